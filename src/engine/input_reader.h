@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/edition.h"
+#include "net/file_error.h"
+#include "net/net.h"
+#include "net/text_file_reader.h"
+
+namespace zellnetz {
+
+// The input file: stimuli for named cells at given steps, the stop marker
+// "***" and the end marker ".". Read ahead one record at a time.
+class InputReader {
+ public:
+  // Opens the file and reads the first record.
+  [[nodiscard]] FileStatus openInput(const std::string& path, const Edition& edition);
+  // Applies the records of step `timeStep`; raises `stopFlag` at a stop
+  // marker and at the end of the input.
+  [[nodiscard]] FileStatus readInputRecords(Net& net, std::int32_t timeStep, bool& stopFlag);
+  void close();
+
+  bool inputEnded() const { return inputEnded_; }
+  void clearInputEnded() { inputEnded_ = false; }
+  bool isOpen() const { return file_.has_value(); }
+
+  const std::string& inputName() const { return inputName_; }
+  std::int32_t inputStep() const { return inputStep_; }
+
+ private:
+  std::optional<TextFileReader> file_;
+  std::size_t nameLength_ = 6;
+  std::string inputLine_;
+  std::string inputName_;
+  std::int32_t inputStep_ = -1;
+  bool inputEnded_ = false;
+};
+
+}  // namespace zellnetz

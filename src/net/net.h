@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "net/records.h"
+
+namespace zellnetz {
+
+// The simulated net. Cells are kept in list order: index 0 is the list head,
+// which is the cell defined last in the description file. Each cell's
+// outgoing connections lie contiguously in list order (newest first), so a
+// walk over cells and their outputs visits everything in the order that the
+// simulation's results depend on.
+class Net {
+ public:
+  Net() = default;
+
+  // Builds a net from cells in list order and, for every cell, its outgoing
+  // connections in list order. outputs.size() must equal cells.size().
+  Net(std::vector<TZelle> cells, std::vector<std::vector<TVerbindung>> outputs);
+
+  // Builds a net from cells in list order and all connections already laid
+  // out cell by cell; firstOutput has cells.size() + 1 entries, the last one
+  // equal to connections.size().
+  Net(std::vector<TZelle> cells, std::vector<TVerbindung> connections,
+      std::vector<std::uint32_t> firstOutput);
+
+  std::size_t cellCount() const { return cells_.size(); }
+  std::size_t connectionCount() const { return connections_.size(); }
+
+  std::vector<TZelle>& cells() { return cells_; }
+  const std::vector<TZelle>& cells() const { return cells_; }
+
+  std::span<TVerbindung> outputs(std::size_t cell) {
+    return {connections_.data() + firstOutput_[cell],
+            connections_.data() + firstOutput_[cell + 1]};
+  }
+  std::span<const TVerbindung> outputs(std::size_t cell) const {
+    return {connections_.data() + firstOutput_[cell],
+            connections_.data() + firstOutput_[cell + 1]};
+  }
+
+  // All connections, cell by cell in list order.
+  std::vector<TVerbindung>& connections() { return connections_; }
+  const std::vector<TVerbindung>& connections() const { return connections_; }
+  // Index of the first connection of `cell`; firstOutput(cellCount()) is the
+  // total number of connections.
+  std::uint32_t firstOutput(std::size_t cell) const { return firstOutput_[cell]; }
+
+  // The first cell in list order whose name equals `name` exactly (same
+  // length, same bytes), or kNoCell. Callers cut the name to their own limit.
+  std::int32_t findCell(std::string_view name) const;
+
+ private:
+  void buildNameIndex();
+
+  std::vector<TZelle> cells_;
+  std::vector<TVerbindung> connections_;
+  std::vector<std::uint32_t> firstOutput_{0};
+  std::unordered_map<std::string, std::int32_t> nameIndex_;
+};
+
+}  // namespace zellnetz

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "views/colour.h"
+
+namespace zellnetz {
+
+class Font;
+
+enum class PenStyle { Solid, Dot };
+enum class BrushStyle { Solid, Clear, BDiagonal };
+
+// The window's drawing surface: an RGB picture of the window's outer size
+// with the drawing state (pen, brush, font, current position). Coordinates
+// may lie outside; what falls outside is clipped.
+class Canvas {
+ public:
+  // `font` renders text; it must outlive the canvas.
+  Canvas(int width, int height, const Font& font);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Keeps what fits, fills new area white.
+  void resize(int width, int height);
+
+  void moveTo(int x, int y);
+  // From the current position to (x, y), end point excluded.
+  void lineTo(int x, int y);
+  // Covers min(x1,x2) <= x < max(x1,x2), likewise y; border in the pen,
+  // interior in the brush.
+  void rectangle(int x1, int y1, int x2, int y2);
+  // The ellipse inscribed in the same box as rectangle().
+  void ellipse(int x1, int y1, int x2, int y2);
+  // Top-left of the character cell at (x, y); opaque background with a solid
+  // brush, transparent with a clear one; advances the current position.
+  void textOut(int x, int y, std::string_view text);
+  void setPixel(int x, int y, Colour colour);
+  // Empty for a point outside the surface.
+  std::optional<Colour> getPixel(int x, int y) const;
+  // One row of pixels, width() entries; y must lie inside.
+  const Colour* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+  void setPenColour(Colour colour) { penColour_ = colour; }
+  void setPenStyle(PenStyle style) { penStyle_ = style; }
+  void setBrushColour(Colour colour) { brushColour_ = colour; }
+  void setBrushStyle(BrushStyle style) { brushStyle_ = style; }
+  void setFontHeight(int height) { fontHeight_ = height; }
+  void setFontBold(bool bold) { fontBold_ = bold; }
+  void setFontColour(Colour colour) { fontColour_ = colour; }
+
+  Colour penColour() const { return penColour_; }
+  PenStyle penStyle() const { return penStyle_; }
+  Colour brushColour() const { return brushColour_; }
+  BrushStyle brushStyle() const { return brushStyle_; }
+  int fontHeight() const { return fontHeight_; }
+  bool fontBold() const { return fontBold_; }
+  Colour fontColour() const { return fontColour_; }
+  int currentX() const { return currentX_; }
+  int currentY() const { return currentY_; }
+
+  // Width in pixels of `text` in the current font.
+  int textWidth(std::string_view text) const;
+
+  // Counts every change of a pixel; the window uses it to know when to
+  // present the canvas again.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  void plot(int x, int y, Colour colour);
+
+  const Font* font_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Colour> pixels_;
+  Colour penColour_ = clBlack;
+  PenStyle penStyle_ = PenStyle::Solid;
+  Colour brushColour_ = clWhite;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  int fontHeight_ = 14;
+  bool fontBold_ = false;
+  Colour fontColour_ = clBlack;
+  int currentX_ = 0;
+  int currentY_ = 0;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace zellnetz

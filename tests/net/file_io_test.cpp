@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "net/file_writer.h"
+#include "net/sys_io.h"
+#include "net/text_file_reader.h"
+#include "support/test_support.h"
+
+namespace zellnetz {
+namespace {
+
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
+
+std::vector<std::string> readAllLines(const std::filesystem::path& path) {
+  auto reader = TextFileReader::open(path.string());
+  EXPECT_TRUE(reader.ok());
+  std::vector<std::string> lines;
+  while (!reader->atEnd()) {
+    std::string line;
+    EXPECT_FALSE(reader->readLine(line).has_value());
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(TextFileReader, LineEndsOfEveryKind) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\x1a" "b\r\nc", {"a"}},
+      {"\x1a", {}},
+      {std::string("a\0b", 3), {std::string("a\0b", 3)}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    writeFile(dir / "f.txt", c.bytes);
+    EXPECT_EQ(readAllLines(dir / "f.txt"), c.lines) << "bytes: " << c.bytes;
+  }
+}
+
+TEST(TextFileReader, LongLineIsReadWhole) {
+  TempDir dir;
+  std::string line(300000, 'x');
+  writeFile(dir / "f.txt", line + "\r\nend");
+  EXPECT_EQ(readAllLines(dir / "f.txt"), (std::vector<std::string>{line, "end"}));
+}
+
+TEST(TextFileReader, OpenFailuresCarryTextAndName) {
+  TempDir dir;
+  struct Case {
+    std::string path;
+    std::string text;
+  };
+  const Case cases[] = {
+      {(dir / "missing.txt").string(), "Datei nicht gefunden"},
+      {"", "Ungültiger Dateiname"},
+      {dir.path().string(), "Dateizugriff verweigert"},
+  };
+  for (const auto& c : cases) {
+    auto reader = TextFileReader::open(c.path);
+    ASSERT_FALSE(reader.ok()) << c.path;
+    EXPECT_EQ(reader.error().text(), c.text);
+    EXPECT_EQ(reader.error().fileName, c.path);
+  }
+}
+
+TEST(FileError, TextsByCause) {
+  EXPECT_EQ(FileError::fromErrno(EMFILE, "x").text(), "Zu viele geöffnete Dateien");
+  EXPECT_EQ(FileError::fromErrno(ENOSPC, "x").text(), "Zu wenig Speicherplatz");
+  EXPECT_EQ(FileError::fromErrno(EIO, "x").text(), "E/A-Fehler 5");
+  EXPECT_EQ((FileError{FileErrorCause::ReadPastEnd, 0, "x"}.text()),
+            "Versuch hinter dem Dateiende zu lesen");
+}
+
+TEST(FileWriter, ReplaceRenamesOnlyWhenComplete) {
+  TempDir dir;
+  auto path = (dir / "out.txt").string();
+  writeFile(path, "old");
+  {
+    auto writer = FileWriter::create(path, FileWriter::Mode::Replace, 4);
+    ASSERT_TRUE(writer.ok());
+    ASSERT_FALSE(writer->writeLine("new content").has_value());
+    EXPECT_EQ(readFile(path), "old");
+    ASSERT_FALSE(writer->close().has_value());
+  }
+  EXPECT_EQ(readFile(path), "new content\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileWriter, FailedWriteLeavesEarlierFileAndNoTemporary) {
+  TempDir dir;
+  auto path = (dir / "out.txt").string();
+  writeFile(path, "old");
+  sys::SysCalls failing = sys::realCalls();
+  failing.write = [](int, const void*, std::size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  {
+    sys::ScopedSysCalls scope(failing);
+    auto writer = FileWriter::create(path, FileWriter::Mode::Replace);
+    ASSERT_TRUE(writer.ok());
+    ASSERT_FALSE(writer->write("new").has_value());
+    auto error = writer->close();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->text(), "Zu wenig Speicherplatz");
+    EXPECT_EQ(error->fileName, path);
+  }
+  EXPECT_EQ(readFile(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileWriter, StreamCloseCanBeRetriedAfterFailure) {
+  TempDir dir;
+  auto path = (dir / "log.txt").string();
+  auto writer = FileWriter::create(path, FileWriter::Mode::Stream);
+  ASSERT_TRUE(writer.ok());
+  ASSERT_FALSE(writer->write("kept").has_value());
+  sys::SysCalls failing = sys::realCalls();
+  failing.write = [](int, const void*, std::size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  {
+    sys::ScopedSysCalls scope(failing);
+    ASSERT_TRUE(writer->close().has_value());
+    EXPECT_TRUE(writer->isOpen());
+  }
+  ASSERT_FALSE(writer->close().has_value());
+  EXPECT_EQ(readFile(path), "kept");
+}
+
+TEST(FileWriter, ReplaceDoesNotFollowSymbolicLink) {
+  TempDir dir;
+  writeFile(dir / "elsewhere.txt", "precious");
+  std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "link.txt");
+  auto writer = FileWriter::create((dir / "link.txt").string(), FileWriter::Mode::Replace);
+  ASSERT_TRUE(writer.ok());
+  ASSERT_FALSE(writer->write("fresh").has_value());
+  ASSERT_FALSE(writer->close().has_value());
+  EXPECT_EQ(readFile(dir / "elsewhere.txt"), "precious");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(readFile(dir / "link.txt"), "fresh");
+}
+
+}  // namespace
+}  // namespace zellnetz
