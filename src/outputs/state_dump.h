@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "net/edition.h"
+#include "net/file_error.h"
+#include "net/net.h"
+#include "net/options.h"
+
+namespace zellnetz {
+
+inline constexpr const char* kStateDumpFile = "zustand.txt";
+
+// Writes the net in the description format to `path` (replacing an earlier
+// file only when complete).
+[[nodiscard]] FileStatus writeStateDump(const Net& net, std::int32_t timeStep,
+                                        const Options& options, const Edition& edition,
+                                        const std::string& path = kStateDumpFile);
+
+}  // namespace zellnetz
