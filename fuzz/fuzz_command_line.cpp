@@ -1,0 +1,27 @@
+// Splits arbitrary bytes into parameters (at NUL bytes) and reads them as
+// the command line of both editions.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/edition.h"
+#include "shell/command_line.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zellnetz;
+  std::vector<std::string> parameters(1);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      parameters.emplace_back();
+    } else {
+      parameters.back().push_back(static_cast<char>(data[i]));
+    }
+  }
+  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
+    CommandLine line = readCommandLine(parameters, *edition);
+    if (edition->isBasic() && line.options.matrixView) __builtin_trap();
+    if (!line.options.anyGraph() && line.options.graphGroup != 0) __builtin_trap();
+  }
+  return 0;
+}
