@@ -1,0 +1,110 @@
+#include "views/matrix_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/primitives.h"
+
+namespace zellnetz {
+
+namespace {
+
+// Block corners are computed in 64 bits from a grid position and a block
+// size that both come from outside, then clamped: a coordinate this far off
+// the window draws the same visible pixels as the exact one, and the int
+// conversion stays defined.
+constexpr std::int64_t kCoordLimit = std::int64_t{1} << 24;
+
+int coord(std::int64_t value) {
+  return static_cast<int>(std::clamp(value, -kCoordLimit, kCoordLimit));
+}
+
+// Pixel position of grid column `units` and grid row `units` below the top.
+int gridX(std::int64_t units, std::int32_t s) { return coord(units * s); }
+int gridY(std::int64_t units, std::int32_t s) { return coord(units * s + netViewTop); }
+
+struct BlockRect {
+  int left;    // k·s + 1
+  int right;   // (k + 1)·s + 1
+  int top;     // r·s + 21
+  int bottom;  // (r + 3)·s + 20
+};
+
+BlockRect interiorOf(const TZelle& cell, std::int32_t s) {
+  const std::int64_t k = cell.col;
+  const std::int64_t r = cell.row;
+  return {coord(k * s + 1), coord((k + 1) * s + 1), coord(r * s + netViewTop + 1),
+          coord((r + 3) * s + netViewTop)};
+}
+
+void setPenAndBrush(Canvas& canvas, Colour colour) {
+  canvas.setPenColour(colour);
+  canvas.setBrushColour(colour);
+}
+
+void restorePenAndBrush(Canvas& canvas) {
+  canvas.setPenColour(clBlack);
+  canvas.setBrushColour(clWhite);
+}
+
+// The potential as the block shows it: not below 0 (NaN counts as below),
+// not above the threshold.
+double limitedPotential(const TZelle& cell) {
+  double p = cell.potential;
+  if (!(p >= 0.0)) p = 0.0;
+  if (p > cell.threshold) p = cell.threshold;
+  return p;
+}
+
+}  // namespace
+
+void drawMatrixGridEdges(Canvas& canvas, const TZelle& cell, std::int32_t s, bool onClick) {
+  const std::int64_t k = cell.col;
+  const std::int64_t r = cell.row;
+  const int left = gridX(k, s);
+  const int top = gridY(r, s);
+  // The redraw on click ends the top edge one pixel earlier, so it leaves
+  // the column of the next block's left edge alone.
+  const int topEnd = onClick ? gridX(k + 1, s) : coord((k + 1) * s + 1);
+  canvas.setPenColour(clBlack);
+  canvas.moveTo(left, top);
+  canvas.lineTo(topEnd, top);
+  canvas.moveTo(left, top);
+  canvas.lineTo(left, gridY(r + 3, s));
+}
+
+void drawMatrixInterior(Canvas& canvas, const TZelle& cell, std::int32_t s, Colour colour) {
+  const BlockRect box = interiorOf(cell, s);
+  setPenAndBrush(canvas, colour);
+  canvas.rectangle(box.left, box.top, box.right, box.bottom);
+  restorePenAndBrush(canvas);
+}
+
+void drawMatrixRestingBlock(Canvas& canvas, const TZelle& cell, std::int32_t s) {
+  const BlockRect box = interiorOf(cell, s);
+  const std::int64_t r = cell.row;
+  const int lowerTop = coord((r + 2) * s + netViewTop);
+  const int upperBottom = coord((r + 2) * s + netViewTop + 1);
+  const double q = limitedPotential(cell) + 2.0;
+  // Truncated in floating point: a huge threshold has no int value.
+  const double halfThreshold = std::trunc(cell.threshold / 2.0);
+
+  setPenAndBrush(canvas, clYellow);
+  canvas.rectangle(box.left, box.top, box.right, box.bottom);
+  setPenAndBrush(canvas, clBlue);
+  if (q > 3.0) canvas.rectangle(box.right, box.bottom, box.left, lowerTop);
+  if (q > halfThreshold) canvas.rectangle(box.right, upperBottom, box.left, box.top);
+  restorePenAndBrush(canvas);
+}
+
+void drawMatrixBlock(Canvas& canvas, const TZelle& cell, std::int32_t s) {
+  if (cell.refractoryCount <= 0) {
+    drawMatrixRestingBlock(canvas, cell, s);
+  } else if (cell.refractoryCount == cell.refractoryPeriod) {
+    drawMatrixInterior(canvas, cell, s, clRed);
+  } else {
+    drawMatrixInterior(canvas, cell, s, clLime);
+  }
+}
+
+}  // namespace zellnetz
