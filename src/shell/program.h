@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/simulation.h"
+#include "net/edition.h"
+#include "net/file_writer.h"
+#include "net/options.h"
+#include "outputs/log_file.h"
+#include "shell/window_port.h"
+#include "views/canvas.h"
+
+namespace zellnetz {
+
+inline constexpr const char* kProtocolFile = "protok.txt";
+
+// The program's state and the commands of its window. The window (or the
+// headless driver) owns the canvas and the port, turns its events into calls
+// of the handlers below, and keeps the canvas at the window's outer size.
+//
+// Every handler runs to its end before the next one is called. A file error
+// ends the handler in progress and is shown through the port; the program
+// then waits for the next command.
+class Program {
+ public:
+  // `parameters` are the command-line parameters without the program name:
+  // caption, net description file, input file, then the option letters.
+  Program(std::vector<std::string> parameters, const Edition& edition, Canvas& canvas,
+          WindowPort& port);
+
+  // Paint: the start-up sequence the first time, afterwards the repaint. A
+  // start-up that failed is not tried again by painting, only by "Neustart".
+  void initialisieren();
+  // Click on the window outside the command texts: redraws the view.
+  void neuzeichnen();
+  // Key press: space (one step), "u" (run until stop), "q" (quit).
+  void auswahl(char key);
+  // Mouse press with any button on "Space=Einzelzyklen": one step.
+  void mauszyklus();
+  // Click on "Simulation bis Stop".
+  void uzyklen();
+  // Runs steps: one when stopFlag is raised, until stop when it is lowered.
+  void zyklus();
+  // Click on "Neustart".
+  void neuinitialisieren();
+  // The window closes: an open log file is closed.
+  void abfrage();
+  // Click on "Zustandsausgabe": writes "zustand.txt".
+  void zustandsausgabe();
+  // Click on "Druckausgabe": writes "bild.bmp" with option "c", else "bild.pcl".
+  void druckausgabe();
+  // Writes the whole window as "bild.png" (key "b" in the window).
+  void bildPng();
+  // Click on "Logfile öffnen" and on "Logfile schließen".
+  void logstart();
+  void logende();
+
+  const Options& options() const { return options_; }
+  const Simulation& simulation() const { return sim_; }
+  Simulation& simulation() { return sim_; }
+  const Edition& edition() const { return edition_; }
+  bool started() const { return started_; }
+  // The last start-up failed; the program waits for "Neustart".
+  bool startupFailed() const { return startupFailed_; }
+  bool logOpen() const { return logFile_.isOpen(); }
+  // Whether a command text is shown, as last set through the port.
+  bool textVisible(CommandText text) const;
+  // A click on `text` reaches it: it is shown and no marker lies over it.
+  bool textClickable(CommandText text) const;
+  // A step or run command found the net error and drew the error frame.
+  bool netErrorMet() const { return netErrorMet_; }
+  // A file error was reported since the program started.
+  bool fileErrorReported() const { return fileErrorReported_; }
+
+ private:
+  // The start-up sequence; false when a file error ended it.
+  bool startUp();
+  bool openProtocolAndReadNet();
+  void readCommandLineAndReact();
+  void repaintView(bool onClick);
+  void drawErrorFrame();
+  void closeLogOnExit();
+  // Runs the step commands only when the start-up has completed.
+  bool canStep() const { return started_; }
+
+  void show(CommandText text, bool visible);
+  void pointer(CommandText text, Pointer shape) { port_.setTextPointer(text, shape); }
+  void report(const FileError& error);
+
+  std::vector<std::string> parameters_;
+  const Edition& edition_;
+  Canvas& canvas_;
+  WindowPort& port_;
+
+  Options options_;
+  Simulation sim_;
+  LogFile logFile_;
+  bool started_ = false;
+  bool startupFailed_ = false;
+  bool netErrorMet_ = false;
+  bool fileErrorReported_ = false;
+  std::array<bool, 12> visible_{};
+};
+
+}  // namespace zellnetz
