@@ -72,6 +72,9 @@ class Canvas {
 
  private:
   void plot(int x, int y, Colour colour);
+  // Pixels left … right - 1 of row y, clipped: the pen for a border, else
+  // the brush in its style.
+  void fillSpan(int y, std::int64_t left, std::int64_t right, bool border);
 
   const Font* font_;
   int width_ = 0;

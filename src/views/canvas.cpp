@@ -1,0 +1,237 @@
+#include "views/canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "views/font.h"
+#include "views/integer_math.h"
+
+namespace zellnetz {
+
+namespace {
+
+// Every figure is computed in 64-bit coordinates so that boxes and lines
+// reaching INT_MIN or INT_MAX neither overflow nor loop over pixels that lie
+// outside the surface.
+using Coord = std::int64_t;
+
+int clampToInt(Coord value) {
+  return static_cast<int>(
+      std::clamp<Coord>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Hatch lines of the backward diagonal brush run through the pixels with
+// x + y a multiple of this, so neighbouring figures share one pattern.
+constexpr int kHatchSpacing = 8;
+
+bool onHatchLine(int x, int y) { return (x + y) % kHatchSpacing == 0; }
+
+// Dotted pen: two pixels on, two off, counted along the line from its start.
+bool dotOn(Coord step) { return (step / 2) % 2 == 0; }
+
+// A row's pixels first … last; empty when first > last.
+struct Span {
+  Coord first;
+  Coord last;
+};
+
+// Pixel (x, y) lies in the ellipse inscribed in the box when its centre
+// does: with doubled coordinates X = 2x + 1 - (left + right), Y likewise,
+// A = right - left and B = bottom - top, that is X²·B² + Y²·A² <= A²·B².
+// Computed exactly in 128-bit integers, so the figure is symmetric and
+// touches all four sides of its box.
+Span ellipseSpan(Coord y, Coord left, Coord right, Coord top, Coord bottom) {
+  const Coord bigY = 2 * y + 1 - (top + bottom);
+  const auto a = static_cast<std::uint64_t>(right - left);
+  const auto b = static_cast<std::uint64_t>(bottom - top);
+  const auto absY = static_cast<std::uint64_t>(bigY < 0 ? -bigY : bigY);
+  if (absY > b) return {1, 0};
+  const UInt128 aSquared = UInt128{a} * a;
+  const UInt128 bSquared = UInt128{b} * b;
+  const UInt128 rest = bSquared - UInt128{absY} * absY;
+  // aSquared * rest < 2^128 since a, b < 2^32; the quotient is at most a².
+  const auto limit = static_cast<std::uint64_t>(aSquared * rest / bSquared);
+  const auto maxX = static_cast<Coord>(integerSquareRoot(limit));
+  // |2x + 1 - (left + right)| <= maxX
+  const Coord sum = left + right;
+  return {ceilHalf(sum - 1 - maxX), floorHalf(sum - 1 + maxX)};
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, const Font& font) : font_(&font) { resize(width, height); }
+
+void Canvas::resize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  std::vector<Colour> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                              clWhite);
+  const int keepWidth = std::min(width, width_);
+  const int keepHeight = std::min(height, height_);
+  for (int y = 0; y < keepHeight; ++y) {
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
+                resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  }
+  pixels_ = std::move(resized);
+  width_ = width;
+  height_ = height;
+  ++revision_;
+}
+
+void Canvas::plot(int x, int y, Colour colour) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Colour& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+  if (pixel != colour) {
+    pixel = colour;
+    ++revision_;
+  }
+}
+
+void Canvas::setPixel(int x, int y, Colour colour) { plot(x, y, colour); }
+
+std::optional<Colour> Canvas::getPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Canvas::moveTo(int x, int y) {
+  currentX_ = x;
+  currentY_ = y;
+}
+
+// Bresenham's line from the current position, without its end point. The
+// pixel of step i along the major axis is found directly (rounding half up
+// on the minor axis), so only the steps that land on the surface are
+// visited.
+void Canvas::lineTo(int x, int y) {
+  const Coord x0 = currentX_;
+  const Coord y0 = currentY_;
+  currentX_ = x;
+  currentY_ = y;
+  const Coord dx = Coord{x} - x0;
+  const Coord dy = Coord{y} - y0;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const Coord major0 = xMajor ? x0 : y0;
+  const Coord minor0 = xMajor ? y0 : x0;
+  const Coord majorDelta = xMajor ? dx : dy;
+  const Coord minorDelta = xMajor ? dy : dx;
+  const Coord steps = majorDelta < 0 ? -majorDelta : majorDelta;
+  if (steps == 0) return;
+  const Coord majorSign = majorDelta < 0 ? -1 : 1;
+  const Coord minorSign = minorDelta < 0 ? -1 : 1;
+  const auto minorAbs = static_cast<std::uint64_t>(minorDelta < 0 ? -minorDelta : minorDelta);
+
+  // Steps whose major coordinate lies on the surface.
+  const Coord majorLimit = xMajor ? width_ : height_;
+  Coord first = 0;
+  Coord last = steps - 1;
+  if (majorSign > 0) {
+    first = std::max<Coord>(first, -major0);
+    last = std::min<Coord>(last, majorLimit - 1 - major0);
+  } else {
+    first = std::max<Coord>(first, major0 - (majorLimit - 1));
+    last = std::min<Coord>(last, major0);
+  }
+  for (Coord i = first; i <= last; ++i) {
+    const Coord offset = static_cast<Coord>(roundedQuotient(
+        UInt128{static_cast<std::uint64_t>(i)} * minorAbs, static_cast<std::uint64_t>(steps)));
+    const Coord minor = minor0 + minorSign * offset;
+    if (minor < 0 || minor >= (xMajor ? height_ : width_)) continue;
+    if (penStyle_ == PenStyle::Dot && !dotOn(i)) continue;
+    const Coord major = major0 + majorSign * i;
+    if (xMajor) {
+      plot(static_cast<int>(major), static_cast<int>(minor), penColour_);
+    } else {
+      plot(static_cast<int>(minor), static_cast<int>(major), penColour_);
+    }
+  }
+}
+
+void Canvas::fillSpan(int y, std::int64_t left, std::int64_t right, bool border) {
+  if (y < 0 || y >= height_) return;
+  const int from = static_cast<int>(std::max<Coord>(left, 0));
+  const int to = static_cast<int>(std::min<Coord>(right, width_));
+  for (int x = from; x < to; ++x) {
+    if (border) {
+      plot(x, y, penColour_);
+    } else if (brushStyle_ == BrushStyle::Solid) {
+      plot(x, y, brushColour_);
+    } else if (brushStyle_ == BrushStyle::BDiagonal && onHatchLine(x, y)) {
+      plot(x, y, brushColour_);
+    }
+  }
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  const Coord left = std::min(x1, x2);
+  const Coord right = std::max(x1, x2);
+  const Coord top = std::min(y1, y2);
+  const Coord bottom = std::max(y1, y2);
+  if (left == right || top == bottom) return;
+  const Coord fromY = std::max<Coord>(top, 0);
+  const Coord toY = std::min<Coord>(bottom, height_);
+  for (Coord y = fromY; y < toY; ++y) {
+    const int row = static_cast<int>(y);
+    if (y == top || y == bottom - 1) {
+      fillSpan(row, left, right, true);
+      continue;
+    }
+    fillSpan(row, left, left + 1, true);
+    if (brushStyle_ != BrushStyle::Clear) fillSpan(row, left + 1, right - 1, false);
+    fillSpan(row, right - 1, right, true);
+  }
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+  const Coord left = std::min(x1, x2);
+  const Coord right = std::max(x1, x2);
+  const Coord top = std::min(y1, y2);
+  const Coord bottom = std::max(y1, y2);
+  if (left == right || top == bottom) return;
+  const Coord fromY = std::max<Coord>(top, 0);
+  const Coord toY = std::min<Coord>(bottom, height_);
+  for (Coord y = fromY; y < toY; ++y) {
+    const Span span = ellipseSpan(y, left, right, top, bottom);
+    if (span.first > span.last) continue;
+    const Span above = ellipseSpan(y - 1, left, right, top, bottom);
+    const Span below = ellipseSpan(y + 1, left, right, top, bottom);
+    // The outline is every inside pixel with a 4-neighbour outside: the
+    // row's two ends and the parts not covered by the rows above and below.
+    const Coord innerFirst = std::max({span.first + 1, above.first, below.first});
+    const Coord innerLast = std::min({span.last - 1, above.last, below.last});
+    const int row = static_cast<int>(y);
+    if (innerFirst > innerLast) {
+      fillSpan(row, span.first, span.last + 1, true);
+      continue;
+    }
+    fillSpan(row, span.first, innerFirst, true);
+    if (brushStyle_ != BrushStyle::Clear) fillSpan(row, innerFirst, innerLast + 1, false);
+    fillSpan(row, innerLast + 1, span.last + 1, true);
+  }
+}
+
+int Canvas::textWidth(std::string_view text) const {
+  return font_->textWidth(text, fontHeight_, fontBold_);
+}
+
+void Canvas::textOut(int x, int y, std::string_view text) {
+  const int width = textWidth(text);
+  if (brushStyle_ == BrushStyle::Solid) {
+    for (Coord row = y; row < Coord{y} + fontHeight_; ++row) {
+      if (row >= 0 && row < height_) fillSpan(static_cast<int>(row), x, Coord{x} + width, false);
+    }
+  }
+  const Colour colour = fontColour_;
+  font_->render(text, fontHeight_, fontBold_, [&](int gx, int gy) {
+    const Coord px = Coord{x} + gx;
+    const Coord py = Coord{y} + gy;
+    if (px >= 0 && py >= 0 && px < width_ && py < height_) {
+      plot(static_cast<int>(px), static_cast<int>(py), colour);
+    }
+  });
+  currentX_ = clampToInt(Coord{x} + width);
+  currentY_ = y;
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,194 @@
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "views/font.h"
+#include "views/font_charset.h"
+
+namespace zellnetz {
+
+namespace {
+
+// One rendered character: its set pixels relative to the pen position on
+// the baseline, and how far it moves the pen.
+struct Glyph {
+  std::vector<std::pair<int, int>> pixels;
+  int advance = 0;
+};
+
+// One face at one cell height: the pixel size is chosen so that ascender
+// plus descender fill the cell, and the baseline lies at the ascender.
+struct SizedFace {
+  int baseline = 0;
+  std::array<std::optional<Glyph>, 256> glyphs;
+};
+
+class FreeTypeFace {
+ public:
+  FreeTypeFace(FT_Face face) : face_(face) {}
+  ~FreeTypeFace() { FT_Done_Face(face_); }
+  FreeTypeFace(const FreeTypeFace&) = delete;
+  FreeTypeFace& operator=(const FreeTypeFace&) = delete;
+
+  const Glyph& glyph(unsigned char byte, int cellHeight) const {
+    SizedFace& sized = sizedFace(cellHeight);
+    std::optional<Glyph>& slot = sized.glyphs[byte];
+    if (!slot) slot = renderGlyph(byte, cellHeight);
+    return *slot;
+  }
+
+  int baseline(int cellHeight) const { return sizedFace(cellHeight).baseline; }
+
+ private:
+  SizedFace& sizedFace(int cellHeight) const {
+    auto found = sizes_.find(cellHeight);
+    if (found != sizes_.end()) return found->second;
+    SizedFace& sized = sizes_[cellHeight];
+    selectSize(cellHeight);
+    sized.baseline = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+    return sized;
+  }
+
+  // The largest pixel size whose ascender plus descender, rounded as the
+  // font's metrics are, still fits the cell.
+  void selectSize(int cellHeight) const {
+    const long unitsHigh = static_cast<long>(face_->ascender) - face_->descender;
+    long pixelSize = unitsHigh > 0 ? cellHeight * static_cast<long>(face_->units_per_EM) / unitsHigh
+                                   : cellHeight;
+    if (pixelSize < 1) pixelSize = 1;
+    FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
+    selectedHeight_ = cellHeight;
+  }
+
+  Glyph renderGlyph(unsigned char byte, int cellHeight) const {
+    if (selectedHeight_ != cellHeight) selectSize(cellHeight);
+    Glyph glyph;
+    const FT_UInt index = FT_Get_Char_Index(face_, codePointOfByte(byte));
+    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return glyph;
+    FT_GlyphSlot slot = face_->glyph;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return glyph;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+      const unsigned char* bits = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+      for (unsigned col = 0; col < bitmap.width; ++col) {
+        if (bits[col / 8] & (0x80 >> (col % 8))) {
+          glyph.pixels.emplace_back(slot->bitmap_left + static_cast<int>(col),
+                                    static_cast<int>(row) - slot->bitmap_top);
+        }
+      }
+    }
+    return glyph;
+  }
+
+  FT_Face face_;
+  // Rendered glyphs are kept per cell height; the program uses one height.
+  mutable std::map<int, SizedFace> sizes_;
+  mutable int selectedHeight_ = 0;
+};
+
+// The file of the best match for `pattern` (a fontconfig name), if any.
+std::optional<std::string> findFontFile(const char* pattern) {
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (wanted == nullptr) return std::nullopt;
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPatternDestroy(wanted);
+  std::optional<std::string> file;
+  FcChar8* path = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    file = reinterpret_cast<const char*>(path);
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  return file;
+}
+
+class FreeTypeFont final : public Font {
+ public:
+  FreeTypeFont(FT_Library library) : library_(library) {}
+  ~FreeTypeFont() override {
+    regular_.reset();
+    bold_.reset();
+    FT_Done_FreeType(library_);
+  }
+
+  // Opens the regular and the bold face; false with a message otherwise.
+  bool open(std::string& error) {
+    regular_ = openFace("DejaVu Sans:style=Book", error);
+    if (!regular_) return false;
+    bold_ = openFace("DejaVu Sans:style=Bold", error);
+    return bold_ != nullptr;
+  }
+
+  int textWidth(std::string_view text, int cellHeight, bool bold) const override {
+    const FreeTypeFace& face = bold ? *bold_ : *regular_;
+    int width = 0;
+    for (char c : text) width += face.glyph(static_cast<unsigned char>(c), cellHeight).advance;
+    return width;
+  }
+
+ protected:
+  int renderInto(std::string_view text, int cellHeight, bool bold, PlotFn plot,
+                 void* context) const override {
+    const FreeTypeFace& face = bold ? *bold_ : *regular_;
+    const int baseline = face.baseline(cellHeight);
+    int penX = 0;
+    for (char c : text) {
+      const Glyph& glyph = face.glyph(static_cast<unsigned char>(c), cellHeight);
+      for (const auto& [x, y] : glyph.pixels) plot(context, penX + x, baseline + y);
+      penX += glyph.advance;
+    }
+    return penX;
+  }
+
+ private:
+  std::unique_ptr<FreeTypeFace> openFace(const char* pattern, std::string& error) {
+    const std::optional<std::string> file = findFontFile(pattern);
+    if (!file) {
+      error = std::string("fontconfig finds no font for \"") + pattern + "\"";
+      return nullptr;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library_, file->c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
+      if (face != nullptr) FT_Done_Face(face);
+      error = "cannot open the font file " + *file;
+      return nullptr;
+    }
+    return std::make_unique<FreeTypeFace>(face);
+  }
+
+  FT_Library library_;
+  std::unique_ptr<FreeTypeFace> regular_;
+  std::unique_ptr<FreeTypeFace> bold_;
+};
+
+}  // namespace
+
+std::unique_ptr<Font> Font::load(std::string& error) {
+  if (!FcInit()) {
+    error = "fontconfig cannot be initialised";
+    return nullptr;
+  }
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) {
+    error = "FreeType cannot be initialised";
+    return nullptr;
+  }
+  auto font = std::make_unique<FreeTypeFont>(library);
+  if (!font->open(error)) return nullptr;
+  return font;
+}
+
+}  // namespace zellnetz

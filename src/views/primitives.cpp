@@ -1,0 +1,67 @@
+#include "views/primitives.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "views/integer_math.h"
+
+namespace zellnetz {
+
+namespace {
+
+int saturate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// Half-width of the chord of level i: Trunc(sqrt(r² - (r - i)²)), exact.
+// The caller keeps i within 0 … 2r, where the radicand is not negative.
+int chordHalfWidth(std::int64_t r, std::int64_t i) {
+  const std::int64_t radicand = r * r - (r - i) * (r - i);
+  return static_cast<int>(integerSquareRoot(static_cast<std::uint64_t>(radicand)));
+}
+
+void drawChord(Canvas& canvas, int x, int y, int r, int level) {
+  const int d = chordHalfWidth(r, level);
+  if (d == 0) return;
+  const int row = saturate(std::int64_t{y} + r - level);
+  canvas.moveTo(saturate(std::int64_t{x} - d), row);
+  canvas.lineTo(saturate(std::int64_t{x} + d), row);
+}
+
+}  // namespace
+
+void drawCircle(Canvas& canvas, int x, int y, int r) {
+  canvas.ellipse(saturate(std::int64_t{x} - r), saturate(std::int64_t{y} - r),
+                 saturate(std::int64_t{x} + r), saturate(std::int64_t{y} + r));
+}
+
+// Levels outside 0 … 2r + 1 (a potential level above 29, a negative weight
+// level) are clamped into that range first: a level below 0 counts as 0 (the
+// empty disc) and one above 2r + 1 as 2r + 1 (the full disc). The chords
+// drawn then lie between levels 0 and 2r, so the radicand of the half-width
+// is never negative. A negative radius draws nothing but still sets the pen.
+void fillLevel(Canvas& canvas, int x, int y, int newLevel, int r, int oldLevel, Colour colour) {
+  const int top = r < 0 ? 0 : 2 * std::min(r, std::numeric_limits<int>::max() / 2 - 1) + 1;
+  const int to = std::clamp(newLevel, 0, top);
+  const int from = std::clamp(oldLevel, 0, top);
+  if (from < to) {
+    canvas.setPenColour(colour);
+    canvas.setPenStyle(PenStyle::Solid);
+    for (int level = from; level < to; ++level) drawChord(canvas, x, y, r, level);
+  } else {
+    canvas.setPenColour(clWhite);
+    for (int level = to; level < from; ++level) drawChord(canvas, x, y, r, level);
+  }
+}
+
+void drawCommandBar(Canvas& canvas) {
+  canvas.setPenColour(clLime);
+  canvas.setBrushColour(clLime);
+  canvas.rectangle(0, 0, canvas.width(), 19);
+  canvas.setPenColour(clBlack);
+  canvas.setBrushColour(clWhite);
+}
+
+}  // namespace zellnetz
