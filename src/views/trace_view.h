@@ -6,15 +6,38 @@
 #include "net/file_error.h"
 #include "net/net.h"
 #include "net/options.h"
+#include "net/records.h"
 #include "views/canvas.h"
 #include "views/trace_state.h"
 
 namespace zellnetz {
 
+// The trace views: the table of potentials (no view option), the graph
+// (options "g", "G") and the spike list ("k"), written one row per step
+// down the window and wrapping to the top. Their texts also go to the log.
+
 // Moves the trace row on at the start of a step and draws the header of
-// cell names (and in the table view the step number), logging them.
+// cell names (and in the table view the step number), logging them. The
+// step sequence calls it only without option "k".
 [[nodiscard]] FileStatus beginTraceRow(const Net& net, const Options& options,
-                                       const Edition& edition, Canvas& canvas,
-                                       TraceState& trace, LogState& log, std::int32_t timeStep);
+                                       const Edition& edition, Canvas& canvas, TraceState& trace,
+                                       LogState& log, std::int32_t timeStep);
+
+// Whether the cell at list position `position` (from 1) is shown in the
+// table or graph.
+bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t position);
+
+// The trace entries of the cell at list position trace.cellIndex, by the
+// cell's state in this step. Each draws what the selected views show of it
+// and writes its log record.
+[[nodiscard]] FileStatus traceFiredCell(const TZelle& cell, const Options& options,
+                                        const Edition& edition, Canvas& canvas, TraceState& trace,
+                                        LogState& log, std::int32_t timeStep);
+[[nodiscard]] FileStatus traceRefractoryCell(const TZelle& cell, const Options& options,
+                                             const Edition& edition, Canvas& canvas,
+                                             TraceState& trace, LogState& log);
+[[nodiscard]] FileStatus traceRestingCell(const TZelle& cell, const Options& options,
+                                          const Edition& edition, Canvas& canvas, TraceState& trace,
+                                          LogState& log);
 
 }  // namespace zellnetz
