@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "net/edition.h"
 #include "net/file_error.h"
@@ -30,6 +31,16 @@ class InputReader {
   std::int32_t inputStep() const { return inputStep_; }
 
  private:
+  // Applies the pending record: the stop marker, or a stimulus to the named
+  // cell (a name that no cell has is ignored).
+  void apply(Net& net, bool& stopFlag) const;
+  void takeName(std::string_view& rest);
+  void takeStep(std::string_view& rest);
+  void keepRest(std::string_view rest);
+  static bool startsWithEndMarker(std::string_view rest);
+  bool atEnd();
+  FileStatus endInput(bool& stopFlag);
+
   std::optional<TextFileReader> file_;
   std::size_t nameLength_ = 6;
   std::string inputLine_;

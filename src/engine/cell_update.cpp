@@ -1,0 +1,120 @@
+#include "engine/cell_update.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "views/colour.h"
+#include "views/net_view.h"
+
+namespace zellnetz {
+
+namespace {
+
+// The result of every evaluation goes to a volatile store, so the optimiser
+// must compute each arctangent; the loop is the only thing option "Z" does.
+void pace(std::int32_t slowDown) {
+  // 64 bits: Z × 2000 overflows 32 bits for Z above about a million.
+  const std::int64_t n = static_cast<std::int64_t>(slowDown) * 2000;
+  volatile double sink = 0.0;
+  for (std::int64_t k = 0; k <= n; ++k) sink = std::atan(static_cast<double>(k));
+  (void)sink;
+}
+
+// delay + 1 as a 32-bit counter wraps: INT32_MAX + 1 gives INT32_MIN.
+std::int32_t wrappedIncrement(std::int32_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
+}
+
+std::int32_t wrappedDifference(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+void plasticityOnFiring(TZelle& cell) {
+  if (cell.plasticityStep < 0) {
+    cell.plasticity = cell.plasticity + cell.plasticity * cell.plasticityStep;
+  } else {
+    cell.plasticity = cell.plasticity + (1 - cell.plasticity) * cell.plasticityStep;
+  }
+}
+
+// The ring wipes the state glyph; the display pass of the same step fills it
+// again from level 0.
+void clearGlyph(TZelle& cell, const Edition& edition, Canvas& canvas) {
+  canvas.setPenColour(clBlack);
+  drawCellRing(canvas, cell);
+  drawCellLabel(canvas, cell, edition);
+  cell.drawnLevel = 0;
+}
+
+void fire(TZelle& cell, std::span<TVerbindung> outputs) {
+  plasticityOnFiring(cell);
+  cell.potential = 0.0;
+  cell.refractoryCount = cell.refractoryPeriod;
+  // A spike still under way is replaced: a connection carries one at a time.
+  for (TVerbindung& connection : outputs) connection.transit = wrappedIncrement(connection.delay);
+}
+
+void decayAndRecover(TZelle& cell, const Options& options, const Edition& edition, Canvas& canvas) {
+  cell.potential = cell.potential * cell.decay;
+  if (cell.refractoryCount > 0) {
+    --cell.refractoryCount;
+    if (cell.refractoryCount == 0 && options.anyNetView() && cell.col != -1) {
+      clearGlyph(cell, edition, canvas);
+    }
+  }
+}
+
+void driftPlasticity(TZelle& cell) {
+  if (cell.refractoryCount != 0) return;
+  if (cell.plasticityRate < 1) {
+    cell.plasticity = cell.plasticity * cell.plasticityRate;
+    if (cell.plasticityStep > 0 && cell.plasticity < cell.plasticityBase) {
+      cell.plasticity = cell.plasticityBase;
+    }
+  } else {
+    cell.plasticity = cell.plasticity * (1 + (cell.plasticityRate - 1) * (1 - cell.plasticity));
+    if (cell.plasticity > cell.plasticityBase) cell.plasticity = cell.plasticityBase;
+  }
+}
+
+// `target` is read as it stands now: a cell earlier in the list has already
+// been updated in this walk, a later one still holds the previous step's
+// values, and it may be the owner itself.
+void changeWeight(TVerbindung& connection, const TZelle& target, std::int32_t timeStep) {
+  if (target.plasticityStep >= 0) {
+    connection.weight = connection.weight * connection.weightFactor;
+    return;
+  }
+  if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
+    connection.recent = connection.lastArrival >= 0 &&
+                        wrappedDifference(timeStep, connection.lastArrival) <= connection.window;
+  }
+  const double f =
+      (connection.recent || connection.window < 0) ? target.plasticity : target.plasticityBase;
+  connection.weight = connection.weight * (1 - f + connection.weightFactor * f);
+}
+
+}  // namespace
+
+void updateCells(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
+                 std::int32_t timeStep) {
+  pace(options.slowDown);
+  std::vector<TZelle>& cells = net.cells();
+  // Every phase of one cell completes before the next cell is taken.
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    TZelle& cell = cells[index];
+    std::span<TVerbindung> outputs = net.outputs(index);
+    if (cell.potential >= cell.threshold) {
+      fire(cell, outputs);
+    } else {
+      decayAndRecover(cell, options, edition, canvas);
+    }
+    driftPlasticity(cell);
+    for (TVerbindung& connection : outputs) {
+      assert(connection.target != kNoCell);
+      changeWeight(connection, cells[static_cast<std::size_t>(connection.target)], timeStep);
+    }
+  }
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,118 @@
+#include "engine/input_reader.h"
+
+#include <string_view>
+
+#include "net/tokenizer.h"
+
+namespace zellnetz {
+
+namespace {
+
+constexpr double kStimulus = 10.0;  // a stimulated cell stands this far above its threshold
+
+}  // namespace
+
+FileStatus InputReader::openInput(const std::string& path, const Edition& edition) {
+  close();
+  nameLength_ = static_cast<std::size_t>(edition.nameLength);
+  inputLine_.clear();
+  inputName_.clear();
+  inputStep_ = -1;
+  inputEnded_ = false;
+  FileResult<TextFileReader> opened = TextFileReader::open(path);
+  if (!opened) return opened.error();
+  file_.emplace(std::move(*opened));
+
+  // Empty lines and lines that begin with a blank hold no record.
+  while (inputLine_.empty() || inputLine_.front() == ' ') {
+    if (file_->atEnd()) {
+      inputLine_.clear();
+      break;
+    }
+    if (FileStatus status = file_->readLine(inputLine_)) return status;
+  }
+  std::string_view rest = inputLine_;
+  takeName(rest);
+  // Only the first record may have its step on the following line, whatever
+  // that line begins with.
+  if (rest.empty()) {
+    if (FileStatus status = file_->readLine(inputLine_)) return status;
+    rest = inputLine_;
+  }
+  takeStep(rest);
+  keepRest(rest);
+  return std::nullopt;
+}
+
+FileStatus InputReader::readInputRecords(Net& net, std::int32_t timeStep, bool& stopFlag) {
+  if (inputStep_ < timeStep) return endInput(stopFlag);
+  std::string_view rest = inputLine_;
+  while (inputStep_ == timeStep) {
+    apply(net, stopFlag);
+    // Records further right on the last line of the file are read like on
+    // any other line; the input ends only when no further record is found.
+    if (startsWithEndMarker(rest)) return endInput(stopFlag);
+    takeName(rest);
+    while (inputName_.empty()) {
+      if (atEnd()) return endInput(stopFlag);
+      if (FileStatus status = file_->readLine(inputLine_)) return status;
+      rest = inputLine_;
+      if (!rest.empty() && rest.front() == ' ') continue;
+      takeName(rest);
+    }
+    if (inputName_ == ".") return endInput(stopFlag);
+    takeStep(rest);
+  }
+  keepRest(rest);
+  return std::nullopt;
+}
+
+void InputReader::close() {
+  if (file_) file_->close();
+  file_.reset();
+}
+
+void InputReader::apply(Net& net, bool& stopFlag) const {
+  if (inputName_ == "***") {
+    stopFlag = true;
+    return;
+  }
+  const std::int32_t index = net.findCell(inputName_);
+  if (index == kNoCell) return;
+  TZelle& cell = net.cells()[static_cast<std::size_t>(index)];
+  cell.potential = cell.threshold + kStimulus;
+}
+
+void InputReader::takeName(std::string_view& rest) {
+  std::string_view word = nextWord(rest);
+  inputName_.assign(word.substr(0, nameLength_));
+}
+
+void InputReader::takeStep(std::string_view& rest) {
+  bool malformed = false;  // a malformed step is used as read, unreported
+  inputStep_ = readInt(rest, malformed);
+}
+
+// `rest` is the untaken end of inputLine_; dropping the front keeps the
+// buffer, so reading a step allocates nothing.
+void InputReader::keepRest(std::string_view rest) {
+  if (rest.empty()) {
+    inputLine_.clear();
+    return;
+  }
+  inputLine_.erase(0, static_cast<std::size_t>(rest.data() - inputLine_.data()));
+}
+
+bool InputReader::startsWithEndMarker(std::string_view rest) {
+  return (!rest.empty() && rest[0] == '.') || (rest.size() >= 2 && rest[1] == '.');
+}
+
+bool InputReader::atEnd() { return !file_ || file_->atEnd(); }
+
+FileStatus InputReader::endInput(bool& stopFlag) {
+  inputEnded_ = true;
+  stopFlag = true;
+  return std::nullopt;
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,59 @@
+#include "engine/spike_transport.h"
+
+#include <cassert>
+
+namespace zellnetz {
+
+namespace {
+
+// A negative countdown runs on and wraps as a 32-bit counter would.
+std::int32_t wrappedDecrement(std::int32_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - 1u);
+}
+
+void learn(TVerbindung& connection, const TZelle& target) {
+  if (connection.learnIncrement != kUnsetReal) {
+    connection.weight = connection.weight + connection.learnIncrement * target.plasticity;
+  } else if (connection.weight > 0) {
+    connection.weight =
+        connection.weight + (connection.maxWeight - connection.weight) * target.plasticity;
+  }
+}
+
+void arrive(TVerbindung& connection, TZelle& target, std::int32_t timeStep,
+            const Edition& edition) {
+  connection.transit = 0;
+  if (target.refractoryCount != 0) return;  // lost at a refractory cell
+  connection.lastArrival = timeStep;
+  learn(connection, target);
+  // Later arrivals at the same cell in this walk learn with the reset value.
+  if (edition.resetsPlasticityOnArrival && target.plasticityStep > 0) {
+    target.plasticity = target.plasticityBase;
+  }
+  if (connection.weight > connection.maxWeight) connection.weight = connection.maxWeight;
+  target.potential = target.potential + connection.weight;
+  if (target.potential <= -target.threshold) target.potential = -target.threshold;
+}
+
+}  // namespace
+
+void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Random& random,
+                   const Edition& edition) {
+  std::vector<TZelle>& cells = net.cells();
+  // Arrivals are applied one by one in walk order; the floor of the potential
+  // after each one makes the result depend on that order.
+  for (TVerbindung& connection : net.connections()) {
+    if (connection.transit == 0) continue;
+    if (connection.transit == 1) {
+      assert(connection.target != kNoCell);
+      arrive(connection, cells[static_cast<std::size_t>(connection.target)], timeStep, edition);
+      continue;
+    }
+    // Drawn whatever `transport` is, so the random sequence depends only on
+    // the net's history.
+    const auto draw = static_cast<std::int64_t>(random.below(100));
+    if (draw <= transport) connection.transit = wrappedDecrement(connection.transit);
+  }
+}
+
+}  // namespace zellnetz
