@@ -1,0 +1,212 @@
+#include "net/tokenizer.h"
+
+#include <cassert>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace zellnetz {
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr std::uint64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+// Magnitudes are clamped here while digits are read, so that a word of any
+// length cannot overflow the accumulator; anything above kInt32Max + 1 is
+// out of range whatever the sign.
+constexpr std::uint64_t kMagnitudeCap = kInt32Max + 2;
+constexpr double kLargestReal = std::numeric_limits<double>::max();
+
+void skipBlanks(std::string_view& line) {
+  std::size_t count = 0;
+  while (count < line.size() && line[count] == kBlank) ++count;
+  line.remove_prefix(count);
+}
+
+// The word at the front of `line` (no leading blanks); `line` keeps the blank
+// that ends it.
+std::string_view takeNumberWord(std::string_view& line) {
+  std::string_view word = line.substr(0, line.find(kBlank));
+  line.remove_prefix(word.size());
+  return word;
+}
+
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base) {
+  if (isDecimalDigit(c)) return c - '0';
+  if (base == 16) {
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  }
+  return -1;
+}
+
+std::int32_t parseInt(std::string_view word, bool& error) {
+  std::size_t pos = 0;
+  int base = 10;
+  bool negative = false;
+  if (word[0] == '$' || word[0] == 'x' || word[0] == 'X') {
+    base = 16;
+    pos = 1;
+  } else if (word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+    base = 16;
+    pos = 2;
+  } else if (word[0] == '+' || word[0] == '-') {
+    negative = word[0] == '-';
+    pos = 1;
+  }
+  std::uint64_t magnitude = 0;
+  std::size_t digits = 0;
+  for (int d; pos < word.size() && (d = digitValue(word[pos], base)) >= 0; ++pos, ++digits) {
+    magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    if (magnitude > kMagnitudeCap) magnitude = kMagnitudeCap;
+  }
+  if (pos != word.size() || digits == 0) {
+    // Malformed: the digits read so far, without the sign.
+    error = true;
+    return static_cast<std::int32_t>(magnitude > kInt32Max ? kInt32Max : magnitude);
+  }
+  const std::uint64_t limit = negative ? kInt32Max + 1 : kInt32Max;
+  if (magnitude > limit) {
+    error = true;
+    return negative ? std::numeric_limits<std::int32_t>::min()
+                    : std::numeric_limits<std::int32_t>::max();
+  }
+  const std::int64_t value = static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// How far a word follows the syntax of a real, and where its mantissa
+// digits stand.
+struct RealScan {
+  std::size_t end = 0;  // first character that does not fit
+  std::size_t mantissaDigits = 0;
+  bool hasExponent = false;
+  std::size_t exponentDigits = 0;
+  // Decimal exponent of the first non-zero mantissa digit (1 for "5", 0 for
+  // ".5"), moved by the written exponent; tells overflow from underflow.
+  std::int64_t magnitudeExponent = 0;
+  bool anyNonZero = false;
+
+  bool valid(std::size_t wordSize) const {
+    return end == wordSize && mantissaDigits > 0 && (!hasExponent || exponentDigits > 0);
+  }
+};
+
+RealScan scanReal(std::string_view word) {
+  constexpr std::int64_t kExponentCap = 1'000'000'000;
+  RealScan scan;
+  std::size_t pos = 0;
+  if (word[pos] == '+' || word[pos] == '-') ++pos;
+  bool afterPoint = false;
+  std::int64_t leadingExponent = 0;  // counts integer digits, minus fraction zeros
+  for (; pos < word.size(); ++pos) {
+    const char c = word[pos];
+    if (isDecimalDigit(c)) {
+      ++scan.mantissaDigits;
+      if (!scan.anyNonZero) {
+        if (c != '0') {
+          scan.anyNonZero = true;
+          if (!afterPoint) leadingExponent = 1;
+        } else if (afterPoint) {
+          --leadingExponent;
+        }
+      } else if (!afterPoint && leadingExponent < kExponentCap) {
+        ++leadingExponent;
+      }
+    } else if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else {
+      break;
+    }
+  }
+  scan.end = pos;
+  if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E') && scan.mantissaDigits > 0) {
+    scan.hasExponent = true;
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < word.size() && (word[pos] == '+' || word[pos] == '-')) {
+      negativeExponent = word[pos] == '-';
+      ++pos;
+    }
+    std::int64_t exponent = 0;
+    for (; pos < word.size() && isDecimalDigit(word[pos]); ++pos) {
+      ++scan.exponentDigits;
+      if (exponent < kExponentCap) exponent = exponent * 10 + (word[pos] - '0');
+    }
+    scan.end = pos;
+    leadingExponent += negativeExponent ? -exponent : exponent;
+  }
+  scan.magnitudeExponent = leadingExponent;
+  return scan;
+}
+
+// The value of a malformed real: its mantissa digits up to the first
+// character that does not fit, read as one whole number.
+double malformedRealValue(std::string_view word, const RealScan& scan) {
+  std::size_t mantissaEnd = scan.end;
+  if (scan.hasExponent) mantissaEnd = word.find_first_of("eE");
+  std::string digits;
+  for (std::size_t pos = 0; pos < mantissaEnd; ++pos) {
+    if (isDecimalDigit(word[pos])) digits.push_back(word[pos]);
+  }
+  if (digits.empty()) return 0.0;
+  double value = 0.0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return kLargestReal;
+  return value;
+}
+
+double parseReal(std::string_view word, bool& error) {
+  const RealScan scan = scanReal(word);
+  if (!scan.valid(word.size())) {
+    error = true;
+    return malformedRealValue(word, scan);
+  }
+  const bool negative = word[0] == '-';
+  // std::from_chars reads no "+"; it reads the rest of the syntax as written.
+  const char* first = word.data() + (word[0] == '+' ? 1 : 0);
+  double value = 0.0;
+  const auto result = std::from_chars(first, word.data() + word.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (scan.magnitudeExponent <= 0) return negative ? -0.0 : 0.0;
+    error = true;
+    return negative ? -kLargestReal : kLargestReal;
+  }
+  assert(result.ec == std::errc() && result.ptr == word.data() + word.size());
+  return value;
+}
+
+}  // namespace
+
+std::string_view nextWord(std::string_view& line) {
+  skipBlanks(line);
+  const std::size_t blank = line.find(kBlank);
+  if (blank == std::string_view::npos) {
+    std::string_view word = line;
+    line = {};
+    return word;
+  }
+  std::string_view word = line.substr(0, blank);
+  line.remove_prefix(blank + 1);
+  return word;
+}
+
+std::int32_t readInt(std::string_view& line, bool& error) {
+  error = false;
+  skipBlanks(line);
+  if (line.empty()) return -1;
+  return parseInt(takeNumberWord(line), error);
+}
+
+double readReal(std::string_view& line, bool& error) {
+  error = false;
+  skipBlanks(line);
+  if (line.empty()) return -1.0;
+  return parseReal(takeNumberWord(line), error);
+}
+
+}  // namespace zellnetz

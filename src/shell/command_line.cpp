@@ -1,0 +1,111 @@
+#include "shell/command_line.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "net/tokenizer.h"
+
+namespace zellnetz {
+
+namespace {
+
+// The value parameter of an option: the first word read as an integer, the
+// fallback when it does not parse. A missing parameter reads as -1.
+std::int32_t optionValue(std::span<const std::string> parameters, std::size_t index,
+                         std::int32_t fallback) {
+  std::string_view text;
+  if (index < parameters.size()) text = parameters[index];
+  bool error = false;
+  const std::int32_t value = readInt(text, error);
+  return error ? fallback : value;
+}
+
+std::string parameterOrEmpty(std::span<const std::string> parameters, std::size_t index) {
+  return index < parameters.size() ? parameters[index] : std::string();
+}
+
+void setSwitch(Options& options, char letter) {
+  switch (letter) {
+    case 'G':
+      options.graphBars = true;
+      return;
+    case 'g':
+      options.graph = true;
+      return;
+    case 'V':
+      options.netViewWeights = true;
+      return;
+    case 'v':
+      options.netView = true;
+      return;
+    case 'k':
+      options.spikeList = true;
+      return;
+    case 'c':
+      options.bitmapPicture = true;
+      return;
+    default:
+      return;
+  }
+}
+
+// Where the value of a value option goes, and what it falls back to; null
+// for a letter that takes no value in this edition.
+std::int32_t* valueTarget(CommandLine& line, char letter, const Edition& edition,
+                          std::int32_t& fallback) {
+  Options& options = line.options;
+  fallback = 0;
+  switch (letter) {
+    case 'P':
+    case 'p':
+      fallback = 100;
+      return &options.transport;
+    case 'R':
+      return &options.graphGroup;
+    case 'Z':
+      return &options.slowDown;
+    case 'd':
+      fallback = 1;
+      return &options.traceStart;
+    case 'm':
+      fallback = 1;
+      return edition.hasMatrixView ? &options.matrixBlockSize : nullptr;
+    case 'x':
+      return &options.colOffset;
+    case 'y':
+      return &options.rowOffset;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition) {
+  CommandLine line;
+  Options& options = line.options;
+  options.caption = parameterOrEmpty(parameters, 0);
+  options.netFile = parameterOrEmpty(parameters, 1);
+  options.inputFile = parameterOrEmpty(parameters, 2);
+
+  std::size_t i = 3;
+  while (i < parameters.size()) {
+    const std::string& parameter = parameters[i];
+    const char letter = parameter.empty() ? '\0' : parameter[0];
+    std::int32_t fallback = 0;
+    if (std::int32_t* target = valueTarget(line, letter, edition, fallback)) {
+      *target = optionValue(parameters, i + 1, fallback);
+      if (letter == 'm') options.matrixView = true;
+      if (letter == 'P') line.seedFromClock = true;
+      // The value parameter is never examined as an option of its own.
+      i += 2;
+      continue;
+    }
+    setSwitch(options, letter);
+    ++i;
+  }
+  if (!options.anyGraph()) options.graphGroup = 0;
+  return line;
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "net/edition.h"
+#include "net/options.h"
+
+namespace zellnetz {
+
+struct CommandLine {
+  Options options;
+  // Option "P" was given: the caller seeds the random generator from the
+  // clock after reading the command line.
+  bool seedFromClock = false;
+};
+
+// Reads the program's parameters: parameters[0] is the caption, [1] the net
+// description file, [2] the input file, the rest option letters. Each
+// parameter is used whole. Every call starts from the defaults, so reading
+// the same parameters again gives the same values. The caller also turns the
+// log switch off at every call; the reader leaves it alone because it owns
+// no program state besides the options.
+CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition);
+
+}  // namespace zellnetz
