@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "net/edition.h"
@@ -9,9 +10,22 @@
 
 namespace zellnetz {
 
-// Layout of the net view.
-inline int cellCentreX(const TZelle& cell) { return cell.col * 8 + 10; }
-inline int cellCentreY(const TZelle& cell) { return cell.row * 18 + 20; }
+// Layout of the net view. Positions far outside the window are held at the
+// ends of the int range, where everything drawn around them is clipped.
+inline int clampedPosition(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+inline int cellCentreX(const TZelle& cell) {
+  return clampedPosition(std::int64_t{cell.col} * 8 + 10);
+}
+inline int cellCentreY(const TZelle& cell) {
+  return clampedPosition(std::int64_t{cell.row} * 18 + 20);
+}
+// Top-left corner of the cell's label.
+int cellLabelX(const TZelle& cell);
+int cellLabelY(const TZelle& cell);
+// Midpoint of a connection between two centres, halved toward zero.
+inline int connectionMidpoint(int a, int b) { return clampedPosition((std::int64_t{a} + b) / 2); }
 
 // Potential level P and weight level W as drawn; both are clamped so that
 // any threshold, potential or weight can be shown (see net_view.cpp).
@@ -27,13 +41,11 @@ void drawRestingGlyph(Canvas& canvas, const TZelle& cell, std::int32_t fromLevel
 void drawFiringGlyph(Canvas& canvas, const TZelle& cell);
 void drawRefractoryGlyph(Canvas& canvas, const TZelle& cell);
 // Ring, then the fill from `fromLevel` to `toLevel` at the midpoint (mx, my).
-void drawWeightGlyph(Canvas& canvas, int mx, int my, std::int32_t fromLevel,
-                     std::int32_t toLevel);
+void drawWeightGlyph(Canvas& canvas, int mx, int my, std::int32_t fromLevel, std::int32_t toLevel);
 void drawNegativeWeightMark(Canvas& canvas, int mx, int my, const Edition& edition);
 
 // The whole view at start-up (rings and labels, weight glyphs of `weight`).
-void drawNetViewInitial(Net& net, const Options& options, const Edition& edition,
-                        Canvas& canvas);
+void drawNetViewInitial(Net& net, const Options& options, const Edition& edition, Canvas& canvas);
 // The whole view for a repaint or a redraw on click; `onClick` selects the
 // matrix view's shorter top edge.
 void drawNetView(Net& net, const Options& options, const Edition& edition, Canvas& canvas,

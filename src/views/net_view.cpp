@@ -1,0 +1,237 @@
+#include "views/net_view.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "views/matrix_view.h"
+#include "views/primitives.h"
+
+namespace zellnetz {
+
+namespace {
+
+constexpr int kRingRadius = 16;
+constexpr int kStateRadius = 14;
+constexpr int kFullStateLevel = 2 * kStateRadius;
+constexpr int kWeightRingRadius = 7;
+constexpr int kWeightFillRadius = 6;
+constexpr int kSelfLoopRadius = 15;
+
+// A level computed in real arithmetic, truncated toward zero. NaN shows as
+// level 0; everything else is clamped into 0 … 2r + 1 of the glyph's disc
+// before the conversion, so no value overflows the integer.
+std::int32_t clampedLevel(double level, int radius) {
+  if (std::isnan(level)) return 0;
+  const double top = 2.0 * radius + 1.0;
+  if (level < 0.0) return 0;
+  if (level > top) return static_cast<std::int32_t>(top);
+  return static_cast<std::int32_t>(std::trunc(level));
+}
+
+bool samePlace(const TZelle& a, const TZelle& b) { return a.row == b.row && a.col == b.col; }
+
+// The connection's target, or null for a connection without one.
+const TZelle* targetOf(const Net& net, const TVerbindung& connection) {
+  if (connection.target < 0 || static_cast<std::size_t>(connection.target) >= net.cellCount()) {
+    return nullptr;
+  }
+  return &net.cells()[static_cast<std::size_t>(connection.target)];
+}
+
+void drawSelfLoop(Canvas& canvas, const TZelle& cell) {
+  canvas.setBrushStyle(BrushStyle::Clear);
+  drawCircle(canvas, clampedPosition(std::int64_t{cellCentreX(cell)} + 5),
+             clampedPosition(std::int64_t{cellCentreY(cell)} - 7), kSelfLoopRadius);
+  canvas.setBrushStyle(BrushStyle::Solid);
+}
+
+// The owner's half solid, the target's half dotted.
+void drawConnectionLine(Canvas& canvas, int cx, int cy, int mx, int my, int tx, int ty) {
+  canvas.moveTo(cx, cy);
+  canvas.setPenStyle(PenStyle::Solid);
+  canvas.lineTo(mx, my);
+  canvas.setPenStyle(PenStyle::Dot);
+  canvas.lineTo(tx, ty);
+  canvas.setPenStyle(PenStyle::Solid);
+}
+
+// How the connection pass shows weights: which weight and from which level.
+struct WeightDisplay {
+  bool initial;         // the start-up drawing: `weight`, from `drawnLevel`
+  bool currentWeights;  // option "V": `weight` in the repaint too
+};
+
+void drawConnection(Canvas& canvas, TVerbindung& connection, const TZelle& cell,
+                    const TZelle& target, const Edition& edition, WeightDisplay display) {
+  if (samePlace(cell, target)) {
+    drawSelfLoop(canvas, cell);
+    return;
+  }
+  const int cx = cellCentreX(cell);
+  const int cy = cellCentreY(cell);
+  const int tx = cellCentreX(target);
+  const int ty = cellCentreY(target);
+  const int mx = connectionMidpoint(cx, tx);
+  const int my = connectionMidpoint(cy, ty);
+  drawConnectionLine(canvas, cx, cy, mx, my, tx, ty);
+  if (!(connection.weight >= 0)) {
+    drawNegativeWeightMark(canvas, mx, my, edition);
+    return;
+  }
+  const bool showCurrent = display.initial || display.currentWeights;
+  const double shown = showCurrent ? connection.weight : connection.initialWeight;
+  const std::int32_t level = weightLevel(shown, target);
+  drawWeightGlyph(canvas, mx, my, display.initial ? connection.drawnLevel : 0, level);
+  connection.drawnLevel = level;
+}
+
+// Walks the cells with a row and their connections to targets with a row,
+// in list order; connections without a target are skipped.
+void connectionPass(Net& net, Canvas& canvas, const Edition& edition, WeightDisplay display) {
+  for (std::size_t index = 0; index < net.cellCount(); ++index) {
+    const TZelle& cell = net.cells()[index];
+    if (cell.row == kUnsetInt) continue;
+    for (TVerbindung& connection : net.outputs(index)) {
+      const TZelle* target = targetOf(net, connection);
+      if (target == nullptr || target->row == kUnsetInt) continue;
+      drawConnection(canvas, connection, cell, *target, edition, display);
+    }
+  }
+}
+
+void drawStateGlyph(Canvas& canvas, const TZelle& cell, const Edition& edition) {
+  if (cell.refractoryCount <= 0) {
+    drawRestingGlyph(canvas, cell, 0, potentialLevel(cell));
+    drawCellLabel(canvas, cell, edition);
+  } else if (cell.refractoryCount == cell.refractoryPeriod) {
+    drawFiringGlyph(canvas, cell);
+  } else {
+    drawRefractoryGlyph(canvas, cell);
+  }
+}
+
+bool showsMatrix(const Options& options, const Edition& edition) {
+  return options.matrixView && edition.hasMatrixView;
+}
+
+}  // namespace
+
+int cellLabelX(const TZelle& cell) {
+  const auto length = static_cast<std::int64_t>(cell.name.size());
+  return clampedPosition(std::int64_t{cell.col} * 8 + 6 - 2 * length);
+}
+
+int cellLabelY(const TZelle& cell) { return clampedPosition(std::int64_t{cellCentreY(cell)} - 8); }
+
+// P = Trunc(28 · (p + 2) / threshold) with p the potential held within
+// 0 … threshold. Values the formula cannot show are clamped (see
+// clampedLevel): a threshold of 0 divides to +inf and shows the full disc, a
+// negative threshold (an unset one is -1) gives a negative level and an
+// empty disc, and a NaN potential or threshold shows as empty.
+std::int32_t potentialLevel(const TZelle& cell) {
+  double p = cell.potential;
+  if (p < 0) p = 0;
+  if (p > cell.threshold) p = cell.threshold;
+  return clampedLevel(kFullStateLevel * (p + 2) / cell.threshold, kStateRadius);
+}
+
+// W = Trunc(12.2 · w / threshold) with w held at most at the target's
+// threshold. A negative shown weight (an initial weight below 0 while the
+// weight is not) gives an empty disc; a threshold of 0 makes 0 / 0 or
+// -w / 0, which show as empty too.
+std::int32_t weightLevel(double shownWeight, const TZelle& target) {
+  double w = shownWeight;
+  if (w > target.threshold) w = target.threshold;
+  return clampedLevel(12.2 * w / target.threshold, kWeightFillRadius);
+}
+
+void drawCellRing(Canvas& canvas, const TZelle& cell) {
+  canvas.setPenColour(clBlack);
+  drawCircle(canvas, cellCentreX(cell), cellCentreY(cell), kRingRadius);
+}
+
+void drawCellLabel(Canvas& canvas, const TZelle& cell, const Edition& edition) {
+  if (edition.bold) canvas.setFontBold(true);
+  canvas.textOut(cellLabelX(cell), cellLabelY(cell), cell.name);
+}
+
+void drawRestingGlyph(Canvas& canvas, const TZelle& cell, std::int32_t fromLevel,
+                      std::int32_t toLevel) {
+  fillLevel(canvas, cellCentreX(cell), cellCentreY(cell), toLevel, kStateRadius, fromLevel, clBlue);
+}
+
+void drawFiringGlyph(Canvas& canvas, const TZelle& cell) {
+  fillLevel(canvas, cellCentreX(cell), cellCentreY(cell), kFullStateLevel, kStateRadius, 0, clRed);
+}
+
+void drawRefractoryGlyph(Canvas& canvas, const TZelle& cell) {
+  const int cx = cellCentreX(cell);
+  const int cy = cellCentreY(cell);
+  canvas.setPenColour(clBlack);
+  canvas.setBrushColour(clWhite);
+  drawCircle(canvas, cx, cy, kStateRadius);
+  canvas.setBrushStyle(BrushStyle::BDiagonal);
+  canvas.setBrushColour(clLime);
+  canvas.setPenColour(clLime);
+  drawCircle(canvas, cx, cy, kStateRadius);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.setBrushColour(clWhite);
+  canvas.setPenColour(clBlack);
+}
+
+void drawWeightGlyph(Canvas& canvas, int mx, int my, std::int32_t fromLevel, std::int32_t toLevel) {
+  canvas.setPenColour(clBlack);
+  canvas.setBrushColour(clWhite);
+  drawCircle(canvas, mx, my, kWeightRingRadius);
+  fillLevel(canvas, mx, my, toLevel, kWeightFillRadius, fromLevel, clRed);
+  canvas.setPenColour(clBlack);
+}
+
+void drawNegativeWeightMark(Canvas& canvas, int mx, int my, const Edition& edition) {
+  if (edition.bold) canvas.setFontBold(true);
+  canvas.textOut(mx, my, "n");
+}
+
+void drawNetViewInitial(Net& net, const Options& options, const Edition& edition, Canvas& canvas) {
+  canvas.setPenColour(clBlack);
+  const bool matrix = showsMatrix(options, edition);
+  if (!matrix) connectionPass(net, canvas, edition, {.initial = true, .currentWeights = true});
+  for (const TZelle& cell : net.cells()) {
+    if (cell.col == kUnsetInt) continue;
+    if (matrix) {
+      drawMatrixGridEdges(canvas, cell, options.matrixBlockSize, false);
+    } else {
+      drawCircle(canvas, cellCentreX(cell), cellCentreY(cell), kRingRadius);
+      drawCellLabel(canvas, cell, edition);
+    }
+  }
+}
+
+void drawNetView(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
+                 bool onClick) {
+  canvas.setPenColour(clBlack);
+  const bool matrix = showsMatrix(options, edition);
+  if (!matrix) {
+    connectionPass(net, canvas, edition,
+                   {.initial = false, .currentWeights = options.netViewWeights});
+  }
+  for (const TZelle& cell : net.cells()) {
+    if (cell.col == kUnsetInt) continue;
+    canvas.setPenColour(clBlack);
+    if (matrix) {
+      drawMatrixGridEdges(canvas, cell, options.matrixBlockSize, onClick);
+    } else {
+      drawCellRing(canvas, cell);
+    }
+    canvas.setPenColour(clBlack);
+    canvas.setBrushColour(clWhite);
+    if (matrix) {
+      drawMatrixBlock(canvas, cell, options.matrixBlockSize);
+    } else {
+      drawStateGlyph(canvas, cell, edition);
+    }
+  }
+}
+
+}  // namespace zellnetz
