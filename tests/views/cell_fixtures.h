@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/net.h"
+#include "net/records.h"
+
+namespace zellnetz::testing {
+
+// Cells in the three states of a step, with a refractory period of 3.
+inline TZelle restingCell(std::string name, double potential, double threshold = 10.0) {
+  TZelle cell;
+  cell.name = std::move(name);
+  cell.threshold = threshold;
+  cell.refractoryPeriod = 3;
+  cell.potential = potential;
+  return cell;
+}
+
+inline TZelle firedCell(std::string name) {
+  TZelle cell = restingCell(std::move(name), 0.0);
+  cell.refractoryCount = 3;
+  return cell;
+}
+
+inline TZelle refractoryCell(std::string name, double potential = 0.0) {
+  TZelle cell = restingCell(std::move(name), potential);
+  cell.refractoryCount = 2;
+  return cell;
+}
+
+inline TZelle placed(TZelle cell, int row, int col) {
+  cell.row = row;
+  cell.col = col;
+  return cell;
+}
+
+// A net of the given cells in list order, without connections.
+inline Net netOf(std::vector<TZelle> cells) {
+  std::vector<std::vector<TVerbindung>> outputs(cells.size());
+  return Net(std::move(cells), std::move(outputs));
+}
+
+}  // namespace zellnetz::testing
