@@ -1,0 +1,11 @@
+#include "stderr_port.h"
+
+#include <cstdio>
+
+namespace zellnetz {
+
+void StderrPort::reportFileError(const FileError& error) {
+  std::fprintf(stderr, "zellnetz-batch: %s: %s\n", error.text().c_str(), error.fileName.c_str());
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/window_port.h"
+
+namespace zellnetz {
+
+// The headless driver's window: nothing to show, file errors go to standard
+// error as the message box would show them.
+class StderrPort final : public WindowPort {
+ public:
+  void setCaption(const std::string&) override {}
+  void setTextVisible(CommandText, bool) override {}
+  void setTextPointer(CommandText, Pointer) override {}
+  void setWindowPointer(Pointer) override {}
+  void reportFileError(const FileError& error) override;
+  void presentDuringRun() override {}
+  // "q" never comes from the driver's commands; the run ends after them.
+  void quit() override {}
+};
+
+}  // namespace zellnetz

@@ -1,0 +1,139 @@
+#include "shell/batch_commands.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace zellnetz {
+
+namespace {
+
+// Largest side of the window in pixels; keeps the canvas allocation sane.
+constexpr int kMaxSide = 16384;
+
+// The whole text as a decimal number without sign, or nothing.
+template <class T>
+std::optional<T> parseUnsigned(std::string_view text) {
+  T value{};
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool parseSize(std::string_view value, BatchPlan& plan) {
+  const auto x = value.find('x');
+  if (x == std::string_view::npos) return false;
+  const auto width = parseUnsigned<int>(value.substr(0, x));
+  const auto height = parseUnsigned<int>(value.substr(x + 1));
+  if (!width || !height || *width < 1 || *height < 1 || *width > kMaxSide || *height > kMaxSide) {
+    return false;
+  }
+  plan.width = *width;
+  plan.height = *height;
+  return true;
+}
+
+struct PlainOption {
+  std::string_view name;
+  BatchCommandKind kind;
+};
+
+constexpr PlainOption kPlainOptions[] = {
+    {"--run", BatchCommandKind::Run},
+    {"--restart", BatchCommandKind::Restart},
+    {"--dump", BatchCommandKind::Dump},
+    {"--picture", BatchCommandKind::Picture},
+    {"--png", BatchCommandKind::Png},
+    {"--log-open", BatchCommandKind::LogOpen},
+    {"--log-close", BatchCommandKind::LogClose},
+    {"--redraw", BatchCommandKind::Redraw},
+};
+
+// Adds the batch option to the plan; an error text when it is refused.
+std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) {
+  for (const PlainOption& plain : kPlainOptions) {
+    if (option == plain.name) {
+      plan.commands.push_back({plain.kind});
+      return std::nullopt;
+    }
+  }
+  if (option == "--step") {
+    plan.commands.push_back({BatchCommandKind::Step, 1});
+    return std::nullopt;
+  }
+  if (option.starts_with("--step=")) {
+    const auto count = parseUnsigned<std::uint64_t>(option.substr(7));
+    if (!count) return "malformed step count in " + std::string(option);
+    plan.commands.push_back({BatchCommandKind::Step, *count});
+    return std::nullopt;
+  }
+  if (option.starts_with("--size=")) {
+    if (!parseSize(option.substr(7), plan)) return "malformed size in " + std::string(option);
+    return std::nullopt;
+  }
+  return "unknown option " + std::string(option);
+}
+
+void runCommand(const BatchCommand& command, Program& program) {
+  // A click reaches a command text only while it is shown and uncovered.
+  auto click = [&program](CommandText text, void (Program::*handler)()) {
+    if (program.textClickable(text)) (program.*handler)();
+  };
+  switch (command.kind) {
+    case BatchCommandKind::Step:
+      for (std::uint64_t i = 0; i < command.count; ++i) program.auswahl(' ');
+      break;
+    case BatchCommandKind::Run:
+      program.auswahl('u');
+      break;
+    case BatchCommandKind::Restart:
+      click(CommandText::Neustart, &Program::neuinitialisieren);
+      break;
+    case BatchCommandKind::Dump:
+      click(CommandText::Zustandsausgabe, &Program::zustandsausgabe);
+      break;
+    case BatchCommandKind::Picture:
+      click(CommandText::Druckausgabe, &Program::druckausgabe);
+      break;
+    case BatchCommandKind::Png:
+      program.bildPng();
+      break;
+    case BatchCommandKind::LogOpen:
+      click(CommandText::LogfileOeffnen, &Program::logstart);
+      break;
+    case BatchCommandKind::LogClose:
+      click(CommandText::LogfileSchliessen, &Program::logende);
+      break;
+    case BatchCommandKind::Redraw:
+      program.neuzeichnen();
+      break;
+  }
+}
+
+}  // namespace
+
+BatchParse parseBatchArguments(std::span<const std::string> arguments) {
+  BatchPlan plan;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (i >= 3 && argument.starts_with("--")) {
+      if (auto error = takeOption(argument, plan)) return {std::nullopt, *error};
+    } else {
+      plan.parameters.push_back(argument);
+    }
+  }
+  if (plan.commands.empty()) plan.commands.push_back({BatchCommandKind::Run});
+  return {std::move(plan), {}};
+}
+
+int runBatch(const BatchPlan& plan, Program& program) {
+  program.initialisieren();
+  for (const BatchCommand& command : plan.commands) runCommand(command, program);
+  program.abfrage();
+  if (program.fileErrorReported()) return kExitFileError;
+  if (program.netErrorMet()) return kExitNetError;
+  return kExitOk;
+}
+
+}  // namespace zellnetz

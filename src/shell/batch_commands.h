@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+
+namespace zellnetz {
+
+// Exit statuses of the headless driver.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;  // a file error was reported (wins over 3)
+inline constexpr int kExitUsage = 2;      // unknown batch option or malformed value
+inline constexpr int kExitNetError = 3;   // a step or run command met the net error
+inline constexpr int kExitNoFont = 4;     // no font to draw text with
+
+// The window commands that the headless driver can give, each named after
+// the key or click it stands for.
+enum class BatchCommandKind { Step, Run, Restart, Dump, Picture, Png, LogOpen, LogClose, Redraw };
+
+struct BatchCommand {
+  BatchCommandKind kind;
+  std::uint64_t count = 1;  // presses of the space key for Step
+  friend bool operator==(const BatchCommand&, const BatchCommand&) = default;
+};
+
+struct BatchPlan {
+  // The window program's parameters with the batch options taken out.
+  std::vector<std::string> parameters;
+  std::vector<BatchCommand> commands;
+  int width = 1024;
+  int height = 768;
+};
+
+struct BatchParse {
+  std::optional<BatchPlan> plan;
+  std::string error;  // why the arguments were refused, when plan is empty
+};
+
+inline constexpr const char* kBatchUsage =
+    "usage: zellnetz-batch CAPTION NETFILE INPUTFILE [OPTION LETTERS...] [--step[=N]] [--run] "
+    "[--restart] [--dump] [--picture] [--png] [--log-open] [--log-close] [--redraw] "
+    "[--size=WxH]";
+
+// `arguments` are the process's parameters without the program name. From
+// the fourth on, every one that begins with "--" is a batch option and is
+// taken out before the option letters are read.
+[[nodiscard]] BatchParse parseBatchArguments(std::span<const std::string> arguments);
+
+// The start-up (the window's first paint), the commands in order, then the
+// window closes. Returns the exit status.
+int runBatch(const BatchPlan& plan, Program& program);
+
+}  // namespace zellnetz

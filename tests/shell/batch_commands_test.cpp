@@ -1,0 +1,92 @@
+#include "shell/batch_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zellnetz {
+namespace {
+
+using Kind = BatchCommandKind;
+using Args = std::vector<std::string>;
+
+TEST(BatchArguments, CommandsKeepTheirOrderAndLeaveTheParametersAlone) {
+  struct Case {
+    Args arguments;
+    Args parameters;
+    std::vector<BatchCommand> commands;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      // No command: a run until stop.
+      {{"Demo", "n", "e", "v"}, {"Demo", "n", "e", "v"}, {{Kind::Run}}, 1024, 768},
+      {{"Demo", "n", "e", "--size=640x480"}, {"Demo", "n", "e"}, {{Kind::Run}}, 640, 480},
+      {{"Demo", "n", "e", "--step", "k", "--step=3", "--step=0"},
+       {"Demo", "n", "e", "k"},
+       {{Kind::Step, 1}, {Kind::Step, 3}, {Kind::Step, 0}},
+       1024,
+       768},
+      {{"D", "n", "e", "--log-open", "--run", "--log-close", "--dump", "--picture", "--png",
+        "--restart", "--redraw"},
+       {"D", "n", "e"},
+       {{Kind::LogOpen},
+        {Kind::Run},
+        {Kind::LogClose},
+        {Kind::Dump},
+        {Kind::Picture},
+        {Kind::Png},
+        {Kind::Restart},
+        {Kind::Redraw}},
+       1024,
+       768},
+      // A batch option is never an option letter's value: "P" keeps no value.
+      {{"D", "n", "e", "P", "--step=2", "50"},
+       {"D", "n", "e", "P", "50"},
+       {{Kind::Step, 2}},
+       1024,
+       768},
+      // Before the fourth parameter "--" is a file name.
+      {{"--run", "--dump", "--step"}, {"--run", "--dump", "--step"}, {{Kind::Run}}, 1024, 768},
+      {{}, {}, {{Kind::Run}}, 1024, 768},
+  };
+  for (const Case& c : cases) {
+    BatchParse parse = parseBatchArguments(c.arguments);
+    ASSERT_TRUE(parse.plan) << parse.error;
+    EXPECT_EQ(parse.plan->parameters, c.parameters);
+    EXPECT_EQ(parse.plan->commands, c.commands);
+    EXPECT_EQ(parse.plan->width, c.width);
+    EXPECT_EQ(parse.plan->height, c.height);
+  }
+}
+
+TEST(BatchArguments, RefusesUnknownOptionsAndMalformedValues) {
+  const char* const refused[] = {
+      "--steps",
+      "--step=",
+      "--step=-1",
+      "--step=+2",
+      "--step=2x",
+      "--step=99999999999999999999",
+      "--size=",
+      "--size=640",
+      "--size=0x480",
+      "--size=640x",
+      "--size=640x480x",
+      "--size=-640x480",
+      "--size=99999x480",
+      "--",
+      "--RUN",
+      "--run=1",
+  };
+  for (const char* option : refused) {
+    SCOPED_TRACE(option);
+    BatchParse parse = parseBatchArguments(Args{"D", "n", "e", "--run", option});
+    EXPECT_FALSE(parse.plan);
+    EXPECT_NE(parse.error.find(option), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zellnetz
