@@ -14,7 +14,7 @@ inline constexpr const char* kLogFile = "logfile.txt";
 
 // The log file "logfile.txt": a buffered stream created anew on open. A
 // close that fails keeps the file open with its unwritten bytes, so it can
-// be tried again.
+// be tried again. Opening an open log changes nothing.
 class LogFile {
  public:
   [[nodiscard]] FileStatus open(const std::string& path = kLogFile);
