@@ -1,0 +1,307 @@
+#include "views/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "support/test_support.h"
+
+namespace zellnetz {
+namespace {
+
+using testing::testFont;
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels pixelsIn(const Canvas& canvas, Colour colour) {
+  Pixels found;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.getPixel(x, y) == colour) found.insert({x, y});
+    }
+  }
+  return found;
+}
+
+void paintBackground(Canvas& canvas, Colour colour) {
+  canvas.setPenColour(colour);
+  canvas.setBrushColour(colour);
+  canvas.rectangle(0, 0, canvas.width(), canvas.height());
+  canvas.setPenColour(clBlack);
+  canvas.setBrushColour(clWhite);
+}
+
+TEST(Canvas, StartsWhiteWithTheStateOfANewWindow) {
+  Canvas canvas(30, 20, testFont());
+  EXPECT_EQ(pixelsIn(canvas, clWhite).size(), 30u * 20u);
+  EXPECT_EQ(canvas.penColour(), clBlack);
+  EXPECT_EQ(canvas.penStyle(), PenStyle::Solid);
+  EXPECT_EQ(canvas.brushColour(), clWhite);
+  EXPECT_EQ(canvas.brushStyle(), BrushStyle::Solid);
+  EXPECT_EQ(canvas.fontColour(), clBlack);
+  EXPECT_FALSE(canvas.fontBold());
+}
+
+TEST(Canvas, PixelsOutsideAreClippedAndReadAsEmpty) {
+  Canvas canvas(10, 10, testFont());
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {10, 0}, {0, 10}, {INT_MIN, INT_MAX}}) {
+    canvas.setPixel(x, y, clRed);
+    EXPECT_FALSE(canvas.getPixel(x, y).has_value()) << x << "," << y;
+  }
+  EXPECT_TRUE(pixelsIn(canvas, clRed).empty());
+  canvas.setPixel(9, 9, clRed);
+  EXPECT_EQ(canvas.getPixel(9, 9), clRed);
+}
+
+TEST(Canvas, ResizeKeepsWhatFitsAndAddsWhite) {
+  Canvas canvas(10, 10, testFont());
+  canvas.setPixel(2, 3, clRed);
+  canvas.setPixel(8, 8, clBlue);
+  canvas.resize(20, 5);
+  EXPECT_EQ(canvas.width(), 20);
+  EXPECT_EQ(canvas.height(), 5);
+  EXPECT_EQ(pixelsIn(canvas, clRed), (Pixels{{2, 3}}));
+  EXPECT_TRUE(pixelsIn(canvas, clBlue).empty());
+  EXPECT_EQ(pixelsIn(canvas, clWhite).size(), 20u * 5u - 1u);
+}
+
+TEST(CanvasLine, EndPointExcludedAndOnePixelPerStep) {
+  struct Case {
+    int x0, y0, x1, y1;
+  };
+  const Case cases[] = {
+      {10, 10, 20, 10}, {20, 10, 10, 10}, {10, 10, 10, 25}, {10, 25, 10, 10}, {5, 5, 25, 25},
+      {25, 5, 5, 25},   {3, 4, 29, 11},   {29, 11, 3, 4},   {7, 2, 12, 28},   {12, 28, 7, 2},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(32, 32, testFont());
+    canvas.moveTo(c.x0, c.y0);
+    canvas.lineTo(c.x1, c.y1);
+    const Pixels line = pixelsIn(canvas, clBlack);
+    const int dx = c.x1 - c.x0, dy = c.y1 - c.y0;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    EXPECT_EQ(line.size(), static_cast<std::size_t>(steps));
+    EXPECT_TRUE(line.count({c.x0, c.y0}));
+    EXPECT_FALSE(line.count({c.x1, c.y1}));
+    // Every pixel lies within half a pixel of the ideal line, measured
+    // across the major axis.
+    for (auto [x, y] : line) {
+      const double across = std::abs(dx) >= std::abs(dy)
+                                ? y - (c.y0 + double(dy) * (x - c.x0) / dx)
+                                : x - (c.x0 + double(dx) * (y - c.y0) / dy);
+      EXPECT_LE(std::abs(across), 0.5) << x << "," << y;
+    }
+    EXPECT_EQ(canvas.currentX(), c.x1);
+    EXPECT_EQ(canvas.currentY(), c.y1);
+  }
+}
+
+TEST(CanvasLine, DottedPenDrawsPartOfTheSolidLine) {
+  Canvas solid(40, 40, testFont()), dotted(40, 40, testFont());
+  solid.moveTo(2, 30);
+  solid.lineTo(37, 3);
+  dotted.setPenStyle(PenStyle::Dot);
+  dotted.moveTo(2, 30);
+  dotted.lineTo(37, 3);
+  const Pixels all = pixelsIn(solid, clBlack);
+  const Pixels dots = pixelsIn(dotted, clBlack);
+  EXPECT_TRUE(dots.count({2, 30}));
+  EXPECT_GT(dots.size(), all.size() / 3);
+  EXPECT_LT(dots.size(), all.size() * 2 / 3);
+  for (const auto& p : dots) EXPECT_TRUE(all.count(p));
+}
+
+TEST(CanvasLine, HugeEndPointsAreClippedQuickly) {
+  Canvas canvas(50, 50, testFont());
+  canvas.moveTo(INT_MIN, INT_MIN);
+  canvas.lineTo(INT_MAX, INT_MAX);
+  // Slope (2^32 - 1) / (2^32 - 1): the pixels (k, k).
+  EXPECT_EQ(pixelsIn(canvas, clBlack).size(), 50u);
+  EXPECT_EQ(canvas.getPixel(17, 17), clBlack);
+  canvas.moveTo(INT_MAX, 10);
+  canvas.lineTo(INT_MIN, 10);
+  EXPECT_EQ(canvas.getPixel(0, 10), clBlack);
+  EXPECT_EQ(canvas.getPixel(49, 10), clBlack);
+}
+
+TEST(CanvasRectangle, CornersInAnyOrderCoverTheSameHalfOpenBox) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const Case cases[] = {{5, 6, 15, 12}, {15, 12, 5, 6}, {15, 6, 5, 12}, {5, 12, 15, 6}};
+  for (const Case& c : cases) {
+    Canvas canvas(20, 20, testFont());
+    canvas.setBrushColour(clRed);
+    canvas.rectangle(c.x1, c.y1, c.x2, c.y2);
+    Pixels border, interior;
+    for (int x = 5; x < 15; ++x) {
+      for (int y = 6; y < 12; ++y) {
+        (x == 5 || x == 14 || y == 6 || y == 11 ? border : interior).insert({x, y});
+      }
+    }
+    EXPECT_EQ(pixelsIn(canvas, clBlack), border);
+    EXPECT_EQ(pixelsIn(canvas, clRed), interior);
+  }
+}
+
+TEST(CanvasRectangle, BrushStylesFillTheInterior) {
+  struct Case {
+    BrushStyle style;
+    bool solid;  // every interior pixel in the brush colour
+    bool hatch;  // some, on diagonal lines
+  };
+  const Case cases[] = {{BrushStyle::Solid, true, false},
+                        {BrushStyle::Clear, false, false},
+                        {BrushStyle::BDiagonal, false, true}};
+  for (const Case& c : cases) {
+    Canvas canvas(40, 40, testFont());
+    paintBackground(canvas, clBlue);
+    canvas.setBrushStyle(c.style);
+    canvas.setBrushColour(clLime);
+    canvas.rectangle(4, 4, 36, 36);
+    const Pixels lime = pixelsIn(canvas, clLime);
+    const Pixels blue = pixelsIn(canvas, clBlue);
+    const std::size_t interior = 30u * 30u;
+    const std::size_t border = 32u * 32u - interior;
+    EXPECT_EQ(pixelsIn(canvas, clBlack).size(), border);
+    EXPECT_EQ(lime.size() + blue.size(), 40u * 40u - border);
+    EXPECT_EQ(lime.size() == interior, c.solid);
+    EXPECT_EQ(!lime.empty() && lime.size() < interior, c.hatch);
+    for (auto [x, y] : lime) {
+      EXPECT_TRUE(x > 4 && x < 35 && y > 4 && y < 35);
+      // Hatch lines rise to the right at 45 degrees.
+      if (c.hatch && x < 34 && y > 5) {
+        EXPECT_TRUE(lime.count({x + 1, y - 1})) << x << "," << y;
+        EXPECT_FALSE(lime.count({x + 1, y})) << x << "," << y;
+        EXPECT_FALSE(lime.count({x + 1, y + 1})) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(CanvasRectangle, HugeBoxesNeitherOverflowNorHang) {
+  Canvas canvas(30, 30, testFont());
+  canvas.setBrushColour(clRed);
+  canvas.rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_EQ(pixelsIn(canvas, clRed).size(), 900u);
+  canvas.rectangle(10, 10, INT_MAX, INT_MAX);
+  EXPECT_EQ(canvas.getPixel(10, 20), clBlack);
+  EXPECT_EQ(canvas.getPixel(20, 10), clBlack);
+  EXPECT_EQ(canvas.getPixel(29, 29), clRed);  // interior, the far border is off the window
+  canvas.rectangle(3, 3, 3, 20);              // empty box: nothing
+  EXPECT_EQ(canvas.getPixel(3, 5), clRed);
+}
+
+TEST(CanvasEllipse, SymmetricClosedAndInsideItsBox) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const Case cases[] = {{10, 10, 42, 42}, {42, 42, 10, 10}, {5, 8, 45, 21},
+                        {20, 3, 27, 46},  {10, 10, 13, 13}, {7, 7, 38, 24}};
+  for (const Case& c : cases) {
+    Canvas canvas(50, 50, testFont());
+    canvas.setBrushColour(clRed);
+    canvas.ellipse(c.x1, c.y1, c.x2, c.y2);
+    const int left = std::min(c.x1, c.x2), right = std::max(c.x1, c.x2);
+    const int top = std::min(c.y1, c.y2), bottom = std::max(c.y1, c.y2);
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 50; ++x) {
+        const Colour colour = *canvas.getPixel(x, y);
+        if (colour == clWhite) continue;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+        // Mirror images across both axes of the box have the same colour.
+        EXPECT_EQ(canvas.getPixel(left + right - 1 - x, y), colour);
+        EXPECT_EQ(canvas.getPixel(x, top + bottom - 1 - y), colour);
+        // Closed outline: no interior pixel touches the outside.
+        if (colour == clRed) {
+          for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+            EXPECT_NE(canvas.getPixel(nx, ny), clWhite);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(minX, left);
+    EXPECT_EQ(maxX, right - 1);
+    EXPECT_EQ(minY, top);
+    EXPECT_EQ(maxY, bottom - 1);
+  }
+}
+
+TEST(CanvasEllipse, ClearBrushLeavesTheInsideAndHugeBoxesAreClipped) {
+  Canvas canvas(40, 40, testFont());
+  paintBackground(canvas, clBlue);
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.ellipse(5, 5, 35, 35);
+  EXPECT_EQ(canvas.getPixel(20, 20), clBlue);
+  EXPECT_EQ(canvas.getPixel(5, 20), clBlack);
+
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.setBrushColour(clRed);
+  canvas.ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  // The window lies deep inside this ellipse.
+  EXPECT_EQ(pixelsIn(canvas, clRed).size(), 1600u);
+}
+
+TEST(CanvasText, OpaqueBoxWithASolidBrushTransparentWithAClearOne) {
+  struct Case {
+    BrushStyle style;
+    Colour brush;
+    Colour boxBackground;  // what stays between the letters
+  };
+  const Case cases[] = {{BrushStyle::Solid, clWhite, clWhite},
+                        {BrushStyle::Solid, clYellow, clYellow},
+                        {BrushStyle::Clear, clWhite, clBlue}};
+  for (const Case& c : cases) {
+    Canvas canvas(80, 40, testFont());
+    paintBackground(canvas, clBlue);
+    canvas.setBrushStyle(c.style);
+    canvas.setBrushColour(c.brush);
+    const int width = canvas.textWidth("Zelle");
+    canvas.textOut(10, 12, "Zelle");
+    EXPECT_EQ(canvas.currentX(), 10 + width);
+    EXPECT_EQ(canvas.currentY(), 12);
+    int letters = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        const Colour colour = *canvas.getPixel(x, y);
+        const bool inBox = x >= 10 && x < 10 + width && y >= 12 && y < 12 + 14;
+        if (!inBox) {
+          EXPECT_EQ(colour, clBlue) << x << "," << y;
+          continue;
+        }
+        EXPECT_TRUE(colour == clBlack || colour == c.boxBackground) << x << "," << y;
+        letters += colour == clBlack ? 1 : 0;
+      }
+    }
+    EXPECT_GT(letters, 20);
+  }
+}
+
+TEST(CanvasText, FontColourAndStyle) {
+  Canvas regular(80, 20, testFont()), bold(80, 20, testFont());
+  regular.setFontColour(clWhite);
+  paintBackground(regular, clBlack);
+  regular.setBrushStyle(BrushStyle::Clear);
+  regular.textOut(0, 0, "Zelle");
+  bold.setFontBold(true);
+  bold.textOut(0, 0, "Zelle");
+  const std::size_t regularPixels = pixelsIn(regular, clWhite).size();
+  EXPECT_GT(regularPixels, 0u);
+  EXPECT_GT(pixelsIn(bold, clBlack).size(), regularPixels);
+}
+
+TEST(CanvasText, TextFarOutsideIsClipped) {
+  Canvas canvas(20, 20, testFont());
+  canvas.textOut(INT_MAX - 3, 5, "abc");
+  EXPECT_EQ(canvas.currentX(), INT_MAX);  // held at the end of the range
+  canvas.textOut(-5, INT_MIN, "abc");
+  EXPECT_EQ(canvas.currentX(), -5 + canvas.textWidth("abc"));
+  EXPECT_EQ(pixelsIn(canvas, clWhite).size(), 400u);
+}
+
+}  // namespace
+}  // namespace zellnetz
