@@ -25,8 +25,7 @@ struct Glyph {
   int advance = 0;
 };
 
-// One face at one cell height: the pixel size is chosen so that ascender
-// plus descender fill the cell, and the baseline lies at the ascender.
+// One face at one cell height, with the row of the baseline in the cell.
 struct SizedFace {
   int baseline = 0;
   std::array<std::optional<Glyph>, 256> glyphs;
@@ -53,20 +52,26 @@ class FreeTypeFace {
     auto found = sizes_.find(cellHeight);
     if (found != sizes_.end()) return found->second;
     SizedFace& sized = sizes_[cellHeight];
-    selectSize(cellHeight);
-    sized.baseline = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+    const long pixelSize = selectSize(cellHeight);
+    const long unitsPerEm = face_->units_per_EM > 0 ? face_->units_per_EM : 1;
+    sized.baseline = static_cast<int>((face_->ascender * pixelSize + unitsPerEm / 2) / unitsPerEm);
     return sized;
   }
 
-  // The largest pixel size whose ascender plus descender, rounded as the
-  // font's metrics are, still fits the cell.
-  void selectSize(int cellHeight) const {
+  // The pixel size at which the font's ascender plus descender (in font
+  // units, unrounded) is as close to the cell height as it gets from below.
+  // For DejaVu Sans at a 14-pixel cell that is 12 pixels per em, with the
+  // ascender at 11.1 and the descender at 2.8 pixels: the baseline lies at
+  // row 11 and descenders end in row 13. Accents on a few capitals (Å, É)
+  // reach one row above the cell; they are drawn there, not cut.
+  long selectSize(int cellHeight) const {
     const long unitsHigh = static_cast<long>(face_->ascender) - face_->descender;
     long pixelSize = unitsHigh > 0 ? cellHeight * static_cast<long>(face_->units_per_EM) / unitsHigh
                                    : cellHeight;
     if (pixelSize < 1) pixelSize = 1;
     FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
     selectedHeight_ = cellHeight;
+    return pixelSize;
   }
 
   Glyph renderGlyph(unsigned char byte, int cellHeight) const {

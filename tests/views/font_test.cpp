@@ -1,0 +1,82 @@
+#include "views/font.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "support/test_support.h"
+
+namespace zellnetz {
+namespace {
+
+using testing::testFont;
+using Pixels = std::set<std::pair<int, int>>;
+
+constexpr int kCellHeight = 14;
+
+Pixels rendered(std::string_view text, bool bold) {
+  Pixels pixels;
+  testFont().render(text, kCellHeight, bold, [&](int x, int y) { pixels.insert({x, y}); });
+  return pixels;
+}
+
+TEST(Font, TallAndDeepLettersFillTheCell) {
+  for (bool bold : {false, true}) {
+    int top = INT_MAX, bottom = INT_MIN;
+    // Umlauts reach highest, descenders lowest (bytes in Windows-1252).
+    for (auto [x, y] : rendered("\xC4\xD6\xDCgjpqy|", bold)) {
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    EXPECT_GE(top, 0) << bold;
+    EXPECT_LE(top, 1) << bold;
+    EXPECT_LE(bottom, kCellHeight - 1) << bold;
+    EXPECT_GE(bottom, kCellHeight - 3) << bold;
+  }
+}
+
+TEST(Font, WidthsAddUpAndMatchTheRenderedAdvance) {
+  for (bool bold : {false, true}) {
+    const Font& font = testFont();
+    EXPECT_EQ(font.textWidth("", kCellHeight, bold), 0);
+    const int a = font.textWidth("Ze", kCellHeight, bold);
+    const int b = font.textWidth("lle", kCellHeight, bold);
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(font.textWidth("Zelle", kCellHeight, bold), a + b);
+    EXPECT_EQ(font.render("Zelle", kCellHeight, bold, [](int, int) {}), a + b);
+  }
+  EXPECT_GT(testFont().textWidth("Zelle", kCellHeight, true),
+            testFont().textWidth("Zelle", kCellHeight, false));
+}
+
+TEST(Font, BytesAreWindowsAnsiCharacters) {
+  struct Case {
+    const char* byte;
+    const char* base;  // a letter the glyph must differ from
+  };
+  const Case cases[] = {
+      {"\xE4", "a"},  // ä
+      {"\xC4", "A"},  // Ä
+      {"\xDF", "B"},  // ß
+      {"\x80", "C"},  // euro sign in Windows-1252
+      {"\x9A", "s"},  // š in Windows-1252
+  };
+  for (const Case& c : cases) {
+    const Pixels glyph = rendered(c.byte, false);
+    EXPECT_FALSE(glyph.empty()) << c.base;
+    EXPECT_NE(glyph, rendered(c.base, false)) << c.base;
+  }
+  // ä and Ä carry their base letter's shape plus the dots above.
+  const Pixels umlaut = rendered("\xE4", false);
+  for (const auto& p : rendered("a", false)) EXPECT_TRUE(umlaut.count(p));
+  // Two bytes of UTF-8 stay two characters.
+  EXPECT_EQ(testFont().textWidth("\xC3\xA4", kCellHeight, false),
+            testFont().textWidth("\xC3", kCellHeight, false) +
+                testFont().textWidth("\xA4", kCellHeight, false));
+}
+
+}  // namespace
+}  // namespace zellnetz
