@@ -1,0 +1,254 @@
+#include "views/step_display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+#include "views/cell_fixtures.h"
+#include "views/trace_view.h"
+
+namespace zellnetz {
+namespace {
+
+using testing::firedCell;
+using testing::netOf;
+using testing::placed;
+using testing::refractoryCell;
+using testing::restingCell;
+
+const Edition* const kEditions[] = {&Edition::full(), &Edition::basic()};
+
+Canvas blankCanvas() { return Canvas(300, 200, testing::testFont()); }
+
+Options netViewOptions(bool weights = false) {
+  Options options;
+  options.netView = !weights;
+  options.netViewWeights = weights;
+  return options;
+}
+
+FileStatus show(Net& net, const Options& options, const Edition& edition, Canvas& canvas) {
+  TraceState trace;
+  LogState log;
+  return showStep(net, options, edition, canvas, trace, log, 1);
+}
+
+int count(const Canvas& canvas, Colour colour) {
+  int n = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) n += canvas.getPixel(x, y) == colour;
+  }
+  return n;
+}
+
+TEST(StepDisplay, StateClassFromRefractoryCountAndPeriod) {
+  enum Shown { Red, Hatch, Blue };
+  struct Case {
+    std::int32_t count;
+    std::int32_t period;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {3, 3, Red},  {1, 1, Red},  {2, 3, Hatch},  {5, 3, Hatch}, {1, -1, Hatch},
+      {0, 3, Blue}, {0, 0, Blue}, {-1, -1, Blue}, {-4, 3, Blue},
+  };
+  for (const Edition* edition : kEditions) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << edition->name << " count " << c.count << " period " << c.period);
+      TZelle cell = placed(restingCell("A", 100.0, 100.0), 2, 10);  // centre (90, 56)
+      cell.refractoryCount = c.count;
+      cell.refractoryPeriod = c.period;
+      cell.drawnLevel = 0;
+      Net net = netOf({cell});
+      Canvas canvas = blankCanvas();
+      ASSERT_FALSE(show(net, netViewOptions(), *edition, canvas));
+      // Level 4 of the glyph, below the label.
+      EXPECT_EQ(canvas.getPixel(90, 56 + 10) == clRed, c.shown == Red);
+      EXPECT_EQ(count(canvas, clLime) > 0, c.shown == Hatch);
+      EXPECT_EQ(canvas.getPixel(90, 56 + 10) == clBlue, c.shown == Blue);
+      // Only a resting cell records the level it showed.
+      EXPECT_EQ(net.cells()[0].drawnLevel, c.shown == Blue ? 28 : 0);
+    }
+  }
+}
+
+TEST(StepDisplay, RestingFillMovesFromTheLevelDrawnLast) {
+  Net net = netOf({placed(restingCell("A", 50.0, 100.0), 2, 10)});  // centre (90, 56)
+  Canvas canvas = blankCanvas();
+  ASSERT_FALSE(show(net, netViewOptions(), Edition::full(), canvas));
+  EXPECT_EQ(net.cells()[0].drawnLevel, 14);  // Trunc(28 × 52 / 100)
+  // Right of the label, which stands over the centre.
+  EXPECT_EQ(canvas.getPixel(100, 57), clBlue);
+  EXPECT_EQ(canvas.getPixel(100, 55), clWhite);
+
+  net.cells()[0].potential = 20.0;  // level Trunc(28 × 22 / 100) = 6
+  canvas.setPixel(90, 70, clRed);   // level 0 row: untouched by the lowering
+  ASSERT_FALSE(show(net, netViewOptions(), Edition::full(), canvas));
+  EXPECT_EQ(net.cells()[0].drawnLevel, 6);
+  EXPECT_EQ(canvas.getPixel(90, 56 + 14 - 5), clBlue);   // level 5
+  EXPECT_EQ(canvas.getPixel(90, 56 + 14 - 6), clWhite);  // level 6
+  EXPECT_EQ(canvas.getPixel(100, 57), clWhite);          // level 13
+  EXPECT_EQ(canvas.getPixel(90, 70), clRed);
+}
+
+TEST(StepDisplay, UnplacedCellsGetNoGlyphButTheirTraceEntries) {
+  TZelle fired = firedCell("A");
+  fired.row = 1;
+  Net net = netOf({fired, restingCell("B", 5.0)});
+  Options options = netViewOptions();
+  options.graph = true;
+  Canvas canvas = blankCanvas();
+  TraceState trace;
+  trace.traceRow = 50;
+  LogState log;
+  ASSERT_FALSE(showStep(net, options, Edition::full(), canvas, trace, log, 1));
+  EXPECT_EQ(count(canvas, clRed), Edition::full().graphFiredPixels);
+  EXPECT_EQ(canvas.getPixel(19 + 35, 50), clBlack);
+  EXPECT_EQ(count(canvas, clBlack), 1);
+}
+
+TEST(StepDisplay, MatrixOptionWinsOverTheNetViewInTheFullEditionOnly) {
+  // Block at s = 10: interior x 201 … 210, y 21 … 49; ring centre (170, 20).
+  const TZelle cells[] = {placed(firedCell("A"), 0, 20), placed(refractoryCell("A"), 0, 20),
+                          placed(restingCell("A", 9.0), 0, 20)};
+  const Colour blockColours[] = {clRed, clLime, clBlue};
+  for (const Edition* edition : kEditions) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(::testing::Message() << edition->name << " case " << i);
+      Net net = netOf({cells[i]});
+      Options options = netViewOptions(true);
+      options.matrixView = true;
+      options.matrixBlockSize = 10;
+      Canvas canvas = blankCanvas();
+      ASSERT_FALSE(show(net, options, *edition, canvas));
+      const bool matrix = edition->hasMatrixView;
+      EXPECT_EQ(canvas.getPixel(205, 30) == blockColours[i], matrix);
+      int netViewPixels = 0;
+      for (int y = 21; y < 40; ++y) {
+        for (int x = 150; x < 190; ++x) netViewPixels += canvas.getPixel(x, y) != clWhite;
+      }
+      EXPECT_EQ(netViewPixels == 0, matrix);
+      // The level fills of the net view leave their colour in the pen.
+      if (matrix) {
+        EXPECT_EQ(canvas.penColour(), clBlack);
+      }
+      EXPECT_EQ(canvas.brushColour(), clWhite);
+    }
+  }
+}
+
+TEST(StepDisplay, MatrixRestingBlockSetsTheDrawnLevel) {
+  Net net = netOf({placed(restingCell("A", 2.0), 0, 0)});
+  Options options;
+  options.matrixView = true;
+  options.matrixBlockSize = 10;
+  Canvas canvas = blankCanvas();
+  ASSERT_FALSE(show(net, options, Edition::full(), canvas));
+  EXPECT_EQ(canvas.getPixel(5, 45), clBlue);    // q = 4: lower part
+  EXPECT_EQ(canvas.getPixel(5, 30), clYellow);  // not above 5
+  EXPECT_EQ(net.cells()[0].drawnLevel, 11);     // Trunc(28 × 4 / 10)
+}
+
+// Cell C at (0, 0) with one connection to T; the glyph's midpoint is
+// (50, 20) for T at (0, 10).
+struct WeightCase {
+  const char* what;
+  const Edition* edition;
+  Options options;
+  TZelle source;
+  TZelle target;
+  double weight;
+  std::int32_t levelBefore;
+  std::int32_t levelAfter;
+  bool redAtGlyph;  // at (50, 24), level 2 of the radius-6 fill
+};
+
+std::vector<WeightCase> weightCases() {
+  const TZelle c = placed(restingCell("C", 0.0, 1000.0), 0, 0);
+  const TZelle t = placed(restingCell("T", 0.0), 0, 10);
+  TZelle unplacedRow = c;
+  unplacedRow.row = -1;
+  TZelle unplacedTarget = t;
+  unplacedTarget.col = -1;
+  TZelle firedC = placed(firedCell("C"), 0, 0);
+  const Options v = netViewOptions(false);
+  const Options weights = netViewOptions(true);
+  const Edition* full = &Edition::full();
+  const Edition* basic = &Edition::basic();
+  return {
+      {"weight 5 of threshold 10", full, weights, c, t, 5.0, 0, 6, true},
+      {"weight above threshold", full, weights, c, t, 20.0, 0, 12, true},
+      {"basic edition", basic, weights, c, t, 5.0, 0, 6, true},
+      {"level unchanged: no redraw", full, weights, c, t, 5.0, 6, 6, false},
+      {"negative weight", full, weights, c, t, -0.5, 3, 3, false},
+      {"without option V", full, v, c, t, 5.0, 0, 0, false},
+      {"source row unset", full, weights, unplacedRow, t, 5.0, 0, 0, false},
+      {"target column unset", full, weights, c, unplacedTarget, 5.0, 0, 0, false},
+      {"fired cell, full edition", full, weights, firedC, t, 5.0, 0, 0, false},
+      {"fired cell, basic edition", basic, weights, firedC, t, 5.0, 0, 6, true},
+  };
+}
+
+TEST(StepDisplay, WeightGlyphsOfOptionV) {
+  for (const WeightCase& c : weightCases()) {
+    SCOPED_TRACE(c.what);
+    TVerbindung connection;
+    connection.target = 1;
+    connection.weight = c.weight;
+    connection.drawnLevel = c.levelBefore;
+    Net net({c.source, c.target}, {{connection}, {}});
+    Canvas canvas = blankCanvas();
+    ASSERT_FALSE(show(net, c.options, *c.edition, canvas));
+    EXPECT_EQ(net.outputs(0)[0].drawnLevel, c.levelAfter);
+    EXPECT_EQ(canvas.getPixel(50, 24) == clRed, c.redAtGlyph);
+  }
+}
+
+TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
+  TVerbindung connection;
+  connection.target = 1;
+  connection.weight = 5.0;
+  Net net({placed(restingCell("C", 0.0, 1000.0), 3, 4), placed(restingCell("T", 0.0), 3, 4)},
+          {{connection}, {}});
+  Canvas canvas = blankCanvas();
+  ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
+  EXPECT_EQ(net.outputs(0)[0].drawnLevel, 0);
+}
+
+TEST(StepDisplay, BasicEditionDrawsWeightGlyphBeforeTheStateGlyph) {
+  // The midpoint (18, 20) lies inside the ring of C at (10, 20): the
+  // refractory glyph drawn afterwards wipes the red fill.
+  TVerbindung connection;
+  connection.target = 1;
+  connection.weight = 5.0;
+  for (const Edition* edition : kEditions) {
+    SCOPED_TRACE(edition->name);
+    Net net({placed(refractoryCell("C"), 0, 0), placed(restingCell("T", 0.0), 0, 2)},
+            {{connection}, {}});
+    Canvas canvas = blankCanvas();
+    ASSERT_FALSE(show(net, netViewOptions(true), *edition, canvas));
+    EXPECT_EQ(net.outputs(0)[0].drawnLevel, edition->weightGlyphsForEveryClass ? 6 : 0);
+    EXPECT_NE(canvas.getPixel(18, 22), clRed);
+  }
+}
+
+TEST(StepDisplay, GraphAndNetViewInOnePass) {
+  Net net = netOf({placed(firedCell("A"), 4, 20), placed(restingCell("B", 1.0), 6, 20)});
+  Options options = netViewOptions();
+  options.graph = true;
+  Canvas canvas = blankCanvas();
+  TraceState trace;
+  trace.traceRow = 10;
+  LogState log;
+  ASSERT_FALSE(showStep(net, options, Edition::full(), canvas, trace, log, 1));
+  EXPECT_EQ(canvas.getPixel(170, 92), clRed);    // firing disc of A around (170, 92)
+  EXPECT_EQ(canvas.getPixel(8 + 1, 10), clRed);  // its stroke in the graph row
+  EXPECT_EQ(canvas.getPixel(19 + 35, 10), clBlack);
+  EXPECT_EQ(trace.cellIndex, 3);
+}
+
+}  // namespace
+}  // namespace zellnetz
