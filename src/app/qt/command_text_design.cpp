@@ -1,0 +1,50 @@
+#include "command_text_design.h"
+
+#include <array>
+
+namespace zellnetz {
+
+namespace {
+
+using enum CommandText;
+using R = CommandReaction;
+
+constexpr std::array<CommandTextDesign, 11> kDesigns{{
+    {Einzelzyklen, "Space=Einzelzyklen", clYellow, Pointer::Default, true, R::Press},
+    {Zustandsausgabe, "Zustandsausgabe", clSilver, Pointer::HandPoint, true, R::Click},
+    {Druckausgabe, "Druckausgabe", clSilver, Pointer::HandPoint, true, R::Click},
+    {LogfileOeffnen, "Logfile öffnen", clSilver, Pointer::HandPoint, true, R::Click},
+    {LogfileSchliessen, "Logfile schließen", clRed, Pointer::HandPoint, false, R::Click},
+    {Logausgabe, "Logausgabe", clYellow, Pointer::Default, false, R::None},
+    {ZustandBusy, "----------------------------", clYellow, Pointer::Default, false, R::None},
+    {Neustart, "Neustart", clSilver, Pointer::HandPoint, true, R::Click},
+    {DruckBusy, "-----------------------", clYellow, Pointer::Default, false, R::None},
+    {NeustartBusy, "--------------", clYellow, Pointer::Default, false, R::None},
+    {SimulationBisStop, "Simulation bis Stop", clSilver, Pointer::HandPoint, true, R::Click},
+}};
+
+}  // namespace
+
+std::span<const CommandTextDesign> commandTextsInCreationOrder() { return kDesigns; }
+
+int scaleToScreen(int layoutPixels, int layoutDpi, int screenDpi) {
+  if (layoutDpi <= 0) return layoutPixels;
+  const long long product = static_cast<long long>(layoutPixels) * screenDpi;
+  const long long half = layoutDpi / 2;
+  // Halves round away from zero, as MulDiv does.
+  const long long rounded =
+      product >= 0 ? (product + half) / layoutDpi : -((-product + half) / layoutDpi);
+  return static_cast<int>(rounded);
+}
+
+TextBox commandTextBox(const Edition& edition, CommandText text, int screenDpi) {
+  const CommandTextLayout& layout = edition.commandTexts[static_cast<std::size_t>(text)];
+  const auto scale = [&](int value) { return scaleToScreen(value, edition.layoutDpi, screenDpi); };
+  return {scale(layout.left), 0, scale(layout.width), scale(edition.commandTextHeight)};
+}
+
+int commandFontPixels(const Edition& edition, int screenDpi) {
+  return scaleToScreen(edition.commandFontHeight, edition.layoutDpi, screenDpi);
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,36 @@
+#include "command_text_label.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace zellnetz {
+
+CommandTextLabel::CommandTextLabel(const CommandTextDesign& design, QWidget* parent)
+    : QLabel(
+          QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())),
+          parent),
+      id_(design.id) {
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor::fromRgb(design.colour));
+  colours.setColor(QPalette::WindowText, Qt::black);
+  setPalette(colours);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void CommandTextLabel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) leftDown_ = true;
+  emit pressed();
+}
+
+void CommandTextLabel::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const bool wasDown = leftDown_;
+  leftDown_ = false;
+  if (wasDown && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,78 @@
+// The desktop program: one window over the program's commands.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tform1.h"
+#include "views/font.h"
+
+#ifndef ZELLNETZ_BASIC_EDITION
+#define ZELLNETZ_BASIC_EDITION 0
+#endif
+
+namespace {
+
+// Qt ends the process when it finds no display or no platform plugin; say
+// so in plain words instead of a bare abort.
+void reportFatalQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return;
+  }
+  std::fprintf(stderr,
+               "zellnetz: the window cannot be opened: %s\n"
+               "zellnetz: without a display, run zellnetz-batch with the same parameters.\n",
+               qPrintable(message));
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+bool displayAvailable() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zellnetz;
+  const Edition& edition =
+      Edition::of(ZELLNETZ_BASIC_EDITION ? EditionKind::Basic : EditionKind::Full);
+  std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+  if (!displayAvailable()) {
+    std::fprintf(stderr,
+                 "zellnetz: no display (DISPLAY is not set).\n"
+                 "zellnetz: without a display, run zellnetz-batch with the same parameters.\n");
+    return 2;
+  }
+  qInstallMessageHandler(reportFatalQtMessage);
+
+  // Qt sees only the program name: every parameter belongs to the program.
+  int qtArgc = 1;
+  char programName[] = "zellnetz";
+  char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+  QApplication application(qtArgc, qtArgv);
+  QApplication::setApplicationName(QStringLiteral("zellnetz"));
+
+  std::string fontError;
+  const std::unique_ptr<Font> font = Font::load(fontError);
+  if (!font) {
+    const QString text =
+        QStringLiteral("zellnetz: no font to draw with: %1").arg(QString::fromLocal8Bit(fontError));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox::critical(nullptr, QStringLiteral("zellnetz"), text);
+    return 1;
+  }
+
+  TForm1 form(std::move(parameters), edition, *font);
+  form.showMaximizedOnScreen();
+  return application.exec();
+}

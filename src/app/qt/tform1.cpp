@@ -1,0 +1,206 @@
+#include "tform1.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <cassert>
+#include <utility>
+
+namespace zellnetz {
+
+namespace {
+
+using Handler = void (Program::*)();
+
+Handler handlerOf(CommandText text) {
+  switch (text) {
+    case CommandText::Einzelzyklen:
+      return &Program::mauszyklus;
+    case CommandText::Zustandsausgabe:
+      return &Program::zustandsausgabe;
+    case CommandText::Druckausgabe:
+      return &Program::druckausgabe;
+    case CommandText::LogfileOeffnen:
+      return &Program::logstart;
+    case CommandText::LogfileSchliessen:
+      return &Program::logende;
+    case CommandText::Neustart:
+      return &Program::neuinitialisieren;
+    case CommandText::SimulationBisStop:
+      return &Program::uzyklen;
+    default:
+      return nullptr;
+  }
+}
+
+int logicalDpi(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+  return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::vector<std::string> parameters, const Edition& edition, const Font& font,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      screenDpi_(logicalDpi(*this)),
+      canvas_(scaleToScreen(edition.clientWidth, edition.layoutDpi, screenDpi_),
+              scaleToScreen(edition.clientHeight, edition.layoutDpi, screenDpi_), font),
+      port_(*this),
+      program_(std::move(parameters), edition, canvas_, port_) {
+  setWindowTitle(QStringLiteral("simulation"));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  setPalette(colours);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setGeometry(scaleToScreen(edition.windowLeft, edition.layoutDpi, screenDpi_),
+              scaleToScreen(edition.windowTop, edition.layoutDpi, screenDpi_), canvas_.width(),
+              canvas_.height());
+  createCommandTexts(edition);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createCommandTexts(const Edition& edition) {
+  QFont textFont(QStringLiteral("DejaVu Sans"));
+  // The captions were laid out for a narrow face; the condensed cut keeps
+  // them inside their boxes.
+  textFont.setStretch(QFont::SemiCondensed);
+  textFont.setPixelSize(commandFontPixels(edition, screenDpi_));
+  for (const CommandTextDesign& design : commandTextsInCreationOrder()) {
+    auto* label = new CommandTextLabel(design, this);
+    const TextBox box = commandTextBox(edition, design.id, screenDpi_);
+    label->setGeometry(box.left, box.top, box.width, box.height);
+    label->setFont(textFont);
+    label->setVisible(design.visibleAtStart);
+    label->raise();
+    texts_[static_cast<std::size_t>(design.id)] = label;
+    port_.setTextPointer(design.id, design.pointer);
+    if (Handler handler = handlerOf(design.id)) connectCommand(*label, design.reaction, handler);
+  }
+}
+
+void TForm1::connectCommand(CommandTextLabel& label, CommandReaction reaction, Handler handler) {
+  const auto command = [this, handler] { run([this, handler] { (program_.*handler)(); }); };
+  if (reaction == CommandReaction::Press)
+    connect(&label, &CommandTextLabel::pressed, this, command);
+  if (reaction == CommandReaction::Click)
+    connect(&label, &CommandTextLabel::clicked, this, command);
+}
+
+CommandTextLabel& TForm1::commandText(CommandText text) const {
+  CommandTextLabel* label = texts_[static_cast<std::size_t>(text)];
+  assert(label);
+  return *label;
+}
+
+void TForm1::showMaximizedOnScreen() {
+  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+  showMaximized();
+  raise();
+  activateWindow();
+}
+
+template <class Command>
+void TForm1::run(Command&& command) {
+  command();
+  if (canvas_.revision() != shownRevision_) update();
+}
+
+void TForm1::syncCanvasSize() {
+  const QSize outer = frameGeometry().size();
+  if (outer.isEmpty() || (outer.width() == canvas_.width() && outer.height() == canvas_.height()))
+    return;
+  canvas_.resize(outer.width(), outer.height());
+  sizeChangedSincePaintCommand_ = true;
+  update();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  syncCanvasSize();
+}
+
+// The frame of a window manager shows up after the window is mapped, with a
+// move rather than a resize of the client area.
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  syncCanvasSize();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  syncCanvasSize();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  // The canvas keeps the picture, so an expose only shows it again; the
+  // program's paint command runs at the first paint (the start-up) and after
+  // a change of size. It runs from the event loop, not inside this paint,
+  // because a command may itself present the window.
+  if (!firstPaintDone_ || sizeChangedSincePaintCommand_) queuePaintCommand();
+
+  QPainter painter(this);
+  const QRect area = event->rect();
+  if (canvas_.width() > 0 && canvas_.height() > 0) {
+    const QImage picture(reinterpret_cast<const uchar*>(canvas_.row(0)), canvas_.width(),
+                         canvas_.height(), static_cast<qsizetype>(canvas_.width()) * 4,
+                         QImage::Format_RGB32);
+    painter.drawImage(area, picture, area);
+  }
+  shownRevision_ = canvas_.revision();
+}
+
+void TForm1::queuePaintCommand() {
+  if (paintCommandQueued_) return;
+  paintCommandQueued_ = true;
+  QMetaObject::invokeMethod(this, &TForm1::runPaintCommand, Qt::QueuedConnection);
+}
+
+void TForm1::runPaintCommand() {
+  paintCommandQueued_ = false;
+  firstPaintDone_ = true;
+  sizeChangedSincePaintCommand_ = false;
+  run([this] { program_.initialisieren(); });
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftDownOnWindow_ = true;
+  event->accept();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const bool wasDown = std::exchange(leftDownOnWindow_, false);
+  if (wasDown && rect().contains(event->position().toPoint()))
+    run([this] { program_.neuzeichnen(); });
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  if (typed.size() != 1 || typed.front().unicode() >= 0x80) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const char key = static_cast<char>(typed.front().unicode());
+  if (key == 'b')
+    run([this] { program_.bildPng(); });
+  else
+    run([this, key] { program_.auswahl(key); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  program_.abfrage();
+  event->accept();
+}
+
+}  // namespace zellnetz
