@@ -42,7 +42,7 @@ void Net::buildNameIndex() {
 }
 
 std::int32_t Net::findCell(std::string_view name) const {
-  auto it = nameIndex_.find(std::string(name));
+  auto it = nameIndex_.find(name);
   return it == nameIndex_.end() ? kNoCell : it->second;
 }
 

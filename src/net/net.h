@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,18 @@
 #include "net/records.h"
 
 namespace zellnetz {
+
+// Hashes std::string and std::string_view alike, so that a name index keyed
+// by std::string can be searched with a string_view without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// Cell names to cell indices.
+using NameIndex = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
 
 // The simulated net. Cells are kept in list order: index 0 is the list head,
 // which is the cell defined last in the description file. Each cell's
@@ -38,12 +51,10 @@ class Net {
   const std::vector<TZelle>& cells() const { return cells_; }
 
   std::span<TVerbindung> outputs(std::size_t cell) {
-    return {connections_.data() + firstOutput_[cell],
-            connections_.data() + firstOutput_[cell + 1]};
+    return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
   std::span<const TVerbindung> outputs(std::size_t cell) const {
-    return {connections_.data() + firstOutput_[cell],
-            connections_.data() + firstOutput_[cell + 1]};
+    return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
 
   // All connections, cell by cell in list order.
@@ -63,7 +74,7 @@ class Net {
   std::vector<TZelle> cells_;
   std::vector<TVerbindung> connections_;
   std::vector<std::uint32_t> firstOutput_{0};
-  std::unordered_map<std::string, std::int32_t> nameIndex_;
+  NameIndex nameIndex_;
 };
 
 }  // namespace zellnetz

@@ -1,0 +1,246 @@
+#include "net/loader.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/loader_net_builder.h"
+#include "net/text_file_reader.h"
+#include "net/tokenizer.h"
+
+namespace zellnetz {
+
+namespace {
+
+// Words that name a cell in a lookup are compared cut to this length, so a
+// word longer than a stored name never matches it.
+constexpr std::size_t kLookupLength = 10;
+
+enum class Pass { Cells, Connections };
+
+std::int32_t shifted(std::int32_t position, std::int32_t offset) {
+  if (position == kUnsetInt) return position;
+  // Positions wrap like any 32-bit counter rather than overflow.
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(position) +
+                                   static_cast<std::uint32_t>(offset));
+}
+
+std::optional<CellField> cellFieldOf(char key) {
+  switch (key) {
+    case 'a':
+      return CellField::Decay;
+    case 'r':
+      return CellField::RefractoryPeriod;
+    case 's':
+      return CellField::Threshold;
+    case 'v':
+      return CellField::Plasticity;
+    case 'g':
+      return CellField::PlasticityRate;
+    case 'h':
+      return CellField::PlasticityStep;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<ConnectionField> connectionFieldOf(char key) {
+  switch (key) {
+    case 'i':
+      return ConnectionField::WeightFactor;
+    case 'm':
+      return ConnectionField::MaxWeight;
+    case 'l':
+      return ConnectionField::LearnIncrement;
+    case 'x':
+      return ConnectionField::Window;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool isKeyOf(Pass pass, char key) {
+  const std::string_view keys = pass == Pass::Cells ? "zfarsvgh" : "zfcwdimlx";
+  return keys.find(key) != std::string_view::npos;
+}
+
+// Reads one value of the kind the field holds; a malformed number is stored
+// as read, like every other.
+double readFieldValue(std::string_view& rest, bool isInteger) {
+  bool ignored = false;
+  if (isInteger) return readInt(rest, ignored);
+  return readReal(rest, ignored);
+}
+
+class NetLoader {
+ public:
+  NetLoader(const Options& options, const Edition& edition, TextSink& protocol)
+      : options_(options), edition_(edition), protocol_(protocol) {}
+
+  LoadOutcome run();
+
+ private:
+  FileStatus readPass(Pass pass);
+  FileStatus handleLine(const std::string& line, Pass pass);
+  void handleCellLine(char key, std::string_view rest);
+  FileStatus handleConnectionLine(char key, std::string_view rest, const std::string& line);
+  void createCell(std::string_view rest);
+  void selectCell(std::string_view rest);
+  FileStatus createConnection(std::string_view rest, const std::string& line);
+  void setConnectionParameter(ConnectionField field, std::string_view rest);
+  FileStatus reportMissingCell(const std::string& line);
+
+  const Options& options_;
+  const Edition& edition_;
+  TextSink& protocol_;
+  NetBuilder builder_;
+  bool defaultsMode_ = false;
+  bool netError_ = false;
+  std::size_t connectionLines_ = 0;
+};
+
+LoadOutcome NetLoader::run() {
+  LoadOutcome outcome;
+  FileStatus failure = readPass(Pass::Cells);
+  if (!failure) {
+    // Pass 2 goes on with the current cell and the defaults mode that pass 1
+    // left; pass 1 made no connection, so there is no current one.
+    builder_.reserveConnections(connectionLines_);
+    failure = readPass(Pass::Connections);
+  }
+  outcome.net = builder_.build(!failure, edition_.defaultPlasticity);
+  outcome.netError = netError_;
+  outcome.error = std::move(failure);
+  return outcome;
+}
+
+FileStatus NetLoader::readPass(Pass pass) {
+  auto reader = TextFileReader::open(options_.netFile);
+  if (!reader) return reader.error();
+  std::string line;
+  while (!reader->atEnd()) {
+    if (FileStatus failure = reader->readLine(line)) return failure;
+    if (FileStatus failure = handleLine(line, pass)) return failure;
+  }
+  return std::nullopt;
+}
+
+FileStatus NetLoader::handleLine(const std::string& line, Pass pass) {
+  if (line.empty()) return std::nullopt;
+  const char key = line[0];
+  if (!isKeyOf(pass, key)) {
+    if (pass == Pass::Cells && key == 'c') ++connectionLines_;
+    return std::nullopt;
+  }
+  std::string_view rest = line;
+  // The whole first word is the key word: "zelle" is a "z" line.
+  nextWord(rest);
+  if (key == 'f') {
+    defaultsMode_ = true;
+    return std::nullopt;
+  }
+  if (pass == Pass::Cells) {
+    handleCellLine(key, rest);
+    return std::nullopt;
+  }
+  return handleConnectionLine(key, rest, line);
+}
+
+void NetLoader::handleCellLine(char key, std::string_view rest) {
+  if (key == 'z') {
+    createCell(rest);
+    return;
+  }
+  const std::optional<CellField> field = cellFieldOf(key);
+  if (!field) return;
+  const double value = readFieldValue(rest, *field == CellField::RefractoryPeriod);
+  if (defaultsMode_) {
+    builder_.fillCells(*field, value);
+  } else if (builder_.hasCurrentCell()) {
+    builder_.setCellField(*field, value);
+  }
+  // A parameter line before the first cell has nothing to go to and is
+  // dropped without a trace.
+}
+
+void NetLoader::createCell(std::string_view rest) {
+  defaultsMode_ = false;
+  std::string_view name = nextWord(rest).substr(0, static_cast<std::size_t>(edition_.nameLength));
+  bool ignored = false;
+  const std::int32_t row = shifted(readInt(rest, ignored), options_.rowOffset);
+  const std::int32_t col = shifted(readInt(rest, ignored), options_.colOffset);
+  builder_.createCell(name, row, col);
+}
+
+FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest,
+                                           const std::string& line) {
+  switch (key) {
+    case 'z':
+      selectCell(rest);
+      return std::nullopt;
+    case 'c':
+      return createConnection(rest, line);
+    case 'w':
+    case 'd': {
+      // These fill every connection so far whatever the mode, and leave no
+      // current cell behind.
+      const bool isDelay = key == 'd';
+      const double value = readFieldValue(rest, isDelay);
+      builder_.fillConnections(isDelay ? ConnectionField::Delay : ConnectionField::Weight, value);
+      builder_.clearCursors();
+      return std::nullopt;
+    }
+    default:
+      break;
+  }
+  if (const std::optional<ConnectionField> field = connectionFieldOf(key)) {
+    setConnectionParameter(*field, rest);
+  }
+  return std::nullopt;
+}
+
+void NetLoader::selectCell(std::string_view rest) {
+  defaultsMode_ = false;
+  builder_.selectCell(builder_.findCell(nextWord(rest).substr(0, kLookupLength)));
+}
+
+FileStatus NetLoader::createConnection(std::string_view rest, const std::string& line) {
+  // In defaults mode, and with no current cell, a connection line is dropped
+  // as a whole, its target unchecked.
+  if (defaultsMode_ || !builder_.hasCurrentCell()) return std::nullopt;
+  const std::int32_t target = builder_.findCell(nextWord(rest).substr(0, kLookupLength));
+  bool ignored = false;
+  const double weight = readReal(rest, ignored);
+  const std::int32_t delay = readInt(rest, ignored);
+  builder_.addConnection(target, weight, delay);
+  if (target == NetBuilder::kNone) return reportMissingCell(line);
+  return std::nullopt;
+}
+
+void NetLoader::setConnectionParameter(ConnectionField field, std::string_view rest) {
+  const double value = readFieldValue(rest, field == ConnectionField::Window);
+  if (defaultsMode_) {
+    builder_.fillConnections(field, value);
+    builder_.clearCursors();
+  } else if (builder_.currentCellHasConnection()) {
+    builder_.setNewestConnectionField(field, value);
+  }
+  // With no connection to go to, the line is dropped without a trace.
+}
+
+FileStatus NetLoader::reportMissingCell(const std::string& line) {
+  netError_ = true;
+  std::string entry;
+  entry.reserve(line.size() + 25);
+  entry.append(">").append(line).append("\r\n****Zelle fehlt****\r\n");
+  return protocol_.write(entry);
+}
+
+}  // namespace
+
+LoadOutcome loadNet(const Options& options, const Edition& edition, TextSink& protocol) {
+  return NetLoader(options, edition, protocol).run();
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,254 @@
+#include "net/loader_net_builder.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace zellnetz {
+
+namespace {
+
+// Integer fields receive values read as 32-bit integers, which a double
+// holds exactly, so one value type serves both kinds of field.
+std::int32_t asInt(double value) { return static_cast<std::int32_t>(value); }
+
+bool isUnset(const TZelle& cell, CellField field) {
+  switch (field) {
+    case CellField::Decay:
+      return cell.decay == kUnsetReal;
+    case CellField::RefractoryPeriod:
+      return cell.refractoryPeriod == kUnsetInt;
+    case CellField::Threshold:
+      return cell.threshold == kUnsetReal;
+    case CellField::Plasticity:
+      return cell.plasticityBase == kUnsetReal;
+    case CellField::PlasticityRate:
+      return cell.plasticityRate == kUnsetReal;
+    case CellField::PlasticityStep:
+      return cell.plasticityStep == kUnsetReal;
+  }
+  return false;
+}
+
+void store(TZelle& cell, CellField field, double value) {
+  switch (field) {
+    case CellField::Decay:
+      cell.decay = value;
+      break;
+    case CellField::RefractoryPeriod:
+      cell.refractoryPeriod = asInt(value);
+      break;
+    case CellField::Threshold:
+      cell.threshold = value;
+      break;
+    case CellField::Plasticity:
+      cell.plasticityBase = value;
+      cell.plasticity = value;
+      break;
+    case CellField::PlasticityRate:
+      cell.plasticityRate = value;
+      break;
+    case CellField::PlasticityStep:
+      cell.plasticityStep = value;
+      break;
+  }
+}
+
+bool isUnset(const TVerbindung& connection, ConnectionField field) {
+  switch (field) {
+    case ConnectionField::Weight:
+      return connection.weight == kUnsetReal;
+    case ConnectionField::Delay:
+      return connection.delay == kUnsetInt;
+    case ConnectionField::WeightFactor:
+      return connection.weightFactor == kUnsetReal;
+    case ConnectionField::MaxWeight:
+      return connection.maxWeight == kUnsetReal;
+    case ConnectionField::LearnIncrement:
+      return connection.learnIncrement == kUnsetReal;
+    case ConnectionField::Window:
+      return connection.window == kUnsetInt;
+  }
+  return false;
+}
+
+void store(TVerbindung& connection, ConnectionField field, double value) {
+  switch (field) {
+    case ConnectionField::Weight:
+      connection.weight = value;
+      connection.initialWeight = value;
+      break;
+    case ConnectionField::Delay:
+      connection.delay = asInt(value);
+      break;
+    case ConnectionField::WeightFactor:
+      connection.weightFactor = value;
+      break;
+    case ConnectionField::MaxWeight:
+      connection.maxWeight = value;
+      break;
+    case ConnectionField::LearnIncrement:
+      connection.learnIncrement = value;
+      break;
+    case ConnectionField::Window:
+      connection.window = asInt(value);
+      break;
+  }
+}
+
+void applyCellDefaults(std::vector<TZelle>& cells, double defaultPlasticity) {
+  for (TZelle& cell : cells) {
+    if (cell.plasticity == kUnsetReal) cell.plasticity = defaultPlasticity;
+    if (cell.plasticityBase == kUnsetReal) cell.plasticityBase = defaultPlasticity;
+    if (cell.plasticityRate == kUnsetReal) cell.plasticityRate = 1.0;
+    if (cell.plasticityStep == kUnsetReal) cell.plasticityStep = 0.0;
+    cell.drawnLevel = 0;
+  }
+}
+
+void applyConnectionDefaults(std::vector<TVerbindung>& connections) {
+  for (TVerbindung& connection : connections) {
+    if (connection.weightFactor == kUnsetReal) connection.weightFactor = 1.0;
+    if (connection.maxWeight == kUnsetReal) connection.maxWeight = connection.initialWeight;
+  }
+}
+
+}  // namespace
+
+void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_t col) {
+  TZelle cell;
+  cell.name = name;
+  cell.row = row;
+  cell.col = col;
+  const auto index = static_cast<std::int32_t>(cells_.size());
+  cells_.push_back(std::move(cell));
+  blocks_.emplace_back();
+  // A later cell of the same name hides the earlier one, as it comes first
+  // in list order.
+  names_.insert_or_assign(std::string(name), index);
+  selectCell(index);
+}
+
+std::int32_t NetBuilder::findCell(std::string_view name) const {
+  const auto found = names_.find(name);
+  return found == names_.end() ? kNone : found->second;
+}
+
+void NetBuilder::selectCell(std::int32_t cell) {
+  currentCell_ = cell;
+  hasCurrentConnection_ = false;
+}
+
+void NetBuilder::setCellField(CellField field, double value) {
+  assert(hasCurrentCell());
+  store(cells_[static_cast<std::size_t>(currentCell_)], field, value);
+  if (value == kUnsetReal) mark(field).noteUnsetAt(static_cast<std::size_t>(currentCell_));
+}
+
+void NetBuilder::fillCells(CellField field, double value) {
+  // Filling unset fields with the unset value changes nothing.
+  if (value == kUnsetReal) return;
+  mark(field).fill(
+      cells_, [field](const TZelle& cell) { return isUnset(cell, field); },
+      [field, value](TZelle& cell) { store(cell, field, value); });
+}
+
+void NetBuilder::addConnection(std::int32_t target, double weight, std::int32_t delay) {
+  assert(hasCurrentCell());
+  assert(connections_.size() < std::numeric_limits<std::uint32_t>::max());
+  const auto index = static_cast<std::uint32_t>(connections_.size());
+  TVerbindung& connection = connections_.emplace_back();
+  connection.target = target;
+  connection.weight = weight;
+  connection.initialWeight = weight;
+  connection.delay = delay;
+  OutputBlock& block = blocks_[static_cast<std::size_t>(currentCell_)];
+  if (hasCurrentConnection_) {
+    ++block.count;
+  } else {
+    block = OutputBlock{index, 1};
+  }
+  hasCurrentConnection_ = true;
+}
+
+bool NetBuilder::currentCellHasConnection() const {
+  return hasCurrentCell() && blocks_[static_cast<std::size_t>(currentCell_)].count > 0;
+}
+
+void NetBuilder::setNewestConnectionField(ConnectionField field, double value) {
+  assert(currentCellHasConnection());
+  const OutputBlock& block = blocks_[static_cast<std::size_t>(currentCell_)];
+  const std::size_t newest = block.first + block.count - 1;
+  store(connections_[newest], field, value);
+  if (value == kUnsetReal) mark(field).noteUnsetAt(newest);
+}
+
+void NetBuilder::fillConnections(ConnectionField field, double value) {
+  if (value == kUnsetReal) return;
+  // Connections dropped from their cell's list are filled too; nothing sees
+  // them any more.
+  mark(field).fill(
+      connections_, [field](const TVerbindung& c) { return isUnset(c, field); },
+      [field, value](TVerbindung& c) { store(c, field, value); });
+}
+
+bool NetBuilder::blocksFollowCellOrder() const {
+  std::size_t next = 0;
+  for (const OutputBlock& block : blocks_) {
+    if (block.count == 0) continue;
+    if (block.first != next) return false;
+    next += block.count;
+  }
+  return next == connections_.size();
+}
+
+std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
+    std::vector<std::uint32_t>& firstOutput) {
+  firstOutput.clear();
+  firstOutput.reserve(blocks_.size() + 1);
+  std::uint32_t offset = 0;
+  for (std::size_t i = blocks_.size(); i-- > 0;) {
+    firstOutput.push_back(offset);
+    offset += blocks_[i].count;
+  }
+  firstOutput.push_back(offset);
+
+  // The usual file gives every cell one block of connections, in the order
+  // of the cells: list order is then the reverse of line order, and the big
+  // array is turned round where it lies.
+  if (blocksFollowCellOrder()) {
+    std::reverse(connections_.begin(), connections_.end());
+    return std::move(connections_);
+  }
+  std::vector<TVerbindung> ordered;
+  ordered.reserve(offset);
+  for (std::size_t i = blocks_.size(); i-- > 0;) {
+    const OutputBlock& block = blocks_[i];
+    for (std::size_t k = block.first + block.count; k-- > block.first;) {
+      ordered.push_back(connections_[k]);
+    }
+  }
+  std::vector<TVerbindung>().swap(connections_);
+  return ordered;
+}
+
+Net NetBuilder::build(bool applyDefaults, double defaultPlasticity) {
+  std::vector<std::uint32_t> firstOutput;
+  std::vector<TVerbindung> connections = takeConnectionsInListOrder(firstOutput);
+  const auto lastCell = static_cast<std::int32_t>(cells_.size()) - 1;
+  for (TVerbindung& connection : connections) {
+    if (connection.target != kNone) connection.target = lastCell - connection.target;
+  }
+  std::reverse(cells_.begin(), cells_.end());
+  if (applyDefaults) {
+    applyCellDefaults(cells_, defaultPlasticity);
+    applyConnectionDefaults(connections);
+  }
+  Net net(std::move(cells_), std::move(connections), std::move(firstOutput));
+  *this = NetBuilder();
+  return net;
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "net/net.h"
+#include "net/records.h"
+
+namespace zellnetz {
+
+// Remembers up to which record a field is known to be set, so that repeated
+// "fill where unset" lines walk each record once instead of once per line.
+// Records below the mark never hold the unset value; a store of the unset
+// value below it moves the mark back.
+class FillMark {
+ public:
+  template <class Record, class IsUnset, class Store>
+  void fill(std::vector<Record>& records, IsUnset isUnset, Store store) {
+    for (std::size_t i = filledUpTo_; i < records.size(); ++i) {
+      if (isUnset(records[i])) store(records[i]);
+    }
+    filledUpTo_ = records.size();
+  }
+  void noteUnsetAt(std::size_t index) {
+    if (index < filledUpTo_) filledUpTo_ = index;
+  }
+
+ private:
+  std::size_t filledUpTo_ = 0;
+};
+
+// The cell fields that parameter lines set.
+enum class CellField {
+  Decay,
+  RefractoryPeriod,
+  Threshold,
+  Plasticity,
+  PlasticityRate,
+  PlasticityStep
+};
+// The connection fields that parameter lines set.
+enum class ConnectionField { Weight, Delay, WeightFactor, MaxWeight, LearnIncrement, Window };
+
+// The net while it is being read. Cells are held in file order and
+// connections in the order of their lines; build() turns both into list
+// order. The cursors of the description format live here: the current cell,
+// and whether a current connection exists (it is then always the newest
+// connection of the current cell).
+class NetBuilder {
+ public:
+  static constexpr std::int32_t kNone = -1;
+
+  void reserveConnections(std::size_t count) { connections_.reserve(count); }
+
+  // A new cell becomes the current cell, with no current connection.
+  void createCell(std::string_view name, std::int32_t row, std::int32_t col);
+  // The cell defined last with exactly this name, or kNone.
+  std::int32_t findCell(std::string_view name) const;
+  // Makes `cell` (or kNone) the current cell, with no current connection.
+  void selectCell(std::int32_t cell);
+  void clearCursors() { selectCell(kNone); }
+  bool hasCurrentCell() const { return currentCell_ != kNone; }
+
+  // Stores a value in the current cell, which must exist.
+  void setCellField(CellField field, double value);
+  // Stores a value in every cell created so far whose field is unset.
+  void fillCells(CellField field, double value);
+
+  // A connection of the current cell, which must exist, to `target` (a cell
+  // or kNone). It starts a new list for the cell when there is no current
+  // connection, dropping an earlier one, and becomes the current connection.
+  void addConnection(std::int32_t target, double weight, std::int32_t delay);
+  // The current cell has a connection in its list.
+  bool currentCellHasConnection() const;
+  // Stores a value in the newest connection of the current cell.
+  void setNewestConnectionField(ConnectionField field, double value);
+  // Stores a value in every connection created so far whose field is unset.
+  void fillConnections(ConnectionField field, double value);
+
+  // The net in list order. With `applyDefaults`, the fields still unset get
+  // their defaults (plasticity and plasticityBase get `defaultPlasticity`).
+  Net build(bool applyDefaults, double defaultPlasticity);
+
+ private:
+  struct OutputBlock {
+    std::uint32_t first = 0;  // index of its oldest connection
+    std::uint32_t count = 0;
+  };
+
+  FillMark& mark(CellField field) { return cellMarks_[static_cast<std::size_t>(field)]; }
+  FillMark& mark(ConnectionField field) {
+    return connectionMarks_[static_cast<std::size_t>(field)];
+  }
+  // Connections in list order, cell by cell; fills `firstOutput`.
+  std::vector<TVerbindung> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput);
+  bool blocksFollowCellOrder() const;
+
+  std::vector<TZelle> cells_;             // file order
+  std::vector<OutputBlock> blocks_;       // per cell, file order
+  std::vector<TVerbindung> connections_;  // line order; targets are file indices
+  NameIndex names_;
+  std::int32_t currentCell_ = kNone;
+  bool hasCurrentConnection_ = false;
+  FillMark cellMarks_[6];
+  FillMark connectionMarks_[6];
+};
+
+}  // namespace zellnetz
