@@ -75,6 +75,16 @@ TEST_P(WindowLayout, CommandTextsSitWhereTheLayoutSaysScaledToTheScreen) {
   }
 }
 
+TEST_P(WindowLayout, EveryWordedCaptionFitsItsBox) {
+  WindowUnderTest window(edition(), demoParameters());
+  for (const ExpectedText& expected : kLayout) {
+    if (expected.caption[0] == '-') continue;  // a marker may be cut short
+    SCOPED_TRACE(expected.caption);
+    const CommandTextLabel& label = window.form().commandText(expected.id);
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+  }
+}
+
 TEST_P(WindowLayout, LaterTextsLieOnTopOfEarlierOnes) {
   WindowUnderTest window(edition(), demoParameters());
   std::vector<CommandText> stacking;  // bottom first
@@ -115,11 +125,13 @@ TEST_P(WindowLayout, WindowIsMaximizedStaysOnTopAndItsCanvasHasTheOuterSize) {
 }
 
 // The window shows the canvas pixel for pixel wherever no command text
-// covers it: the lime command bar and the net view of option "v".
+// covers it: the lime command bar and the net view of option "v" after A has
+// fired (red and blue tell a swap of the colour channels).
 TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
   WindowUnderTest window(edition(), demoParameters({"v"}));
   ASSERT_TRUE(window.showAndStart());
   TForm1& form = window.form();
+  for (int step = 0; step < 3; ++step) QTest::keyClick(&form, ' ');
   QTest::qWait(50);
   const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const Canvas& canvas = form.canvas();
@@ -129,6 +141,7 @@ TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
   int differing = 0;
   bool sawLime = false;
   bool sawBlack = false;
+  bool sawRedOrBlue = false;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       if (y < textsBottom &&
@@ -139,11 +152,13 @@ TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
       if (onCanvas != onScreen) ++differing;
       sawLime |= onScreen == clLime;
       sawBlack |= onScreen == clBlack;
+      sawRedOrBlue |= onScreen == clRed || onScreen == clBlue;
     }
   }
   EXPECT_EQ(differing, 0);
   EXPECT_TRUE(sawLime) << "the command bar is not shown";
   EXPECT_TRUE(sawBlack) << "the net view is not shown";
+  EXPECT_TRUE(sawRedOrBlue) << "no cell glyph is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, WindowLayout,

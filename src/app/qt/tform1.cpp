@@ -71,9 +71,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::createCommandTexts(const Edition& edition) {
   QFont textFont(QStringLiteral("DejaVu Sans"));
-  // The captions were laid out for a narrow face; the condensed cut keeps
-  // them inside their boxes.
-  textFont.setStretch(QFont::SemiCondensed);
+  // The boxes were laid out for a narrower face than the ones at hand; the
+  // condensed stretch keeps every caption whole inside its box.
+  textFont.setStretch(QFont::Condensed);
   textFont.setPixelSize(commandFontPixels(edition, screenDpi_));
   for (const CommandTextDesign& design : commandTextsInCreationOrder()) {
     auto* label = new CommandTextLabel(design, this);
