@@ -149,7 +149,7 @@ Scenario scenarioFor(int index, std::uint32_t seed) {
 }
 
 TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
-  constexpr int kNets = 120;
+  constexpr int kNets = 200;
   constexpr std::int32_t kSteps = 300;
   testing::TempDir dir;
   Canvas canvas(900, 700, testing::testFont());
