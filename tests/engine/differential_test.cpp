@@ -88,11 +88,16 @@ void compareCell(Comparison& c, const TZelle& e, const reference::Cell& m) {
   c.real("plasticityStep", e.plasticityStep, m.plasticityStep);
 }
 
-void compareConnection(Comparison& c, const Net& net, const TVerbindung& e,
+// Position of `cell` in the model's list, which matches the engine's index.
+std::int32_t listPosition(const reference::World& world, const reference::Cell* cell) {
+  std::int32_t position = 0;
+  for (const reference::Cell* c = world.cells; c != cell; c = c->next) ++position;
+  return position;
+}
+
+void compareConnection(Comparison& c, const reference::World& world, const TVerbindung& e,
                        const reference::Connection& m) {
-  const TZelle& target = net.cells()[static_cast<std::size_t>(e.target)];
-  // Targets are matched by name and place; the model keeps pointers.
-  c.same("target name", target.name, m.target->name);
+  c.same("target", e.target, listPosition(world, m.target));
   c.real("weight", e.weight, m.weight);
   c.same("delay", e.delay, m.delay);
   c.same("transit", e.transit, m.transit);
@@ -116,7 +121,7 @@ std::string compareNets(const Net& net, const reference::World& world, std::uint
     const reference::Connection* mk = m->outputs;
     for (const TVerbindung& e : net.outputs(i)) {
       if (mk == nullptr) return "the reference has fewer connections";
-      compareConnection(c, net, e, *mk);
+      compareConnection(c, world, e, *mk);
       mk = mk->next;
     }
     if (mk != nullptr) return "the reference has more connections";
