@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,6 +78,24 @@ TEST(Font, BytesAreWindowsAnsiCharacters) {
   EXPECT_EQ(testFont().textWidth("\xC3\xA4", kCellHeight, false),
             testFont().textWidth("\xC3", kCellHeight, false) +
                 testFont().textWidth("\xA4", kCellHeight, false));
+}
+
+// Runs in a fresh process, where fontconfig reads a configuration that
+// lists no font directory.
+TEST(FontDeathTest, NoFontOnTheMachineIsReported) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        testing::TempDir dir;
+        testing::writeFile(dir / "fonts.conf",
+                           "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+        setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
+        std::string error;
+        const bool loaded = Font::load(error) != nullptr;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(loaded ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "no font");
 }
 
 }  // namespace
