@@ -1,5 +1,7 @@
 #include "net/loader_net_builder.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -108,14 +110,44 @@ void applyCellDefaults(std::vector<TZelle>& cells, double defaultPlasticity) {
   }
 }
 
-void applyConnectionDefaults(std::vector<TVerbindung>& connections) {
-  for (TVerbindung& connection : connections) {
+// Turns a connection as read into its final form: the target as a list
+// index, and the defaults applied if asked for.
+struct ConnectionFinisher {
+  std::int32_t lastCell;
+  bool applyDefaults;
+
+  void operator()(TVerbindung& connection) const {
+    if (connection.target != kNoCell) connection.target = lastCell - connection.target;
+    if (!applyDefaults) return;
     if (connection.weightFactor == kUnsetReal) connection.weightFactor = 1.0;
     if (connection.maxWeight == kUnsetReal) connection.maxWeight = connection.initialWeight;
   }
+};
+
+// Large nets fill hundreds of megabytes of connections; with small pages
+// every 4 KB of them costs a page fault. Huge pages are only a hint.
+void preferHugePages(const void* data, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  if (bytes < 2 * kHugePage) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
+  if (last > first) {
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
+#else
+  (void)data;
+  (void)bytes;
+#endif
 }
 
 }  // namespace
+
+void NetBuilder::reserveConnections(std::size_t count) {
+  connections_.reserve(count);
+  preferHugePages(connections_.data(), connections_.capacity() * sizeof(TVerbindung));
+}
 
 void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_t col) {
   TZelle cell;
@@ -127,14 +159,11 @@ void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_
   blocks_.emplace_back();
   // A later cell of the same name hides the earlier one, as it comes first
   // in list order.
-  names_.insert_or_assign(std::string(name), index);
+  names_.assign(name, index);
   selectCell(index);
 }
 
-std::int32_t NetBuilder::findCell(std::string_view name) const {
-  const auto found = names_.find(name);
-  return found == names_.end() ? kNone : found->second;
-}
+std::int32_t NetBuilder::findCell(std::string_view name) const { return names_.find(name); }
 
 void NetBuilder::selectCell(std::int32_t cell) {
   currentCell_ = cell;
@@ -205,7 +234,7 @@ bool NetBuilder::blocksFollowCellOrder() const {
 }
 
 std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
-    std::vector<std::uint32_t>& firstOutput) {
+    std::vector<std::uint32_t>& firstOutput, bool applyDefaults) {
   firstOutput.clear();
   firstOutput.reserve(blocks_.size() + 1);
   std::uint32_t offset = 0;
@@ -215,11 +244,17 @@ std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
   }
   firstOutput.push_back(offset);
 
+  const ConnectionFinisher finish{static_cast<std::int32_t>(cells_.size()) - 1, applyDefaults};
   // The usual file gives every cell one block of connections, in the order
   // of the cells: list order is then the reverse of line order, and the big
-  // array is turned round where it lies.
+  // array is turned round where it lies, in the same sweep that finishes it.
   if (blocksFollowCellOrder()) {
-    std::reverse(connections_.begin(), connections_.end());
+    const std::size_t count = connections_.size();
+    for (std::size_t i = 0, j = count; i < j--; ++i) {
+      finish(connections_[i]);
+      if (i != j) finish(connections_[j]);
+      std::swap(connections_[i], connections_[j]);
+    }
     return std::move(connections_);
   }
   std::vector<TVerbindung> ordered;
@@ -227,7 +262,7 @@ std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
   for (std::size_t i = blocks_.size(); i-- > 0;) {
     const OutputBlock& block = blocks_[i];
     for (std::size_t k = block.first + block.count; k-- > block.first;) {
-      ordered.push_back(connections_[k]);
+      finish(ordered.emplace_back(connections_[k]));
     }
   }
   std::vector<TVerbindung>().swap(connections_);
@@ -236,16 +271,9 @@ std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
 
 Net NetBuilder::build(bool applyDefaults, double defaultPlasticity) {
   std::vector<std::uint32_t> firstOutput;
-  std::vector<TVerbindung> connections = takeConnectionsInListOrder(firstOutput);
-  const auto lastCell = static_cast<std::int32_t>(cells_.size()) - 1;
-  for (TVerbindung& connection : connections) {
-    if (connection.target != kNone) connection.target = lastCell - connection.target;
-  }
+  std::vector<TVerbindung> connections = takeConnectionsInListOrder(firstOutput, applyDefaults);
   std::reverse(cells_.begin(), cells_.end());
-  if (applyDefaults) {
-    applyCellDefaults(cells_, defaultPlasticity);
-    applyConnectionDefaults(connections);
-  }
+  if (applyDefaults) applyCellDefaults(cells_, defaultPlasticity);
   Net net(std::move(cells_), std::move(connections), std::move(firstOutput));
   *this = NetBuilder();
   return net;

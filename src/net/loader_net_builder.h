@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/loader_name_table.h"
 #include "net/net.h"
 #include "net/records.h"
 
@@ -52,9 +53,11 @@ class NetBuilder {
  public:
   static constexpr std::int32_t kNone = -1;
 
-  void reserveConnections(std::size_t count) { connections_.reserve(count); }
+  // Room for `count` connections, so the array never moves while it grows.
+  void reserveConnections(std::size_t count);
 
-  // A new cell becomes the current cell, with no current connection.
+  // A new cell becomes the current cell, with no current connection. Names
+  // hold at most NameTable::kMaxNameLength bytes.
   void createCell(std::string_view name, std::int32_t row, std::int32_t col);
   // The cell defined last with exactly this name, or kNone.
   std::int32_t findCell(std::string_view name) const;
@@ -93,14 +96,16 @@ class NetBuilder {
   FillMark& mark(ConnectionField field) {
     return connectionMarks_[static_cast<std::size_t>(field)];
   }
-  // Connections in list order, cell by cell; fills `firstOutput`.
-  std::vector<TVerbindung> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput);
+  // Connections in list order, cell by cell, with targets as list indices
+  // and, with `applyDefaults`, the defaults applied; fills `firstOutput`.
+  std::vector<TVerbindung> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput,
+                                                      bool applyDefaults);
   bool blocksFollowCellOrder() const;
 
   std::vector<TZelle> cells_;             // file order
   std::vector<OutputBlock> blocks_;       // per cell, file order
   std::vector<TVerbindung> connections_;  // line order; targets are file indices
-  NameIndex names_;
+  NameTable names_;
   std::int32_t currentCell_ = kNone;
   bool hasCurrentConnection_ = false;
   FillMark cellMarks_[6];

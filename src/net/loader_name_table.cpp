@@ -1,0 +1,59 @@
+#include "net/loader_name_table.h"
+
+#include <cassert>
+#include <cstring>
+#include <utility>
+
+namespace zellnetz {
+
+std::uint64_t NameTable::pack(std::string_view name) {
+  assert(name.size() <= kMaxNameLength);
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, name.data(), name.size());
+  // The length in the low byte keeps "A" and "A\0" apart.
+  return (bytes << 8) | name.size();
+}
+
+std::size_t NameTable::home(std::uint64_t key) const {
+  // Fibonacci hashing: the multiplication spreads all key bits into the top
+  // bits, which pick the slot.
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+}
+
+void NameTable::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  bits_ = bits_ == 0 ? 4 : bits_ + 1;
+  slots_.assign(std::size_t{1} << bits_, Slot{});
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.cell == kNone) continue;
+    std::size_t i = home(slot.key);
+    while (slots_[i].cell != kNone) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+void NameTable::assign(std::string_view name, std::int32_t cell) {
+  assert(cell != kNone);
+  // At most half full, so probe runs stay short.
+  if ((used_ + 1) * 2 > slots_.size()) grow();
+  const std::uint64_t key = pack(name);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = home(key);
+  while (slots_[i].cell != kNone && slots_[i].key != key) i = (i + 1) & mask;
+  if (slots_[i].cell == kNone) ++used_;
+  slots_[i] = Slot{key, cell};
+}
+
+std::int32_t NameTable::find(std::string_view name) const {
+  if (name.size() > kMaxNameLength || slots_.empty()) return kNone;
+  const std::uint64_t key = pack(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = home(key);; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.cell == kNone) return kNone;
+    if (slot.key == key) return slot.cell;
+  }
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zellnetz {
+
+// Cell names to cell numbers while a net is read. Names are short (a few
+// bytes, any byte values), so each one is packed with its length into one
+// 64-bit key, and the table is an open-addressed array of keys: a lookup
+// costs one hash and, mostly, one memory access. That matters because every
+// connection line looks up its target.
+class NameTable {
+ public:
+  static constexpr std::size_t kMaxNameLength = 7;
+  static constexpr std::int32_t kNone = -1;
+
+  // Maps `name` (at most kMaxNameLength bytes) to `cell`, replacing an
+  // earlier mapping of the same name.
+  void assign(std::string_view name, std::int32_t cell);
+  // The cell last assigned to exactly this name, or kNone.
+  std::int32_t find(std::string_view name) const;
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    std::int32_t cell = kNone;  // kNone marks an empty slot
+  };
+
+  static std::uint64_t pack(std::string_view name);
+  std::size_t home(std::uint64_t key) const;
+  void grow();
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  int bits_ = 0;
+};
+
+}  // namespace zellnetz

@@ -1,0 +1,36 @@
+#include "net/loader_name_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zellnetz {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(NameTable, NamesDifferingOnlyInLengthOrZeroBytesStayApart) {
+  NameTable table;
+  const std::string names[] = {""s, "A"s, "A\0"s, "\0A"s, "\0"s, "ABCDEFG"s, "ABCDEF"s};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    table.assign(names[i], static_cast<std::int32_t>(i));
+  }
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_EQ(table.find(names[i]), static_cast<std::int32_t>(i)) << i;
+  }
+  EXPECT_EQ(table.find("B"), NameTable::kNone);
+  EXPECT_EQ(table.find("ABCDEFGH"), NameTable::kNone);
+}
+
+TEST(NameTable, LaterAssignmentWinsAcrossGrowth) {
+  NameTable table;
+  EXPECT_EQ(table.find("x"), NameTable::kNone);
+  for (std::int32_t i = 0; i < 5000; ++i) table.assign(std::to_string(i % 3000), i);
+  for (std::int32_t i = 0; i < 3000; ++i) {
+    const std::int32_t expected = i < 2000 ? i + 3000 : i;
+    ASSERT_EQ(table.find(std::to_string(i)), expected) << i;
+  }
+}
+
+}  // namespace
+}  // namespace zellnetz
