@@ -21,9 +21,10 @@ CellClass classify(const TZelle& cell) {
 // Radius of the weight glyph's fill.
 constexpr int kWeightFillRadius = 6;
 
-// What the options draw during a step. The matrix view replaces the net
-// view wherever both are asked for, also for the weight glyphs, since the
-// matrix view shows no connections.
+// What the options draw during a step. With "m" and "v"/"V" together a
+// fired or refractory cell gets both its block and its net-view glyph, and
+// option "V" still draws the weight glyphs; only a resting cell is drawn in
+// one view, the matrix view.
 struct Views {
   bool matrix;
   bool net;
@@ -31,8 +32,8 @@ struct Views {
 
   Views(const Options& options, const Edition& edition)
       : matrix(options.matrixView && edition.hasMatrixView),
-        net(options.anyNetView() && !matrix),
-        weights(options.netViewWeights && !matrix) {}
+        net(options.anyNetView()),
+        weights(options.netViewWeights) {}
 };
 
 // Centre of a grid position in the net view, in 64 bits: rows and columns

@@ -110,31 +110,34 @@ TEST(StepDisplay, UnplacedCellsGetNoGlyphButTheirTraceEntries) {
   EXPECT_EQ(count(canvas, clBlack), 1);
 }
 
-TEST(StepDisplay, MatrixOptionWinsOverTheNetViewInTheFullEditionOnly) {
+TEST(StepDisplay, MatrixAndNetViewTogether) {
   // Block at s = 10: interior x 201 … 210, y 21 … 49; ring centre (170, 20).
-  const TZelle cells[] = {placed(firedCell("A"), 0, 20), placed(refractoryCell("A"), 0, 20),
-                          placed(restingCell("A", 9.0), 0, 20)};
-  const Colour blockColours[] = {clRed, clLime, clBlue};
+  // A fired or refractory cell shows both its block and its net-view glyph;
+  // a resting cell only its block. The basic edition has no matrix view.
+  struct Case {
+    TZelle cell;
+    Colour blockColour;
+    bool netGlyphWithMatrix;
+  };
+  const Case cases[] = {{placed(firedCell("A"), 0, 20), clRed, true},
+                        {placed(refractoryCell("A"), 0, 20), clLime, true},
+                        {placed(restingCell("A", 9.0), 0, 20), clBlue, false}};
   for (const Edition* edition : kEditions) {
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(::testing::Message() << edition->name << " case " << i);
-      Net net = netOf({cells[i]});
+      Net net = netOf({cases[i].cell});
       Options options = netViewOptions(true);
       options.matrixView = true;
       options.matrixBlockSize = 10;
       Canvas canvas = blankCanvas();
       ASSERT_FALSE(show(net, options, *edition, canvas));
       const bool matrix = edition->hasMatrixView;
-      EXPECT_EQ(canvas.getPixel(205, 30) == blockColours[i], matrix);
+      EXPECT_EQ(canvas.getPixel(205, 30) == cases[i].blockColour, matrix);
       int netViewPixels = 0;
       for (int y = 21; y < 40; ++y) {
         for (int x = 150; x < 190; ++x) netViewPixels += canvas.getPixel(x, y) != clWhite;
       }
-      EXPECT_EQ(netViewPixels == 0, matrix);
-      // The level fills of the net view leave their colour in the pen.
-      if (matrix) {
-        EXPECT_EQ(canvas.penColour(), clBlack);
-      }
+      EXPECT_EQ(netViewPixels != 0, !matrix || cases[i].netGlyphWithMatrix);
       EXPECT_EQ(canvas.brushColour(), clWhite);
     }
   }
