@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/engine_state.h"
 #include "views/colour.h"
 #include "views/net_view.h"
 
@@ -18,11 +19,6 @@ void pace(std::int32_t slowDown) {
   volatile double sink = 0.0;
   for (std::int64_t k = 0; k <= n; ++k) sink = std::atan(static_cast<double>(k));
   (void)sink;
-}
-
-// delay + 1 as a 32-bit counter wraps: INT32_MAX + 1 gives INT32_MIN.
-std::int32_t wrappedIncrement(std::int32_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
 }
 
 std::int32_t wrappedDifference(std::int32_t a, std::int32_t b) {
@@ -46,12 +42,12 @@ void clearGlyph(TZelle& cell, const Edition& edition, Canvas& canvas) {
   cell.drawnLevel = 0;
 }
 
-void fire(TZelle& cell, std::span<TVerbindung> outputs) {
+// The spikes on the cell's connections start when the walk is done
+// (EngineState::startSpikes); nothing in the walk reads them.
+void fire(TZelle& cell) {
   plasticityOnFiring(cell);
   cell.potential = 0.0;
   cell.refractoryCount = cell.refractoryPeriod;
-  // A spike still under way is replaced: a connection carries one at a time.
-  for (TVerbindung& connection : outputs) connection.transit = wrappedIncrement(connection.delay);
 }
 
 void decayAndRecover(TZelle& cell, const Options& options, const Edition& edition, Canvas& canvas) {
@@ -99,22 +95,26 @@ void changeWeight(TVerbindung& connection, const TZelle& target, std::int32_t ti
 void updateCells(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
                  std::int32_t timeStep) {
   pace(options.slowDown);
+  EngineState& state = EngineState::of(net);
   std::vector<TZelle>& cells = net.cells();
+  const std::span<TVerbindung> connections = net.connectionsAsStored();
   // Every phase of one cell completes before the next cell is taken.
   for (std::size_t index = 0; index < cells.size(); ++index) {
     TZelle& cell = cells[index];
-    std::span<TVerbindung> outputs = net.outputs(index);
     if (cell.potential >= cell.threshold) {
-      fire(cell, outputs);
+      fire(cell);
+      state.noteFiring(static_cast<std::uint32_t>(index));
     } else {
       decayAndRecover(cell, options, edition, canvas);
     }
     driftPlasticity(cell);
-    for (TVerbindung& connection : outputs) {
-      assert(connection.target != kNoCell);
+    for (const std::uint32_t k : state.weightWork(index)) {
+      TVerbindung& connection = connections[k];
       changeWeight(connection, cells[static_cast<std::size_t>(connection.target)], timeStep);
     }
   }
+  state.startSpikes(net, connections);
+  net.markConnectionsBehind();
 }
 
 }  // namespace zellnetz

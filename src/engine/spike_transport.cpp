@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "engine/engine_state.h"
+#include "engine/random_skip.h"
+
 namespace zellnetz {
 
 namespace {
@@ -39,21 +42,37 @@ void arrive(TVerbindung& connection, TZelle& target, std::int32_t timeStep,
 
 void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Random& random,
                    const Edition& edition) {
+  EngineState& state = EngineState::of(net);
   std::vector<TZelle>& cells = net.cells();
+  const std::span<TVerbindung> connections = net.connectionsAsStored();
+  std::vector<SpikeUnderWay>& underWay = state.underWay();
+  // Every draw is below 100, so from 99 on each countdown step is taken
+  // whatever is drawn: the draws are only counted and the seed moved on.
+  const bool everyStepTaken = transport >= 99;
+  std::uint64_t skippedDraws = 0;
+  std::size_t kept = 0;
   // Arrivals are applied one by one in walk order; the floor of the potential
   // after each one makes the result depend on that order.
-  for (TVerbindung& connection : net.connections()) {
-    if (connection.transit == 0) continue;
-    if (connection.transit == 1) {
+  for (SpikeUnderWay spike : underWay) {
+    if (spike.transit == 1) {
+      TVerbindung& connection = connections[spike.connection];
       assert(connection.target != kNoCell);
       arrive(connection, cells[static_cast<std::size_t>(connection.target)], timeStep, edition);
       continue;
     }
     // Drawn whatever `transport` is, so the random sequence depends only on
     // the net's history.
-    const auto draw = static_cast<std::int64_t>(random.below(100));
-    if (draw <= transport) connection.transit = wrappedDecrement(connection.transit);
+    if (everyStepTaken) {
+      ++skippedDraws;
+      spike.transit = wrappedDecrement(spike.transit);
+    } else if (static_cast<std::int64_t>(random.below(100)) <= transport) {
+      spike.transit = wrappedDecrement(spike.transit);
+    }
+    underWay[kept++] = spike;
   }
+  underWay.resize(kept);
+  if (skippedDraws != 0) random.setSeed(skipDraws(random.seed(), skippedDraws));
+  net.markConnectionsBehind();
 }
 
 }  // namespace zellnetz

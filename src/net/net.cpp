@@ -33,6 +33,34 @@ Net::Net(std::vector<TZelle> cells, std::vector<TVerbindung> connections,
   buildNameIndex();
 }
 
+Net::Net(const Net& other)
+    : cells_(other.cells_),
+      connections_(other.connections()),
+      firstOutput_(other.firstOutput_),
+      nameIndex_(other.nameIndex_) {}
+
+Net& Net::operator=(const Net& other) {
+  if (this != &other) {
+    Net copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+void Net::attachCompanion(std::unique_ptr<NetCompanion> companion) {
+  releaseCompanion();
+  companion_ = std::move(companion);
+}
+
+void Net::writeBackCompanion() const {
+  connectionsBehind_ = false;
+  if (companion_) {
+    // The values are the same ones a reader would see without a companion;
+    // only their place changes.
+    companion_->writeBack(connections_);
+  }
+}
+
 void Net::buildNameIndex() {
   // Walk from the tail so that the first cell in list order wins.
   nameIndex_.reserve(cells_.size());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ struct NameHash {
 // Cell names to cell indices.
 using NameIndex = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
 
+// What a user of the net (the engine) derives from its connections and keeps
+// beside it between steps, such as the spikes under way. It may hold newer
+// values of some connection fields than the net itself; writeBack copies
+// them into the connections.
+class NetCompanion {
+ public:
+  virtual ~NetCompanion() = default;
+  virtual void writeBack(std::span<TVerbindung> connections) = 0;
+};
+
 // The simulated net. Cells are kept in list order: index 0 is the list head,
 // which is the cell defined last in the description file. Each cell's
 // outgoing connections lie contiguously in list order (newest first), so a
@@ -44,22 +55,40 @@ class Net {
   Net(std::vector<TZelle> cells, std::vector<TVerbindung> connections,
       std::vector<std::uint32_t> firstOutput);
 
+  // A copy starts without a companion; a moved net takes its companion along.
+  Net(const Net& other);
+  Net& operator=(const Net& other);
+  Net(Net&&) noexcept = default;
+  Net& operator=(Net&&) noexcept = default;
+  ~Net() = default;
+
   std::size_t cellCount() const { return cells_.size(); }
   std::size_t connectionCount() const { return connections_.size(); }
 
   std::vector<TZelle>& cells() { return cells_; }
   const std::vector<TZelle>& cells() const { return cells_; }
 
+  // Every access to connections first brings them up to date with the
+  // companion. Mutable access also drops the companion, since the caller may
+  // change what it was derived from; the engine builds it again.
   std::span<TVerbindung> outputs(std::size_t cell) {
+    releaseCompanion();
     return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
   std::span<const TVerbindung> outputs(std::size_t cell) const {
+    catchUp();
     return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
 
   // All connections, cell by cell in list order.
-  std::vector<TVerbindung>& connections() { return connections_; }
-  const std::vector<TVerbindung>& connections() const { return connections_; }
+  std::vector<TVerbindung>& connections() {
+    releaseCompanion();
+    return connections_;
+  }
+  const std::vector<TVerbindung>& connections() const {
+    catchUp();
+    return connections_;
+  }
   // Index of the first connection of `cell`; firstOutput(cellCount()) is the
   // total number of connections.
   std::uint32_t firstOutput(std::size_t cell) const { return firstOutput_[cell]; }
@@ -68,13 +97,37 @@ class Net {
   // length, same bytes), or kNoCell. Callers cut the name to their own limit.
   std::int32_t findCell(std::string_view name) const;
 
+  // The companion's side. The connections as they stand, without catching
+  // up or dropping the companion: for the companion's owner only.
+  NetCompanion* companion() const { return companion_.get(); }
+  void attachCompanion(std::unique_ptr<NetCompanion> companion);
+  std::span<TVerbindung> connectionsAsStored() { return connections_; }
+  // The companion holds newer values than the connections until the next
+  // access catches up. Parameters read by the companion when it was built
+  // (delays, weight factors, the cells' plasticity steps) are not changed by
+  // the program after loading; whoever changes them calls releaseCompanion().
+  void markConnectionsBehind() { connectionsBehind_ = true; }
+  void releaseCompanion() {
+    catchUp();
+    companion_.reset();
+  }
+
  private:
   void buildNameIndex();
+  void catchUp() const {
+    if (connectionsBehind_) writeBackCompanion();
+  }
+  void writeBackCompanion() const;
 
   std::vector<TZelle> cells_;
-  std::vector<TVerbindung> connections_;
+  // Mutable for catching up only (see connectionsBehind_).
+  mutable std::vector<TVerbindung> connections_;
   std::vector<std::uint32_t> firstOutput_{0};
   NameIndex nameIndex_;
+  std::unique_ptr<NetCompanion> companion_;
+  // Catching up changes no value that a reader could tell apart, so const
+  // readers may do it.
+  mutable bool connectionsBehind_ = false;
 };
 
 }  // namespace zellnetz

@@ -1,0 +1,87 @@
+#include "engine/engine_state.h"
+
+#include <cassert>
+#include <memory>
+
+namespace zellnetz {
+
+namespace {
+
+// delay + 1 as a 32-bit counter wraps: INT32_MAX + 1 gives INT32_MIN.
+std::int32_t wrappedIncrement(std::int32_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
+}
+
+// w × 1.0 is w for every weight, so such a change can be left out. Any
+// other factor, and every connection to a cell with a negative (or unset,
+// or not-a-number) plasticity step, follows the full rule.
+bool weightChanges(const TVerbindung& connection, const TZelle& target) {
+  return !(target.plasticityStep >= 0) || connection.weightFactor != 1.0;
+}
+
+}  // namespace
+
+EngineState& EngineState::of(Net& net) {
+  if (auto* state = dynamic_cast<EngineState*>(net.companion())) return *state;
+  // The net has no companion, so its connections are up to date.
+  std::unique_ptr<EngineState> state(new EngineState(net));
+  EngineState& attached = *state;
+  net.attachCompanion(std::move(state));
+  return attached;
+}
+
+EngineState::EngineState(Net& net) {
+  const std::span<TVerbindung> connections = net.connectionsAsStored();
+  const std::vector<TZelle>& cells = net.cells();
+  startTransit_.reserve(connections.size());
+  weightWorkStart_.reserve(cells.size() + 1);
+  weightWorkStart_.push_back(0);
+  for (std::uint32_t index = 0; index < connections.size(); ++index) {
+    const TVerbindung& connection = connections[index];
+    startTransit_.push_back(wrappedIncrement(connection.delay));
+    if (connection.transit != 0) underWay_.push_back({index, connection.transit});
+  }
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    for (std::uint32_t index = net.firstOutput(cell); index < net.firstOutput(cell + 1); ++index) {
+      const TVerbindung& connection = connections[index];
+      assert(connection.target != kNoCell);
+      if (weightChanges(connection, cells[static_cast<std::size_t>(connection.target)])) {
+        weightWork_.push_back(index);
+      }
+    }
+    weightWorkStart_.push_back(static_cast<std::uint32_t>(weightWork_.size()));
+  }
+}
+
+void EngineState::writeBack(std::span<TVerbindung> connections) {
+  for (const SpikeUnderWay& spike : underWay_)
+    connections[spike.connection].transit = spike.transit;
+}
+
+void EngineState::startSpikes(const Net& net, std::span<TVerbindung> connections) {
+  if (fired_.empty()) return;
+  merged_.clear();
+  merged_.reserve(underWay_.size() + fired_.size() * 8);
+  auto old = underWay_.begin();
+  for (const std::uint32_t cell : fired_) {
+    const std::uint32_t first = net.firstOutput(cell);
+    const std::uint32_t end = net.firstOutput(cell + 1);
+    while (old != underWay_.end() && old->connection < first) merged_.push_back(*old++);
+    // Spikes still under way on these connections are replaced.
+    while (old != underWay_.end() && old->connection < end) ++old;
+    for (std::uint32_t index = first; index < end; ++index) {
+      const std::int32_t transit = startTransit_[index];
+      if (transit != 0) {
+        merged_.push_back({index, transit});
+      } else {
+        // Leaves the list (if it was there), so the net must hold the 0.
+        connections[index].transit = 0;
+      }
+    }
+  }
+  merged_.insert(merged_.end(), old, underWay_.end());
+  underWay_.swap(merged_);
+  fired_.clear();
+}
+
+}  // namespace zellnetz

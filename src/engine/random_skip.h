@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zellnetz {
+
+// The seed that `count` draws of Random::below leave behind, reached in
+// O(log count) steps: the generator's affine map x -> a·x + c is applied in
+// powers of two. Used where every draw of a step would be thrown away.
+constexpr std::uint32_t skipDraws(std::uint32_t seed, std::uint64_t count) {
+  std::uint32_t a = 134775813u;
+  std::uint32_t c = 1u;
+  while (count != 0) {
+    if ((count & 1u) != 0) seed = a * seed + c;
+    // The map applied twice: a·(a·x + c) + c.
+    c = a * c + c;
+    a = a * a;
+    count >>= 1;
+  }
+  return seed;
+}
+
+}  // namespace zellnetz
