@@ -9,7 +9,8 @@ namespace zellnetz {
 std::uint64_t NameTable::pack(std::string_view name) {
   assert(name.size() <= kMaxNameLength);
   std::uint64_t bytes = 0;
-  std::memcpy(&bytes, name.data(), name.size());
+  // An empty view may have no data pointer at all.
+  if (!name.empty()) std::memcpy(&bytes, name.data(), name.size());
   // The length in the low byte keeps "A" and "A\0" apart.
   return (bytes << 8) | name.size();
 }
