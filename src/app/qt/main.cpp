@@ -16,11 +16,14 @@
 
 namespace {
 
+QtMessageHandler qtDefaultHandler = nullptr;
+
 // Qt ends the process when it finds no display or no platform plugin; say
 // so in plain words instead of a bare abort.
-void reportFatalQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void reportFatalQtMessage(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
   if (type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (qtDefaultHandler) qtDefaultHandler(type, context, message);
     return;
   }
   std::fprintf(stderr,
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
                  "zellnetz: without a display, run zellnetz-batch with the same parameters.\n");
     return 2;
   }
-  qInstallMessageHandler(reportFatalQtMessage);
+  qtDefaultHandler = qInstallMessageHandler(reportFatalQtMessage);
 
   // Qt sees only the program name: every parameter belongs to the program.
   int qtArgc = 1;
