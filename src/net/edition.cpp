@@ -100,8 +100,6 @@ constexpr Edition kBasic{
 
 const Edition& Edition::full() { return kFull; }
 const Edition& Edition::basic() { return kBasic; }
-const Edition& Edition::of(EditionKind kind) {
-  return kind == EditionKind::Basic ? kBasic : kFull;
-}
+const Edition& Edition::of(EditionKind kind) { return kind == EditionKind::Basic ? kBasic : kFull; }
 
 }  // namespace zellnetz

@@ -22,9 +22,9 @@ struct Edition {
   std::string_view name;  // "full" or "basic"
 
   // Net model and loader.
-  int nameLength;                // names are cut to this many characters
-  double defaultPlasticity;      // plasticity and plasticityBase when unset
-  bool hasMatrixView;            // option "m" exists
+  int nameLength;            // names are cut to this many characters
+  double defaultPlasticity;  // plasticity and plasticityBase when unset
+  bool hasMatrixView;        // option "m" exists
   bool resetsPlasticityOnArrival;
 
   // Drawing.
@@ -32,13 +32,13 @@ struct Edition {
   bool weightGlyphsForEveryClass;  // option "V" glyphs for fired/refractory cells too
 
   // Trace views.
-  int tableWindow;             // cells shown by the table view
-  int graphWindow;             // cells shown by the graph view
-  int columnStep;              // pixels per trace column
-  int tableValueWidth;         // width of a potential in the table
+  int tableWindow;      // cells shown by the table view
+  int graphWindow;      // cells shown by the graph view
+  int columnStep;       // pixels per trace column
+  int tableValueWidth;  // width of a potential in the table
   std::string_view tableFiredText;
   std::string_view tableRefractoryText;
-  int graphFiredPixels;        // length of the red stroke of a firing
+  int graphFiredPixels;  // length of the red stroke of a firing
   int spikeListStepWidth;
   std::string_view spikeListHeading;
 

@@ -12,20 +12,20 @@ struct Options {
   std::string netFile;    // parameter 2
   std::string inputFile;  // parameter 3
 
-  bool netView = false;         // "v"
-  bool netViewWeights = false;  // "V": net view with current weights
-  bool matrixView = false;      // "m" (full edition only)
+  bool netView = false;              // "v"
+  bool netViewWeights = false;       // "V": net view with current weights
+  bool matrixView = false;           // "m" (full edition only)
   std::int32_t matrixBlockSize = 1;  // value of "m": pixels per grid unit
-  bool graph = false;           // "g"
-  bool graphBars = false;       // "G": graph with potential bars
-  bool spikeList = false;       // "k"
-  bool bitmapPicture = false;   // "c": picture export writes bild.bmp
-  std::int32_t traceStart = 1;  // "d": first list position of the trace window
-  std::int32_t graphGroup = 0;  // "R": steps per graph row minus one
-  std::int32_t transport = 100;  // "P" or "p": transport value, 0 … 100
-  std::int32_t slowDown = 0;     // "Z": pacing busy wait
-  std::int32_t colOffset = 0;    // "x"
-  std::int32_t rowOffset = 0;    // "y"
+  bool graph = false;                // "g"
+  bool graphBars = false;            // "G": graph with potential bars
+  bool spikeList = false;            // "k"
+  bool bitmapPicture = false;        // "c": picture export writes bild.bmp
+  std::int32_t traceStart = 1;       // "d": first list position of the trace window
+  std::int32_t graphGroup = 0;       // "R": steps per graph row minus one
+  std::int32_t transport = 100;      // "P" or "p": transport value, 0 … 100
+  std::int32_t slowDown = 0;         // "Z": pacing busy wait
+  std::int32_t colOffset = 0;        // "x"
+  std::int32_t rowOffset = 0;        // "y"
 
   // "v" or "V".
   bool anyNetView() const { return netView || netViewWeights; }

@@ -25,9 +25,7 @@ const SysCalls& realCalls();
 
 class ScopedSysCalls {
  public:
-  explicit ScopedSysCalls(const SysCalls& replacement) : saved_(calls()) {
-    calls() = replacement;
-  }
+  explicit ScopedSysCalls(const SysCalls& replacement) : saved_(calls()) { calls() = replacement; }
   ~ScopedSysCalls() { calls() = saved_; }
   ScopedSysCalls(const ScopedSysCalls&) = delete;
   ScopedSysCalls& operator=(const ScopedSysCalls&) = delete;

@@ -24,9 +24,9 @@ class Font {
   // cell's top-left corner at (0, 0); returns the text's width.
   template <class Plot>
   int render(std::string_view text, int cellHeight, bool bold, Plot&& plot) const {
-    return renderInto(text, cellHeight, bold,
-                      [](void* context, int x, int y) { (*static_cast<Plot*>(context))(x, y); },
-                      &plot);
+    return renderInto(
+        text, cellHeight, bold,
+        [](void* context, int x, int y) { (*static_cast<Plot*>(context))(x, y); }, &plot);
   }
 
  protected:

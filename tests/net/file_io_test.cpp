@@ -39,7 +39,9 @@ TEST(TextFileReader, LineEndsOfEveryKind) {
       {"a\nb\n", {"a", "b"}},
       {"a\n\rb", {"a", "", "b"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
-      {"a\x1a" "b\r\nc", {"a"}},
+      {"a\x1a"
+       "b\r\nc",
+       {"a"}},
       {"\x1a", {}},
       {std::string("a\0b", 3), {std::string("a\0b", 3)}},
   };

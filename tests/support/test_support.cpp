@@ -17,8 +17,7 @@ std::filesystem::path fixture(std::string_view name) {
 }
 
 const Edition& buildEdition() {
-  return std::string_view(ZELLNETZ_EDITION_NAME) == "basic" ? Edition::basic()
-                                                            : Edition::full();
+  return std::string_view(ZELLNETZ_EDITION_NAME) == "basic" ? Edition::basic() : Edition::full();
 }
 
 TempDir::TempDir() {
