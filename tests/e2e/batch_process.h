@@ -1,0 +1,85 @@
+#pragma once
+
+// Runs the headless driver of this build as a separate process, under the
+// limits that the robustness tests need: a time limit so that a hang fails
+// the test instead of stalling it, an unprivileged user so that file
+// permissions hold for a test run as root, and a file size limit that makes
+// writes fail as on a full disk.
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace zellnetz::testing {
+
+// The user that file permissions are tested with when the tests run as root.
+inline constexpr unsigned kUnprivilegedId = 65534;
+
+struct BatchLimits {
+  int seconds = 60;
+  bool unprivileged = false;
+  std::optional<std::uint64_t> fileSizeLimit;  // bytes per file
+};
+
+struct BatchOutcome {
+  int status = -1;  // exit status; 137 when the time limit killed the run
+  std::string standardError;
+};
+
+inline bool runningAsRoot() { return ::geteuid() == 0; }
+
+inline std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// Runs zellnetz-batch with `arguments` in `dir`; standard error is kept
+// outside `dir` so that the directory holds only what the program wrote.
+inline BatchOutcome runBatchProcess(const std::filesystem::path& dir,
+                                    const std::vector<std::string>& arguments,
+                                    const BatchLimits& limits = {}) {
+  static const TempDir capture;
+  const std::filesystem::path errors = capture / "stderr";
+  // An ignored SIGXFSZ survives exec, so a write beyond the size limit fails
+  // with EFBIG instead of killing the process.
+  std::string command = "cd " + shellQuoted(dir.string()) +
+                        " && trap '' XFSZ && exec timeout -s KILL " +
+                        std::to_string(limits.seconds);
+  if (limits.unprivileged && runningAsRoot()) {
+    const std::string id = std::to_string(kUnprivilegedId);
+    command += " setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
+  }
+  if (limits.fileSizeLimit) command += " prlimit --fsize=" + std::to_string(*limits.fileSizeLimit);
+  command += " " + shellQuoted((binaryDir() / "zellnetz-batch").string());
+  for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
+  command += " </dev/null >/dev/null 2>" + shellQuoted(errors.string());
+  const int raw = std::system(command.c_str());
+  BatchOutcome outcome;
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  outcome.standardError = readFile(errors);
+  return outcome;
+}
+
+inline std::set<std::string> fileNamesIn(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Lets the unprivileged user reach `dir` (a TempDir is private to its owner).
+inline void openToEveryone(const std::filesystem::path& dir) { ::chmod(dir.c_str(), 0755); }
+
+}  // namespace zellnetz::testing
