@@ -51,23 +51,30 @@ inline BatchOutcome runBatchProcess(const std::filesystem::path& dir,
                                     const BatchLimits& limits = {}) {
   static const TempDir capture;
   const std::filesystem::path errors = capture / "stderr";
+  const std::filesystem::path status = capture / "status";
   // An ignored SIGXFSZ survives exec, so a write beyond the size limit fails
   // with EFBIG instead of killing the process.
-  std::string command = "cd " + shellQuoted(dir.string()) +
-                        " && trap '' XFSZ && exec timeout -s KILL " +
-                        std::to_string(limits.seconds);
+  std::string program = "trap '' XFSZ && exec timeout -s KILL " + std::to_string(limits.seconds);
   if (limits.unprivileged && runningAsRoot()) {
     const std::string id = std::to_string(kUnprivilegedId);
-    command += " setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
+    program += " setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
   }
-  if (limits.fileSizeLimit) command += " prlimit --fsize=" + std::to_string(*limits.fileSizeLimit);
-  command += " " + shellQuoted((binaryDir() / "zellnetz-batch").string());
-  for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
-  command += " </dev/null >/dev/null 2>" + shellQuoted(errors.string());
+  if (limits.fileSizeLimit) program += " prlimit --fsize=" + std::to_string(*limits.fileSizeLimit);
+  program += " " + shellQuoted((binaryDir() / "zellnetz-batch").string());
+  for (const std::string& argument : arguments) program += " " + shellQuoted(argument);
+  // Standard error passes through a pipe, so the size limit does not cut
+  // the messages.
+  const std::string command = "cd " + shellQuoted(dir.string()) + " && { (" + program +
+                              ") 2>&1 >/dev/null </dev/null; echo $? >" +
+                              shellQuoted(status.string()) + "; } | cat >" +
+                              shellQuoted(errors.string());
   const int raw = std::system(command.c_str());
   BatchOutcome outcome;
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const std::string statusText = readFile(status);
+  outcome.status =
+      WIFEXITED(raw) && WEXITSTATUS(raw) == 0 && !statusText.empty() ? std::stoi(statusText) : -1;
   outcome.standardError = readFile(errors);
+  std::filesystem::remove(status);
   return outcome;
 }
 
