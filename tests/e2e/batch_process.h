@@ -54,7 +54,12 @@ inline BatchOutcome runBatchProcess(const std::filesystem::path& dir,
   const std::filesystem::path status = capture / "status";
   // An ignored SIGXFSZ survives exec, so a write beyond the size limit fails
   // with EFBIG instead of killing the process.
-  std::string program = "trap '' XFSZ && exec timeout -s KILL " + std::to_string(limits.seconds);
+  // The leak checker of a sanitizer build would add its list of used
+  // suppressions to the messages.
+  std::string program =
+      "trap '' XFSZ && export LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" "
+      "&& exec timeout -s KILL " +
+      std::to_string(limits.seconds);
   if (limits.unprivileged && runningAsRoot()) {
     const std::string id = std::to_string(kUnprivilegedId);
     program += " setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
