@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,13 +8,26 @@
 
 namespace zellnetz::fuzz {
 
-std::string writeScratchFile(const std::uint8_t* data, std::size_t size, const char* name) {
-  std::string path = "/tmp/zellnetz-fuzz-" + std::to_string(::getpid()) + "-" + name;
+const std::string& scratchDirectory() {
+  static const std::string path = [] {
+    std::string dir = "/tmp/zellnetz-fuzz-" + std::to_string(::getpid());
+    ::mkdir(dir.c_str(), 0700);
+    return dir;
+  }();
+  return path;
+}
+
+std::string writeScratchFile(std::string_view bytes, const char* name) {
+  std::string path = scratchDirectory() + "/" + name;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) throw std::runtime_error("cannot write " + path);
-  if (size > 0) std::fwrite(data, 1, size, file);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   return path;
+}
+
+std::string writeScratchFile(const std::uint8_t* data, std::size_t size, const char* name) {
+  return writeScratchFile(std::string_view(reinterpret_cast<const char*>(data), size), name);
 }
 
 }  // namespace zellnetz::fuzz

@@ -3,11 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zellnetz::fuzz {
 
-// Writes the fuzzer's bytes to a scratch file of this process and returns
-// its path (the loader and the input reader read files by name).
+// A directory of this process for the files the targets read and write.
+const std::string& scratchDirectory();
+
+// Writes bytes to a file of the scratch directory and returns its path (the
+// loader and the input reader read files by name).
+std::string writeScratchFile(std::string_view bytes, const char* name);
 std::string writeScratchFile(const std::uint8_t* data, std::size_t size, const char* name);
 
 }  // namespace zellnetz::fuzz

@@ -1,7 +1,10 @@
 # Shared steps of scripts/fuzz-check and scripts/fuzz-long (sourced).
-fuzz_targets=(tokenizer loader input_reader command_line)
+# FUZZ_TARGETS="loader run" picks targets.
+read -r -a fuzz_targets <<<"${FUZZ_TARGETS:-tokenizer loader input_reader command_line run}"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+# fontconfig keeps its configuration for the life of the process.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
 build_fuzz_targets() {
   cmake --preset fuzz >/dev/null
@@ -15,7 +18,7 @@ replay_saved_inputs() {
   local target=$1 binary=build/fuzz/fuzz/fuzz_$1 inputs=()
   for dir in fuzz/corpus/$target fuzz/regressions/$target; do
     [ -d "$dir" ] && while IFS= read -r -d '' file; do inputs+=("$file"); done \
-      < <(find "$dir" -type f ! -name '.*' -print0)
+      < <(find "$PWD/$dir" -type f ! -name '.*' -print0)
   done
   echo "-- $target: replaying ${#inputs[@]} saved inputs"
   [ "${#inputs[@]}" -eq 0 ] && return 0
@@ -29,11 +32,12 @@ replay_saved_inputs() {
 fuzz_target() {
   local target=$1 seconds=$2
   shift 2
-  local work=build/fuzz/corpus-$target artifacts=build/fuzz/artifacts-$target
+  # Absolute paths: the whole-program target works in a directory of its own.
+  local work=$PWD/build/fuzz/corpus-$target artifacts=$PWD/build/fuzz/artifacts-$target
   mkdir -p "$work" "$artifacts"
   cp -n fuzz/corpus/"$target"/* "$work"/ 2>/dev/null || true
   "$@" "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -rss_limit_mb=2048 -dict=fuzz/dict/zellnetz.dict -print_final_stats=1 \
+    -rss_limit_mb=2048 -dict="$PWD/fuzz/dict/zellnetz.dict" -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$work" >"build/fuzz/fuzz-$target.log" 2>&1 ||
     { tail -60 "build/fuzz/fuzz-$target.log"; return 1; }
 }

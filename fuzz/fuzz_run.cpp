@@ -1,0 +1,83 @@
+// Runs the whole program on arbitrary bytes: the bytes up to a pair of NUL
+// bytes are the net description file, the rest is the input file. The size
+// picks a view, so the views draw the extreme values that odd nets produce.
+// Each input runs in a scratch directory: start-up, single steps with the
+// log open, the dump, a repaint and the window's close.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "net/edition.h"
+#include "shell/program.h"
+#include "shell/window_port.h"
+#include "views/canvas.h"
+#include "views/font.h"
+
+namespace {
+
+class SilentPort final : public zellnetz::WindowPort {
+ public:
+  void setCaption(const std::string&) override {}
+  void setTextVisible(zellnetz::CommandText, bool) override {}
+  void setTextPointer(zellnetz::CommandText, zellnetz::Pointer) override {}
+  void setWindowPointer(zellnetz::Pointer) override {}
+  void reportFileError(const zellnetz::FileError&) override {}
+  void presentDuringRun() override {}
+  void quit() override {}
+};
+
+const zellnetz::Font& font() {
+  static const std::unique_ptr<zellnetz::Font> loaded = [] {
+    std::string error;
+    auto font = zellnetz::Font::load(error);
+    if (!font) std::abort();
+    return font;
+  }();
+  return *loaded;
+}
+
+const std::vector<std::string> kViewOptions[] = {
+    {}, {"v"}, {"V"}, {"g"}, {"G", "R", "3"}, {"k"}, {"m", "2"}, {"v", "g", "m", "1", "d", "5"},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (::chdir(zellnetz::fuzz::scratchDirectory().c_str()) != 0) std::abort();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zellnetz;
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t split = bytes.find(std::string_view("\0\0", 2));
+  const std::string_view net = bytes.substr(0, split);
+  const std::string_view input = split == std::string_view::npos
+                                     ? std::string_view("A 0\r\n*** 20\r\n")
+                                     : bytes.substr(split + 2);
+  std::vector<std::string> parameters{"F", fuzz::writeScratchFile(net, "run.net"),
+                                      fuzz::writeScratchFile(input, "run.inp")};
+  const auto& view = kViewOptions[size % std::size(kViewOptions)];
+  parameters.insert(parameters.end(), view.begin(), view.end());
+
+  const Edition& edition = size % 2 == 0 ? Edition::full() : Edition::basic();
+  Canvas canvas(400, 300, font());
+  SilentPort port;
+  Program program(parameters, edition, canvas, port);
+  program.initialisieren();
+  program.logstart();
+  // Single steps only: a run until stop lasts as long as the input says,
+  // up to 2^31 steps.
+  for (int step = 0; step < 24; ++step) program.auswahl(' ');
+  program.zustandsausgabe();
+  program.neuzeichnen();
+  program.abfrage();
+  return 0;
+}
