@@ -44,6 +44,22 @@ inline std::string shellQuoted(const std::string& text) {
   return out + "'";
 }
 
+// Lets the unprivileged user reach `dir` (a TempDir is private to its owner).
+inline void openToEveryone(const std::filesystem::path& dir) { ::chmod(dir.c_str(), 0755); }
+
+// The driver, where every user may run it (the build tree may lie below a
+// directory that only its owner can enter, such as /root).
+inline std::filesystem::path driverForEveryone() {
+  static const TempDir copy;
+  static const std::filesystem::path driver = [] {
+    openToEveryone(copy.path());
+    std::filesystem::copy_file(binaryDir() / "zellnetz-batch", copy / "zellnetz-batch");
+    ::chmod((copy / "zellnetz-batch").c_str(), 0755);
+    return copy / "zellnetz-batch";
+  }();
+  return driver;
+}
+
 // Runs zellnetz-batch with `arguments` in `dir`; standard error is kept
 // outside `dir` so that the directory holds only what the program wrote.
 inline BatchOutcome runBatchProcess(const std::filesystem::path& dir,
@@ -60,12 +76,14 @@ inline BatchOutcome runBatchProcess(const std::filesystem::path& dir,
       "trap '' XFSZ && export LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" "
       "&& exec timeout -s KILL " +
       std::to_string(limits.seconds);
+  std::filesystem::path driver = binaryDir() / "zellnetz-batch";
   if (limits.unprivileged && runningAsRoot()) {
     const std::string id = std::to_string(kUnprivilegedId);
     program += " setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
+    driver = driverForEveryone();
   }
   if (limits.fileSizeLimit) program += " prlimit --fsize=" + std::to_string(*limits.fileSizeLimit);
-  program += " " + shellQuoted((binaryDir() / "zellnetz-batch").string());
+  program += " " + shellQuoted(driver.string());
   for (const std::string& argument : arguments) program += " " + shellQuoted(argument);
   // Standard error passes through a pipe, so the size limit does not cut
   // the messages.
@@ -90,8 +108,5 @@ inline std::set<std::string> fileNamesIn(const std::filesystem::path& dir) {
   }
   return names;
 }
-
-// Lets the unprivileged user reach `dir` (a TempDir is private to its owner).
-inline void openToEveryone(const std::filesystem::path& dir) { ::chmod(dir.c_str(), 0755); }
 
 }  // namespace zellnetz::testing
