@@ -410,6 +410,48 @@ TEST(BadInput, NumbersAndNamesAtTheirLimitsRunWithoutFault) {
   for (const Case& c : limitCases()) runCase(c);
 }
 
+TEST(BadInput, OptionValuesAtTheirLimitsDrawAndWriteWithoutFault) {
+  const Args optionSets[] = {
+      {"m", "0"},
+      {"m", "-5"},
+      {"m", "2147483647"},
+      {"m", "100000"},
+      {"d", "0"},
+      {"d", "-1"},
+      {"d", "2147483647"},
+      {"d", "-2147483648"},
+      {"g", "R", "-1"},
+      {"g", "R", "2147483647"},
+      {"G", "R", "-2147483648"},
+      {"P", "101"},
+      {"p", "-5"},
+      {"p", "2147483647"},
+      {"v", "x", "2147483647"},
+      {"m", "3", "y", "-2147483648"},
+      {"v", "--size=1x1"},
+      {"m", "1", "--size=1x1"},
+      {"g", "--size=2x45"},
+      {"k", "--size=16384x2"},
+  };
+  for (const Args& options : optionSets) {
+    Args commands = options;
+    for (const char* command : {"--step=6", "--picture", "--png", "--dump", "--redraw"}) {
+      commands.push_back(command);
+    }
+    const Case c{options.front().c_str(),
+                 [&](const Workspace& s) {
+                   Args args{"Demo", s.put("net.txt", kNet), s.put("input.txt", kInput)};
+                   args.insert(args.end(), commands.begin(), commands.end());
+                   return args;
+                 },
+                 0,
+                 "",
+                 {"protok.txt", "zustand.txt", "bild.pcl", "bild.png"}};
+    SCOPED_TRACE(::testing::PrintToString(options));
+    runCase(c);
+  }
+}
+
 TEST(BadInput, VeryLargeFilesAreReadWhole) {
   if (kSanitizerBuild) GTEST_SKIP() << "too slow under the sanitizers";
   for (const Case& c : largeCases()) runCase(c);
