@@ -73,21 +73,19 @@ void driftPlasticity(TZelle& cell) {
   }
 }
 
-// `target` is read as it stands now: a cell earlier in the list has already
-// been updated in this walk, a later one still holds the previous step's
-// values, and it may be the owner itself.
-void changeWeight(TVerbindung& connection, const TZelle& target, std::int32_t timeStep) {
-  if (target.plasticityStep >= 0) {
-    connection.weight = connection.weight * connection.weightFactor;
-    return;
-  }
+// The weight change of a connection to a cell with a negative plasticity
+// step. `target` is read as it stands now: a cell earlier in the list has
+// already been updated in this walk, a later one still holds the previous
+// step's values, and it may be the owner itself.
+void changeWeightByTarget(TVerbindung& connection, double& weight, const TZelle& target,
+                          std::int32_t timeStep) {
   if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
     connection.recent = connection.lastArrival >= 0 &&
                         wrappedDifference(timeStep, connection.lastArrival) <= connection.window;
   }
   const double f =
       (connection.recent || connection.window < 0) ? target.plasticity : target.plasticityBase;
-  connection.weight = connection.weight * (1 - f + connection.weightFactor * f);
+  weight = weight * (1 - f + connection.weightFactor * f);
 }
 
 }  // namespace
@@ -98,6 +96,7 @@ void updateCells(Net& net, const Options& options, const Edition& edition, Canva
   EngineState& state = EngineState::of(net);
   std::vector<TZelle>& cells = net.cells();
   const std::span<TVerbindung> connections = net.connectionsAsStored();
+  const std::span<double> weights = state.weights();
   // Every phase of one cell completes before the next cell is taken.
   for (std::size_t index = 0; index < cells.size(); ++index) {
     TZelle& cell = cells[index];
@@ -108,11 +107,13 @@ void updateCells(Net& net, const Options& options, const Edition& edition, Canva
       decayAndRecover(cell, options, edition, canvas);
     }
     driftPlasticity(cell);
-    for (const std::uint32_t k : state.weightWork(index)) {
+    for (const std::uint32_t k : state.targetRuleWork(index)) {
       TVerbindung& connection = connections[k];
-      changeWeight(connection, cells[static_cast<std::size_t>(connection.target)], timeStep);
+      changeWeightByTarget(connection, weights[k],
+                           cells[static_cast<std::size_t>(connection.target)], timeStep);
     }
   }
+  state.scaleWeights();
   state.startSpikes(net, connections);
   net.markConnectionsBehind();
 }

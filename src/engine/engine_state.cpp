@@ -12,12 +12,9 @@ std::int32_t wrappedIncrement(std::int32_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
 }
 
-// w × 1.0 is w for every weight, so such a change can be left out. Any
-// other factor, and every connection to a cell with a negative (or unset,
-// or not-a-number) plasticity step, follows the full rule.
-bool weightChanges(const TVerbindung& connection, const TZelle& target) {
-  return !(target.plasticityStep >= 0) || connection.weightFactor != 1.0;
-}
+// A cell with a negative (or unset, or not-a-number) plasticity step makes
+// the weight change of its incoming connections depend on its state.
+bool followsTargetRule(const TZelle& target) { return !(target.plasticityStep >= 0); }
 
 }  // namespace
 
@@ -34,28 +31,36 @@ EngineState::EngineState(Net& net) {
   const std::span<TVerbindung> connections = net.connectionsAsStored();
   const std::vector<TZelle>& cells = net.cells();
   startTransit_.reserve(connections.size());
-  weightWorkStart_.reserve(cells.size() + 1);
-  weightWorkStart_.push_back(0);
+  weights_.reserve(connections.size());
   for (std::uint32_t index = 0; index < connections.size(); ++index) {
     const TVerbindung& connection = connections[index];
     startTransit_.push_back(wrappedIncrement(connection.delay));
+    weights_.push_back(connection.weight);
     if (connection.transit != 0) underWay_.push_back({index, connection.transit});
   }
+  targetRuleWorkStart_.reserve(cells.size() + 1);
+  targetRuleWorkStart_.push_back(0);
   for (std::size_t cell = 0; cell < cells.size(); ++cell) {
     for (std::uint32_t index = net.firstOutput(cell); index < net.firstOutput(cell + 1); ++index) {
       const TVerbindung& connection = connections[index];
       assert(connection.target != kNoCell);
-      if (weightChanges(connection, cells[static_cast<std::size_t>(connection.target)])) {
-        weightWork_.push_back(index);
+      if (followsTargetRule(cells[static_cast<std::size_t>(connection.target)])) {
+        targetRuleWork_.push_back(index);
+      } else if (connection.weightFactor != 1.0) {
+        // w × 1.0 is w for every weight, so that change is left out.
+        scaling_.add(index, connection.weightFactor);
       }
     }
-    weightWorkStart_.push_back(static_cast<std::uint32_t>(weightWork_.size()));
+    targetRuleWorkStart_.push_back(static_cast<std::uint32_t>(targetRuleWork_.size()));
   }
 }
 
 void EngineState::writeBack(std::span<TVerbindung> connections) {
   for (const SpikeUnderWay& spike : underWay_)
     connections[spike.connection].transit = spike.transit;
+  assert(connections.size() == weights_.size());
+  for (std::size_t index = 0; index < connections.size(); ++index)
+    connections[index].weight = weights_[index];
 }
 
 void EngineState::startSpikes(const Net& net, std::span<TVerbindung> connections) {

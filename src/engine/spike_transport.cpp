@@ -14,27 +14,27 @@ std::int32_t wrappedDecrement(std::int32_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - 1u);
 }
 
-void learn(TVerbindung& connection, const TZelle& target) {
+void learn(const TVerbindung& connection, double& weight, const TZelle& target) {
   if (connection.learnIncrement != kUnsetReal) {
-    connection.weight = connection.weight + connection.learnIncrement * target.plasticity;
-  } else if (connection.weight > 0) {
-    connection.weight =
-        connection.weight + (connection.maxWeight - connection.weight) * target.plasticity;
+    weight = weight + connection.learnIncrement * target.plasticity;
+  } else if (weight > 0) {
+    weight = weight + (connection.maxWeight - weight) * target.plasticity;
   }
 }
 
-void arrive(TVerbindung& connection, TZelle& target, std::int32_t timeStep,
+// `weight` is the connection's weight as the engine keeps it.
+void arrive(TVerbindung& connection, double& weight, TZelle& target, std::int32_t timeStep,
             const Edition& edition) {
   connection.transit = 0;
   if (target.refractoryCount != 0) return;  // lost at a refractory cell
   connection.lastArrival = timeStep;
-  learn(connection, target);
+  learn(connection, weight, target);
   // Later arrivals at the same cell in this walk learn with the reset value.
   if (edition.resetsPlasticityOnArrival && target.plasticityStep > 0) {
     target.plasticity = target.plasticityBase;
   }
-  if (connection.weight > connection.maxWeight) connection.weight = connection.maxWeight;
-  target.potential = target.potential + connection.weight;
+  if (weight > connection.maxWeight) weight = connection.maxWeight;
+  target.potential = target.potential + weight;
   if (target.potential <= -target.threshold) target.potential = -target.threshold;
 }
 
@@ -46,6 +46,7 @@ void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Rand
   std::vector<TZelle>& cells = net.cells();
   const std::span<TVerbindung> connections = net.connectionsAsStored();
   std::vector<SpikeUnderWay>& underWay = state.underWay();
+  const std::span<double> weights = state.weights();
   // Every draw is below 100, so from 99 on each countdown step is taken
   // whatever is drawn: the draws are only counted and the seed moved on.
   const bool everyStepTaken = transport >= 99;
@@ -57,7 +58,8 @@ void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Rand
     if (spike.transit == 1) {
       TVerbindung& connection = connections[spike.connection];
       assert(connection.target != kNoCell);
-      arrive(connection, cells[static_cast<std::size_t>(connection.target)], timeStep, edition);
+      arrive(connection, weights[spike.connection],
+             cells[static_cast<std::size_t>(connection.target)], timeStep, edition);
       continue;
     }
     // Drawn whatever `transport` is, so the random sequence depends only on

@@ -1,0 +1,65 @@
+#include "engine/weight_scaling.h"
+
+#include <bit>
+#include <cassert>
+
+namespace zellnetz {
+
+namespace {
+
+// Shorter stretches of one factor are not worth a stretch of their own.
+constexpr std::uint32_t kShortestShared = 8;
+
+// Bits, not values: 0.0 and -0.0 give products of different signs, and a
+// not-a-number factor equals nothing.
+bool sameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+}  // namespace
+
+void WeightScaling::spreadFactor(Stretch& stretch) {
+  stretch.factorsAt = static_cast<std::uint32_t>(factors_.size());
+  factors_.insert(factors_.end(), stretch.end - stretch.begin, stretch.factor);
+}
+
+void WeightScaling::add(std::uint32_t connection, double factor) {
+  assert(stretches_.empty() || connection >= stretches_.back().end);
+  if (!stretches_.empty() && stretches_.back().end == connection) {
+    Stretch& last = stretches_.back();
+    if (last.factorsAt != kOneFactor) {
+      factors_.push_back(factor);
+      ++last.end;
+      return;
+    }
+    if (sameBits(last.factor, factor)) {
+      ++last.end;
+      return;
+    }
+    if (last.end - last.begin < kShortestShared) {
+      spreadFactor(last);
+      factors_.push_back(factor);
+      ++last.end;
+      return;
+    }
+  }
+  stretches_.push_back({connection, connection + 1, kOneFactor, factor});
+}
+
+void WeightScaling::apply(std::span<double> weights) const {
+  for (const Stretch& stretch : stretches_) {
+    assert(stretch.end <= weights.size());
+    double* const w = weights.data() + stretch.begin;
+    const std::uint32_t count = stretch.end - stretch.begin;
+    // One multiply per weight, with nothing fused into it.
+    if (stretch.factorsAt == kOneFactor) {
+      const double factor = stretch.factor;
+      for (std::uint32_t i = 0; i < count; ++i) w[i] = w[i] * factor;
+    } else {
+      const double* const f = factors_.data() + stretch.factorsAt;
+      for (std::uint32_t i = 0; i < count; ++i) w[i] = w[i] * f[i];
+    }
+  }
+}
+
+}  // namespace zellnetz
