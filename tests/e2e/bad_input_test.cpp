@@ -357,14 +357,22 @@ std::vector<Case> largeCases() {
        [](const Workspace& s) {
          std::string net;
          char line[64];
+         // Names of four characters, so that both editions keep them whole.
+         const auto name = [](int cell) {
+           const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+           std::string text(4, '0');
+           for (int i = 3; i >= 0; --i, cell /= 36)
+             text[static_cast<std::size_t>(i)] = digits[cell % 36];
+           return text;
+         };
          for (int cell = 0; cell < 100000; ++cell) {
-           std::snprintf(line, sizeof line, "z C%05d %d %d\r\ns 1\r\nc C%05d 2 1\r\n", cell,
-                         cell / 300, cell % 300, (cell + 1) % 100000);
+           std::snprintf(line, sizeof line, "z %s %d %d\r\ns 1\r\nc %s 2 1\r\n", name(cell).c_str(),
+                         cell / 300, cell % 300, name((cell + 1) % 100000).c_str());
            net += line;
          }
          return Args{"Demo",
                      s.put("net.txt", net),
-                     s.put("input.txt", "C00000 0\r\n*** 20\r\n"),
+                     s.put("input.txt", "0000 0\r\n*** 20\r\n"),
                      "--run",
                      "--dump",
                      "--picture"};

@@ -199,7 +199,11 @@ TEST(FailingOutput, AFullDiskKeepsTheEarlierFileAndTheProgramGoesOn) {
         {"protok.txt", "zustand.txt", "bild.pcl", "bild.bmp", "logfile.txt"},
         {"zustand.txt", "bild.pcl", "bild.bmp"},
         std::nullopt,
-        std::string("\r\n           B    A\r\n     0     0   20\r\n").substr(0, 40)}},
+        // The first 40 bytes of the log; the basic edition's columns are
+        // one narrower, so its 40 bytes reach into the second row.
+        testing::buildEdition().isBasic()
+            ? std::string("\r\n          B   A\r\n     0    0  20\r\n    ")
+            : std::string("\r\n           B    A\r\n     0     0   20\r\n")}},
   };
   for (const Limited& limited : cases) {
     testing::BatchLimits limits;
