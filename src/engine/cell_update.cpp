@@ -74,14 +74,15 @@ void driftPlasticity(TZelle& cell) {
 }
 
 // The weight change of a connection to a cell with a negative plasticity
-// step. `target` is read as it stands now: a cell earlier in the list has
+// step; `weight` and `lastArrival` are the connection's as the engine keeps
+// them. `target` is read as it stands now: a cell earlier in the list has
 // already been updated in this walk, a later one still holds the previous
 // step's values, and it may be the owner itself.
-void changeWeightByTarget(TVerbindung& connection, double& weight, const TZelle& target,
-                          std::int32_t timeStep) {
+void changeWeightByTarget(TVerbindung& connection, double& weight, std::int32_t lastArrival,
+                          const TZelle& target, std::int32_t timeStep) {
   if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
-    connection.recent = connection.lastArrival >= 0 &&
-                        wrappedDifference(timeStep, connection.lastArrival) <= connection.window;
+    connection.recent =
+        lastArrival >= 0 && wrappedDifference(timeStep, lastArrival) <= connection.window;
   }
   const double f =
       (connection.recent || connection.window < 0) ? target.plasticity : target.plasticityBase;
@@ -97,6 +98,7 @@ void updateCells(Net& net, const Options& options, const Edition& edition, Canva
   std::vector<TZelle>& cells = net.cells();
   const std::span<TVerbindung> connections = net.connectionsAsStored();
   const std::span<double> weights = state.weights();
+  const std::span<const std::int32_t> lastArrivals = state.lastArrivals();
   // Every phase of one cell completes before the next cell is taken.
   for (std::size_t index = 0; index < cells.size(); ++index) {
     TZelle& cell = cells[index];
@@ -109,12 +111,12 @@ void updateCells(Net& net, const Options& options, const Edition& edition, Canva
     driftPlasticity(cell);
     for (const std::uint32_t k : state.targetRuleWork(index)) {
       TVerbindung& connection = connections[k];
-      changeWeightByTarget(connection, weights[k],
+      changeWeightByTarget(connection, weights[k], lastArrivals[k],
                            cells[static_cast<std::size_t>(connection.target)], timeStep);
     }
   }
   state.scaleWeights();
-  state.startSpikes(net, connections);
+  state.startSpikes(net);
   net.markConnectionsBehind();
 }
 

@@ -30,21 +30,33 @@ EngineState& EngineState::of(Net& net) {
 EngineState::EngineState(Net& net) {
   const std::span<TVerbindung> connections = net.connectionsAsStored();
   const std::vector<TZelle>& cells = net.cells();
-  startTransit_.reserve(connections.size());
-  weights_.reserve(connections.size());
-  for (std::uint32_t index = 0; index < connections.size(); ++index) {
+  const std::size_t count = connections.size();
+  startTransit_.reserve(count);
+  targets_.reserve(count);
+  weights_.reserve(count);
+  lastArrivals_.reserve(count);
+  learnIncrements_.reserve(count);
+  maxWeights_.reserve(count);
+  for (std::uint32_t index = 0; index < count; ++index) {
     const TVerbindung& connection = connections[index];
+    assert(connection.target != kNoCell);
     startTransit_.push_back(wrappedIncrement(connection.delay));
+    targets_.push_back(static_cast<std::uint32_t>(connection.target));
     weights_.push_back(connection.weight);
-    if (connection.transit != 0) underWay_.push_back({index, connection.transit});
+    lastArrivals_.push_back(connection.lastArrival);
+    learnIncrements_.push_back(connection.learnIncrement);
+    maxWeights_.push_back(connection.maxWeight);
+    if (connection.transit != 0) {
+      underWay_.push_back({index, connection.transit, targets_.back()});
+      transitsInNet_.push_back(index);
+    }
   }
   targetRuleWorkStart_.reserve(cells.size() + 1);
   targetRuleWorkStart_.push_back(0);
   for (std::size_t cell = 0; cell < cells.size(); ++cell) {
     for (std::uint32_t index = net.firstOutput(cell); index < net.firstOutput(cell + 1); ++index) {
       const TVerbindung& connection = connections[index];
-      assert(connection.target != kNoCell);
-      if (followsTargetRule(cells[static_cast<std::size_t>(connection.target)])) {
+      if (followsTargetRule(cells[targets_[index]])) {
         targetRuleWork_.push_back(index);
       } else if (connection.weightFactor != 1.0) {
         // w × 1.0 is w for every weight, so that change is left out.
@@ -56,14 +68,22 @@ EngineState::EngineState(Net& net) {
 }
 
 void EngineState::writeBack(std::span<TVerbindung> connections) {
-  for (const SpikeUnderWay& spike : underWay_)
-    connections[spike.connection].transit = spike.transit;
   assert(connections.size() == weights_.size());
-  for (std::size_t index = 0; index < connections.size(); ++index)
+  // Spikes that arrived or were replaced since the last catching up leave
+  // their countdown in the net; clear those first.
+  for (const std::uint32_t index : transitsInNet_) connections[index].transit = 0;
+  transitsInNet_.clear();
+  for (const SpikeUnderWay& spike : underWay_) {
+    connections[spike.connection].transit = spike.transit;
+    transitsInNet_.push_back(spike.connection);
+  }
+  for (std::size_t index = 0; index < connections.size(); ++index) {
     connections[index].weight = weights_[index];
+    connections[index].lastArrival = lastArrivals_[index];
+  }
 }
 
-void EngineState::startSpikes(const Net& net, std::span<TVerbindung> connections) {
+void EngineState::startSpikes(const Net& net) {
   if (fired_.empty()) return;
   merged_.clear();
   merged_.reserve(underWay_.size() + fired_.size() * 8);
@@ -72,16 +92,12 @@ void EngineState::startSpikes(const Net& net, std::span<TVerbindung> connections
     const std::uint32_t first = net.firstOutput(cell);
     const std::uint32_t end = net.firstOutput(cell + 1);
     while (old != underWay_.end() && old->connection < first) merged_.push_back(*old++);
-    // Spikes still under way on these connections are replaced.
+    // Spikes still under way on these connections are replaced; a start
+    // value of 0 (an unset delay) leaves the connection without one.
     while (old != underWay_.end() && old->connection < end) ++old;
     for (std::uint32_t index = first; index < end; ++index) {
       const std::int32_t transit = startTransit_[index];
-      if (transit != 0) {
-        merged_.push_back({index, transit});
-      } else {
-        // Leaves the list (if it was there), so the net must hold the 0.
-        connections[index].transit = 0;
-      }
+      if (transit != 0) merged_.push_back({index, transit, targets_[index]});
     }
   }
   merged_.insert(merged_.end(), old, underWay_.end());

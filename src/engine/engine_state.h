@@ -9,22 +9,25 @@
 
 namespace zellnetz {
 
-// A connection with a spike under way and its countdown.
+// A connection with a spike under way, its countdown, and the cell it goes
+// to, so that an arrival need not load the connection to find its target.
 struct SpikeUnderWay {
   std::uint32_t connection;
   std::int32_t transit;
+  std::uint32_t target;
 };
 
 // What the step phases keep beside a net so that a step visits only the
-// work it has: the spikes under way in walk order, the weights as one
-// compact array, the weight factors that change them each step, and for
-// each cell the outgoing connections whose weight change needs the target's
-// state.
+// work it has: the spikes under way in walk order, the connection values
+// that steps read and write as compact arrays by connection index, the
+// weight factors that change the weights each step, and for each cell the
+// outgoing connections whose weight change needs the target's state.
 //
-// The countdowns and weights live here and not in the connections: a
-// connection listed here has its true `transit` in the list, every other
-// connection has 0 in the net; every connection's true `weight` is in
-// weights(). The net catches up (writeBack) when someone reads it.
+// During a run the countdowns, weights and arrival steps live here and not
+// in the connections: a connection with a spike under way has its true
+// `transit` in the list, every other connection's is 0. The net catches up
+// (writeBack) when someone reads it. An arrival then touches nothing but
+// these arrays and its target cell.
 class EngineState final : public NetCompanion {
  public:
   // The state attached to `net`, built from the net as it stands when the
@@ -33,8 +36,12 @@ class EngineState final : public NetCompanion {
 
   void writeBack(std::span<TVerbindung> connections) override;
 
-  // The weight of every connection, by connection index.
+  // By connection index; the first two change during a run, the others are
+  // copies of what the net was loaded with.
   std::span<double> weights() { return weights_; }
+  std::span<std::int32_t> lastArrivals() { return lastArrivals_; }
+  std::span<const double> learnIncrements() const { return learnIncrements_; }
+  std::span<const double> maxWeights() const { return maxWeights_; }
 
   // Outgoing connections of `cell` whose per-step weight change reads the
   // target's state: those to cells with a plasticity step that is not 0 or
@@ -55,7 +62,7 @@ class EngineState final : public NetCompanion {
   // A firing replaces the spikes on all of the cell's connections with new
   // ones (delay + 1; 0 for an unset delay). Merges the cells noted since the
   // last call into the list, keeping it in walk order.
-  void startSpikes(const Net& net, std::span<TVerbindung> connections);
+  void startSpikes(const Net& net);
 
   std::vector<SpikeUnderWay>& underWay() { return underWay_; }
 
@@ -65,8 +72,15 @@ class EngineState final : public NetCompanion {
   std::vector<SpikeUnderWay> underWay_;  // ascending connection index
   std::vector<SpikeUnderWay> merged_;    // reused buffer of startSpikes
   std::vector<std::uint32_t> fired_;
-  std::vector<std::int32_t> startTransit_;  // per connection: delay + 1, wrapped
+  // Connections whose `transit` in the net was last written non-zero; the
+  // next writeBack clears them before it writes the list again.
+  std::vector<std::uint32_t> transitsInNet_;
+  std::vector<std::int32_t> startTransit_;  // delay + 1, wrapped
+  std::vector<std::uint32_t> targets_;
   std::vector<double> weights_;
+  std::vector<std::int32_t> lastArrivals_;
+  std::vector<double> learnIncrements_;
+  std::vector<double> maxWeights_;
   WeightScaling scaling_;
   std::vector<std::uint32_t> targetRuleWork_;
   std::vector<std::uint32_t> targetRuleWorkStart_;

@@ -14,39 +14,58 @@ std::int32_t wrappedDecrement(std::int32_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - 1u);
 }
 
-void learn(const TVerbindung& connection, double& weight, const TZelle& target) {
-  if (connection.learnIncrement != kUnsetReal) {
-    weight = weight + connection.learnIncrement * target.plasticity;
-  } else if (weight > 0) {
-    weight = weight + (connection.maxWeight - weight) * target.plasticity;
-  }
-}
+// An arrival reads and writes only the engine's arrays and its target
+// cell; the connection itself catches up when the net is read.
+class Arrivals {
+ public:
+  Arrivals(EngineState& state, std::vector<TZelle>& cells, std::int32_t timeStep,
+           const Edition& edition)
+      : weights_(state.weights()),
+        lastArrivals_(state.lastArrivals()),
+        learnIncrements_(state.learnIncrements()),
+        maxWeights_(state.maxWeights()),
+        cells_(cells),
+        timeStep_(timeStep),
+        resetsPlasticity_(edition.resetsPlasticityOnArrival) {}
 
-// `weight` is the connection's weight as the engine keeps it.
-void arrive(TVerbindung& connection, double& weight, TZelle& target, std::int32_t timeStep,
-            const Edition& edition) {
-  connection.transit = 0;
-  if (target.refractoryCount != 0) return;  // lost at a refractory cell
-  connection.lastArrival = timeStep;
-  learn(connection, weight, target);
-  // Later arrivals at the same cell in this walk learn with the reset value.
-  if (edition.resetsPlasticityOnArrival && target.plasticityStep > 0) {
-    target.plasticity = target.plasticityBase;
+  void arrive(const SpikeUnderWay& spike) {
+    TZelle& target = cells_[spike.target];
+    if (target.refractoryCount != 0) return;  // lost at a refractory cell
+    const std::uint32_t k = spike.connection;
+    lastArrivals_[k] = timeStep_;
+    double weight = learn(weights_[k], learnIncrements_[k], maxWeights_[k], target);
+    // Later arrivals at the same cell in this walk learn with the reset value.
+    if (resetsPlasticity_ && target.plasticityStep > 0) target.plasticity = target.plasticityBase;
+    if (weight > maxWeights_[k]) weight = maxWeights_[k];
+    weights_[k] = weight;
+    target.potential = target.potential + weight;
+    if (target.potential <= -target.threshold) target.potential = -target.threshold;
   }
-  if (weight > connection.maxWeight) weight = connection.maxWeight;
-  target.potential = target.potential + weight;
-  if (target.potential <= -target.threshold) target.potential = -target.threshold;
-}
+
+ private:
+  static double learn(double weight, double learnIncrement, double maxWeight,
+                      const TZelle& target) {
+    if (learnIncrement != kUnsetReal) return weight + learnIncrement * target.plasticity;
+    if (weight > 0) return weight + (maxWeight - weight) * target.plasticity;
+    return weight;
+  }
+
+  std::span<double> weights_;
+  std::span<std::int32_t> lastArrivals_;
+  std::span<const double> learnIncrements_;
+  std::span<const double> maxWeights_;
+  std::vector<TZelle>& cells_;
+  std::int32_t timeStep_;
+  bool resetsPlasticity_;
+};
 
 }  // namespace
 
 void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Random& random,
                    const Edition& edition) {
   EngineState& state = EngineState::of(net);
-  std::vector<TZelle>& cells = net.cells();
-  const std::span<TVerbindung> connections = net.connectionsAsStored();
+  Arrivals arrivals(state, net.cells(), timeStep, edition);
   std::vector<SpikeUnderWay>& underWay = state.underWay();
-  const std::span<double> weights = state.weights();
   // Every draw is below 100, so from 99 on each countdown step is taken
   // whatever is drawn: the draws are only counted and the seed moved on.
   const bool everyStepTaken = transport >= 99;
@@ -56,10 +75,7 @@ void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Rand
   // after each one makes the result depend on that order.
   for (SpikeUnderWay spike : underWay) {
     if (spike.transit == 1) {
-      TVerbindung& connection = connections[spike.connection];
-      assert(connection.target != kNoCell);
-      arrive(connection, weights[spike.connection],
-             cells[static_cast<std::size_t>(connection.target)], timeStep, edition);
+      arrivals.arrive(spike);
       continue;
     }
     // Drawn whatever `transport` is, so the random sequence depends only on
