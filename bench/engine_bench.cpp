@@ -5,10 +5,11 @@
 //   <what> median_ms=M steps_per_s=S steps=N fired_share=F
 //
 //   engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W]
-//                [--reference=N] [--display=table|v] [--check]
+//                [--reference=N] [--display=table|v|V] [--check]
 //
 // --reference=N also times N steps of the reference walk (0: none);
-// --display runs runStep with the table view or the net view ("v") on a
+// --display runs runStep with the table view, the net view ("v") or the
+// net view with weights ("V") on a
 // 1280 × 1024 canvas; --check compares the engine's net with the reference's
 // after the reference steps, field by field, and fails on a difference.
 #include <algorithm>
@@ -69,7 +70,7 @@ Settings readSettings(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W] "
-                 "[--reference=N] [--display=table|v] [--check]\n");
+                 "[--reference=N] [--display=table|v|V] [--check]\n");
     std::exit(2);
   }
   Settings s;
@@ -258,6 +259,7 @@ int runDisplay(const Settings& s, Canvas& canvas) {
   Options options;
   options.transport = s.transport;
   options.netView = s.display == "v";
+  options.netViewWeights = s.display == "V";
   if (sim.input.openInput(s.inputFile, Edition::full())) return 1;
   if (options.drawsNet()) drawNetViewInitial(sim.net, options, Edition::full(), canvas);
   std::vector<double> ms;
@@ -266,7 +268,10 @@ int runDisplay(const Settings& s, Canvas& canvas) {
     if (runStep(sim, options, Edition::full(), canvas)) return 1;
     if (i >= s.warmup) ms.push_back(millisecondsSince(start));
   }
-  report(options.netView ? "display_v" : "display_table", ms, -1.0);
+  report(options.netView          ? "display_v"
+         : options.netViewWeights ? "display_V"
+                                  : "display_table",
+         ms, -1.0);
   return 0;
 }
 

@@ -80,6 +80,14 @@ class Net {
     return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
 
+  // The connections of `cell`, up to date, for a caller that changes only
+  // fields the companion does not hold (such as the drawn levels of the net
+  // view): the companion stays, so the engine need not build it again.
+  std::span<TVerbindung> outputsForDrawing(std::size_t cell) {
+    catchUp();
+    return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
+  }
+
   // All connections, cell by cell in list order.
   std::vector<TVerbindung>& connections() {
     releaseCompanion();
