@@ -53,7 +53,7 @@ int midpoint(std::int64_t a, std::int64_t b) {
 void drawChangedWeightGlyphs(Net& net, std::size_t index, Canvas& canvas) {
   const TZelle& cell = net.cells()[index];
   if (cell.row == kUnsetInt) return;
-  for (TVerbindung& connection : net.outputs(index)) {
+  for (TVerbindung& connection : net.outputsForDrawing(index)) {
     if (connection.target == kNoCell) continue;
     const TZelle& target = net.cells()[static_cast<std::size_t>(connection.target)];
     if (target.col == kUnsetInt) continue;
