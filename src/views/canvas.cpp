@@ -36,15 +36,30 @@ struct Span {
   Coord last;
 };
 
+// The box of a rectangle or an ellipse with its corners in either order: it
+// covers left <= x < right and top <= y < bottom.
+struct Box {
+  Coord left;
+  Coord right;
+  Coord top;
+  Coord bottom;
+
+  bool empty() const { return left == right || top == bottom; }
+};
+
+Box normalisedBox(int x1, int y1, int x2, int y2) {
+  return {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+}
+
 // Pixel (x, y) lies in the ellipse inscribed in the box when its centre
 // does: with doubled coordinates X = 2x + 1 - (left + right), Y likewise,
 // A = right - left and B = bottom - top, that is X²·B² + Y²·A² <= A²·B².
 // Computed exactly in 128-bit integers, so the figure is symmetric and
 // touches all four sides of its box.
-Span ellipseSpan(Coord y, Coord left, Coord right, Coord top, Coord bottom) {
-  const Coord bigY = 2 * y + 1 - (top + bottom);
-  const auto a = static_cast<std::uint64_t>(right - left);
-  const auto b = static_cast<std::uint64_t>(bottom - top);
+Span ellipseSpan(Coord y, const Box& box) {
+  const Coord bigY = 2 * y + 1 - (box.top + box.bottom);
+  const auto a = static_cast<std::uint64_t>(box.right - box.left);
+  const auto b = static_cast<std::uint64_t>(box.bottom - box.top);
   const auto absY = static_cast<std::uint64_t>(bigY < 0 ? -bigY : bigY);
   if (absY > b) return {1, 0};
   const UInt128 aSquared = UInt128{a} * a;
@@ -54,7 +69,7 @@ Span ellipseSpan(Coord y, Coord left, Coord right, Coord top, Coord bottom) {
   const auto limit = static_cast<std::uint64_t>(aSquared * rest / bSquared);
   const auto maxX = static_cast<Coord>(integerSquareRoot(limit));
   // |2x + 1 - (left + right)| <= maxX
-  const Coord sum = left + right;
+  const Coord sum = box.left + box.right;
   return {ceilHalf(sum - 1 - maxX), floorHalf(sum - 1 + maxX)};
 }
 
@@ -164,16 +179,15 @@ void Canvas::fillSpan(int y, std::int64_t left, std::int64_t right, bool border)
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-  const Coord left = std::min(x1, x2);
-  const Coord right = std::max(x1, x2);
-  const Coord top = std::min(y1, y2);
-  const Coord bottom = std::max(y1, y2);
-  if (left == right || top == bottom) return;
-  const Coord fromY = std::max<Coord>(top, 0);
-  const Coord toY = std::min<Coord>(bottom, height_);
+  const Box box = normalisedBox(x1, y1, x2, y2);
+  if (box.empty()) return;
+  const Coord left = box.left;
+  const Coord right = box.right;
+  const Coord fromY = std::max<Coord>(box.top, 0);
+  const Coord toY = std::min<Coord>(box.bottom, height_);
   for (Coord y = fromY; y < toY; ++y) {
     const int row = static_cast<int>(y);
-    if (y == top || y == bottom - 1) {
+    if (y == box.top || y == box.bottom - 1) {
       fillSpan(row, left, right, true);
       continue;
     }
@@ -184,18 +198,15 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-  const Coord left = std::min(x1, x2);
-  const Coord right = std::max(x1, x2);
-  const Coord top = std::min(y1, y2);
-  const Coord bottom = std::max(y1, y2);
-  if (left == right || top == bottom) return;
-  const Coord fromY = std::max<Coord>(top, 0);
-  const Coord toY = std::min<Coord>(bottom, height_);
+  const Box box = normalisedBox(x1, y1, x2, y2);
+  if (box.empty()) return;
+  const Coord fromY = std::max<Coord>(box.top, 0);
+  const Coord toY = std::min<Coord>(box.bottom, height_);
   for (Coord y = fromY; y < toY; ++y) {
-    const Span span = ellipseSpan(y, left, right, top, bottom);
+    const Span span = ellipseSpan(y, box);
     if (span.first > span.last) continue;
-    const Span above = ellipseSpan(y - 1, left, right, top, bottom);
-    const Span below = ellipseSpan(y + 1, left, right, top, bottom);
+    const Span above = ellipseSpan(y - 1, box);
+    const Span below = ellipseSpan(y + 1, box);
     // The outline is every inside pixel with a 4-neighbour outside: the
     // row's two ends and the parts not covered by the rows above and below.
     const Coord innerFirst = std::max({span.first + 1, above.first, below.first});
