@@ -141,7 +141,7 @@ double millisecondsSince(Clock::time_point start) {
 
 std::size_t firedCells(const Net& net) {
   std::size_t fired = 0;
-  for (const TZelle& cell : net.cells()) {
+  for (const Cell& cell : net.cells()) {
     fired += cell.refractoryCount > 0 && cell.refractoryCount == cell.refractoryPeriod ? 1 : 0;
   }
   return fired;
@@ -218,13 +218,13 @@ std::string difference(const Net& net, const reference::World& world, std::uint3
   if (seed != world.seed) return "random seed";
   const reference::Cell* cell = world.cells;
   for (std::size_t i = 0; i < net.cellCount(); ++i, cell = cell->next) {
-    const TZelle& e = net.cells()[i];
+    const Cell& e = net.cells()[i];
     if (!same(e.potential, cell->potential) || !same(e.plasticity, cell->plasticity) ||
         e.refractoryCount != cell->refractoryCount) {
       return "cell " + e.name;
     }
     const reference::Connection* k = cell->outputs;
-    for (const TVerbindung& c : net.outputs(i)) {
+    for (const Connection& c : net.outputs(i)) {
       if (!same(c.weight, k->weight) || c.transit != k->transit ||
           c.lastArrival != k->lastArrival || c.recent != k->recent) {
         return "a connection of cell " + e.name;

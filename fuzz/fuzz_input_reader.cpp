@@ -11,12 +11,12 @@
 namespace {
 
 zellnetz::Net smallNet() {
-  std::vector<zellnetz::TZelle> cells(3);
+  std::vector<zellnetz::Cell> cells(3);
   cells[0].name = "A";
   cells[1].name = "ABCDEF";
   cells[2].name = "***";
   for (auto& cell : cells) cell.threshold = 1.0;
-  return zellnetz::Net(std::move(cells), std::vector<std::vector<zellnetz::TVerbindung>>(3));
+  return zellnetz::Net(std::move(cells), std::vector<std::vector<zellnetz::Connection>>(3));
 }
 
 }  // namespace

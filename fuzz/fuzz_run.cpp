@@ -71,13 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Canvas canvas(400, 300, font());
   SilentPort port;
   Program program(parameters, edition, canvas, port);
-  program.initialisieren();
-  program.logstart();
+  program.paint();
+  program.openLog();
   // Single steps only: a run until stop lasts as long as the input says,
   // up to 2^31 steps.
-  for (int step = 0; step < 24; ++step) program.auswahl(' ');
-  program.zustandsausgabe();
-  program.neuzeichnen();
-  program.abfrage();
+  for (int step = 0; step < 24; ++step) program.keyPressed(' ');
+  program.dumpState();
+  program.redrawView();
+  program.windowClosing();
   return 0;
 }

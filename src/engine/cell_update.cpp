@@ -25,7 +25,7 @@ std::int32_t wrappedDifference(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-void plasticityOnFiring(TZelle& cell) {
+void plasticityOnFiring(Cell& cell) {
   if (cell.plasticityStep < 0) {
     cell.plasticity = cell.plasticity + cell.plasticity * cell.plasticityStep;
   } else {
@@ -35,7 +35,7 @@ void plasticityOnFiring(TZelle& cell) {
 
 // The ring wipes the state glyph; the display pass of the same step fills it
 // again from level 0.
-void clearGlyph(TZelle& cell, const Edition& edition, Canvas& canvas) {
+void clearGlyph(Cell& cell, const Edition& edition, Canvas& canvas) {
   canvas.setPenColour(clBlack);
   drawCellRing(canvas, cell);
   drawCellLabel(canvas, cell, edition);
@@ -44,13 +44,13 @@ void clearGlyph(TZelle& cell, const Edition& edition, Canvas& canvas) {
 
 // The spikes on the cell's connections start when the walk is done
 // (EngineState::startSpikes); nothing in the walk reads them.
-void fire(TZelle& cell) {
+void fire(Cell& cell) {
   plasticityOnFiring(cell);
   cell.potential = 0.0;
   cell.refractoryCount = cell.refractoryPeriod;
 }
 
-void decayAndRecover(TZelle& cell, const Options& options, const Edition& edition, Canvas& canvas) {
+void decayAndRecover(Cell& cell, const Options& options, const Edition& edition, Canvas& canvas) {
   cell.potential = cell.potential * cell.decay;
   if (cell.refractoryCount > 0) {
     --cell.refractoryCount;
@@ -60,7 +60,7 @@ void decayAndRecover(TZelle& cell, const Options& options, const Edition& editio
   }
 }
 
-void driftPlasticity(TZelle& cell) {
+void driftPlasticity(Cell& cell) {
   if (cell.refractoryCount != 0) return;
   if (cell.plasticityRate < 1) {
     cell.plasticity = cell.plasticity * cell.plasticityRate;
@@ -78,8 +78,8 @@ void driftPlasticity(TZelle& cell) {
 // them. `target` is read as it stands now: a cell earlier in the list has
 // already been updated in this walk, a later one still holds the previous
 // step's values, and it may be the owner itself.
-void changeWeightByTarget(TVerbindung& connection, double& weight, std::int32_t lastArrival,
-                          const TZelle& target, std::int32_t timeStep) {
+void changeWeightByTarget(Connection& connection, double& weight, std::int32_t lastArrival,
+                          const Cell& target, std::int32_t timeStep) {
   if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
     connection.recent =
         lastArrival >= 0 && wrappedDifference(timeStep, lastArrival) <= connection.window;
@@ -95,13 +95,13 @@ void updateCells(Net& net, const Options& options, const Edition& edition, Canva
                  std::int32_t timeStep) {
   pace(options.slowDown);
   EngineState& state = EngineState::of(net);
-  std::vector<TZelle>& cells = net.cells();
-  const std::span<TVerbindung> connections = net.connectionsAsStored();
+  std::vector<Cell>& cells = net.cells();
+  const std::span<Connection> connections = net.connectionsAsStored();
   const std::span<double> weights = state.weights();
   const std::span<const std::int32_t> lastArrivals = state.lastArrivals();
   // Every phase of one cell completes before the next cell is taken.
   for (std::size_t index = 0; index < cells.size(); ++index) {
-    TZelle& cell = cells[index];
+    Cell& cell = cells[index];
     if (cell.potential >= cell.threshold) {
       fire(cell);
       state.noteFiring(static_cast<std::uint32_t>(index));
@@ -110,7 +110,7 @@ void updateCells(Net& net, const Options& options, const Edition& edition, Canva
     }
     driftPlasticity(cell);
     for (const std::uint32_t k : state.targetRuleWork(index)) {
-      TVerbindung& connection = connections[k];
+      Connection& connection = connections[k];
       changeWeightByTarget(connection, weights[k], lastArrivals[k],
                            cells[static_cast<std::size_t>(connection.target)], timeStep);
     }

@@ -14,7 +14,7 @@ std::int32_t wrappedIncrement(std::int32_t value) {
 
 // A cell with a negative (or unset, or not-a-number) plasticity step makes
 // the weight change of its incoming connections depend on its state.
-bool followsTargetRule(const TZelle& target) { return !(target.plasticityStep >= 0); }
+bool followsTargetRule(const Cell& target) { return !(target.plasticityStep >= 0); }
 
 }  // namespace
 
@@ -28,8 +28,8 @@ EngineState& EngineState::of(Net& net) {
 }
 
 EngineState::EngineState(Net& net) {
-  const std::span<TVerbindung> connections = net.connectionsAsStored();
-  const std::vector<TZelle>& cells = net.cells();
+  const std::span<Connection> connections = net.connectionsAsStored();
+  const std::vector<Cell>& cells = net.cells();
   const std::size_t count = connections.size();
   startTransit_.reserve(count);
   targets_.reserve(count);
@@ -38,7 +38,7 @@ EngineState::EngineState(Net& net) {
   learnIncrements_.reserve(count);
   maxWeights_.reserve(count);
   for (std::uint32_t index = 0; index < count; ++index) {
-    const TVerbindung& connection = connections[index];
+    const Connection& connection = connections[index];
     assert(connection.target != kNoCell);
     startTransit_.push_back(wrappedIncrement(connection.delay));
     targets_.push_back(static_cast<std::uint32_t>(connection.target));
@@ -55,7 +55,7 @@ EngineState::EngineState(Net& net) {
   targetRuleWorkStart_.push_back(0);
   for (std::size_t cell = 0; cell < cells.size(); ++cell) {
     for (std::uint32_t index = net.firstOutput(cell); index < net.firstOutput(cell + 1); ++index) {
-      const TVerbindung& connection = connections[index];
+      const Connection& connection = connections[index];
       if (followsTargetRule(cells[targets_[index]])) {
         targetRuleWork_.push_back(index);
       } else if (connection.weightFactor != 1.0) {
@@ -67,7 +67,7 @@ EngineState::EngineState(Net& net) {
   }
 }
 
-void EngineState::writeBack(std::span<TVerbindung> connections) {
+void EngineState::writeBack(std::span<Connection> connections) {
   assert(connections.size() == weights_.size());
   // Spikes that arrived or were replaced since the last catching up leave
   // their countdown in the net; clear those first.

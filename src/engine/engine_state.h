@@ -34,7 +34,7 @@ class EngineState final : public NetCompanion {
   // net has none (first step, or after someone changed the connections).
   static EngineState& of(Net& net);
 
-  void writeBack(std::span<TVerbindung> connections) override;
+  void writeBack(std::span<Connection> connections) override;
 
   // By connection index; the first two change during a run, the others are
   // copies of what the net was loaded with.

@@ -79,7 +79,7 @@ void InputReader::apply(Net& net, bool& stopFlag) const {
   }
   const std::int32_t index = net.findCell(inputName_);
   if (index == kNoCell) return;
-  TZelle& cell = net.cells()[static_cast<std::size_t>(index)];
+  Cell& cell = net.cells()[static_cast<std::size_t>(index)];
   cell.potential = cell.threshold + kStimulus;
 }
 

@@ -18,7 +18,7 @@ std::int32_t wrappedDecrement(std::int32_t value) {
 // cell; the connection itself catches up when the net is read.
 class Arrivals {
  public:
-  Arrivals(EngineState& state, std::vector<TZelle>& cells, std::int32_t timeStep,
+  Arrivals(EngineState& state, std::vector<Cell>& cells, std::int32_t timeStep,
            const Edition& edition)
       : weights_(state.weights()),
         lastArrivals_(state.lastArrivals()),
@@ -29,7 +29,7 @@ class Arrivals {
         resetsPlasticity_(edition.resetsPlasticityOnArrival) {}
 
   void arrive(const SpikeUnderWay& spike) {
-    TZelle& target = cells_[spike.target];
+    Cell& target = cells_[spike.target];
     if (target.refractoryCount != 0) return;  // lost at a refractory cell
     const std::uint32_t k = spike.connection;
     lastArrivals_[k] = timeStep_;
@@ -43,8 +43,7 @@ class Arrivals {
   }
 
  private:
-  static double learn(double weight, double learnIncrement, double maxWeight,
-                      const TZelle& target) {
+  static double learn(double weight, double learnIncrement, double maxWeight, const Cell& target) {
     if (learnIncrement != kUnsetReal) return weight + learnIncrement * target.plasticity;
     if (weight > 0) return weight + (maxWeight - weight) * target.plasticity;
     return weight;
@@ -54,7 +53,7 @@ class Arrivals {
   std::span<std::int32_t> lastArrivals_;
   std::span<const double> learnIncrements_;
   std::span<const double> maxWeights_;
-  std::vector<TZelle>& cells_;
+  std::vector<Cell>& cells_;
   std::int32_t timeStep_;
   bool resetsPlasticity_;
 };

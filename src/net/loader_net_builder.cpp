@@ -16,7 +16,7 @@ namespace {
 // holds exactly, so one value type serves both kinds of field.
 std::int32_t asInt(double value) { return static_cast<std::int32_t>(value); }
 
-bool isUnset(const TZelle& cell, CellField field) {
+bool isUnset(const Cell& cell, CellField field) {
   switch (field) {
     case CellField::Decay:
       return cell.decay == kUnsetReal;
@@ -34,7 +34,7 @@ bool isUnset(const TZelle& cell, CellField field) {
   return false;
 }
 
-void store(TZelle& cell, CellField field, double value) {
+void store(Cell& cell, CellField field, double value) {
   switch (field) {
     case CellField::Decay:
       cell.decay = value;
@@ -58,7 +58,7 @@ void store(TZelle& cell, CellField field, double value) {
   }
 }
 
-bool isUnset(const TVerbindung& connection, ConnectionField field) {
+bool isUnset(const Connection& connection, ConnectionField field) {
   switch (field) {
     case ConnectionField::Weight:
       return connection.weight == kUnsetReal;
@@ -76,7 +76,7 @@ bool isUnset(const TVerbindung& connection, ConnectionField field) {
   return false;
 }
 
-void store(TVerbindung& connection, ConnectionField field, double value) {
+void store(Connection& connection, ConnectionField field, double value) {
   switch (field) {
     case ConnectionField::Weight:
       connection.weight = value;
@@ -100,8 +100,8 @@ void store(TVerbindung& connection, ConnectionField field, double value) {
   }
 }
 
-void applyCellDefaults(std::vector<TZelle>& cells, double defaultPlasticity) {
-  for (TZelle& cell : cells) {
+void applyCellDefaults(std::vector<Cell>& cells, double defaultPlasticity) {
+  for (Cell& cell : cells) {
     if (cell.plasticity == kUnsetReal) cell.plasticity = defaultPlasticity;
     if (cell.plasticityBase == kUnsetReal) cell.plasticityBase = defaultPlasticity;
     if (cell.plasticityRate == kUnsetReal) cell.plasticityRate = 1.0;
@@ -116,7 +116,7 @@ struct ConnectionFinisher {
   std::int32_t lastCell;
   bool applyDefaults;
 
-  void operator()(TVerbindung& connection) const {
+  void operator()(Connection& connection) const {
     if (connection.target != kNoCell) connection.target = lastCell - connection.target;
     if (!applyDefaults) return;
     if (connection.weightFactor == kUnsetReal) connection.weightFactor = 1.0;
@@ -146,11 +146,11 @@ void preferHugePages(const void* data, std::size_t bytes) {
 
 void NetBuilder::reserveConnections(std::size_t count) {
   connections_.reserve(count);
-  preferHugePages(connections_.data(), connections_.capacity() * sizeof(TVerbindung));
+  preferHugePages(connections_.data(), connections_.capacity() * sizeof(Connection));
 }
 
 void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_t col) {
-  TZelle cell;
+  Cell cell;
   cell.name = name;
   cell.row = row;
   cell.col = col;
@@ -180,15 +180,15 @@ void NetBuilder::fillCells(CellField field, double value) {
   // Filling unset fields with the unset value changes nothing.
   if (value == kUnsetReal) return;
   mark(field).fill(
-      cells_, [field](const TZelle& cell) { return isUnset(cell, field); },
-      [field, value](TZelle& cell) { store(cell, field, value); });
+      cells_, [field](const Cell& cell) { return isUnset(cell, field); },
+      [field, value](Cell& cell) { store(cell, field, value); });
 }
 
 void NetBuilder::addConnection(std::int32_t target, double weight, std::int32_t delay) {
   assert(hasCurrentCell());
   assert(connections_.size() < std::numeric_limits<std::uint32_t>::max());
   const auto index = static_cast<std::uint32_t>(connections_.size());
-  TVerbindung& connection = connections_.emplace_back();
+  Connection& connection = connections_.emplace_back();
   connection.target = target;
   connection.weight = weight;
   connection.initialWeight = weight;
@@ -219,8 +219,8 @@ void NetBuilder::fillConnections(ConnectionField field, double value) {
   // Connections dropped from their cell's list are filled too; nothing sees
   // them any more.
   mark(field).fill(
-      connections_, [field](const TVerbindung& c) { return isUnset(c, field); },
-      [field, value](TVerbindung& c) { store(c, field, value); });
+      connections_, [field](const Connection& c) { return isUnset(c, field); },
+      [field, value](Connection& c) { store(c, field, value); });
 }
 
 bool NetBuilder::blocksFollowCellOrder() const {
@@ -233,7 +233,7 @@ bool NetBuilder::blocksFollowCellOrder() const {
   return next == connections_.size();
 }
 
-std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
+std::vector<Connection> NetBuilder::takeConnectionsInListOrder(
     std::vector<std::uint32_t>& firstOutput, bool applyDefaults) {
   firstOutput.clear();
   firstOutput.reserve(blocks_.size() + 1);
@@ -257,7 +257,7 @@ std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
     }
     return std::move(connections_);
   }
-  std::vector<TVerbindung> ordered;
+  std::vector<Connection> ordered;
   ordered.reserve(offset);
   for (std::size_t i = blocks_.size(); i-- > 0;) {
     const OutputBlock& block = blocks_[i];
@@ -265,13 +265,13 @@ std::vector<TVerbindung> NetBuilder::takeConnectionsInListOrder(
       finish(ordered.emplace_back(connections_[k]));
     }
   }
-  std::vector<TVerbindung>().swap(connections_);
+  std::vector<Connection>().swap(connections_);
   return ordered;
 }
 
 Net NetBuilder::build(bool applyDefaults, double defaultPlasticity) {
   std::vector<std::uint32_t> firstOutput;
-  std::vector<TVerbindung> connections = takeConnectionsInListOrder(firstOutput, applyDefaults);
+  std::vector<Connection> connections = takeConnectionsInListOrder(firstOutput, applyDefaults);
   std::reverse(cells_.begin(), cells_.end());
   if (applyDefaults) applyCellDefaults(cells_, defaultPlasticity);
   Net net(std::move(cells_), std::move(connections), std::move(firstOutput));

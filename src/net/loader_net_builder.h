@@ -98,13 +98,13 @@ class NetBuilder {
   }
   // Connections in list order, cell by cell, with targets as list indices
   // and, with `applyDefaults`, the defaults applied; fills `firstOutput`.
-  std::vector<TVerbindung> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput,
-                                                      bool applyDefaults);
+  std::vector<Connection> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput,
+                                                     bool applyDefaults);
   bool blocksFollowCellOrder() const;
 
-  std::vector<TZelle> cells_;             // file order
-  std::vector<OutputBlock> blocks_;       // per cell, file order
-  std::vector<TVerbindung> connections_;  // line order; targets are file indices
+  std::vector<Cell> cells_;              // file order
+  std::vector<OutputBlock> blocks_;      // per cell, file order
+  std::vector<Connection> connections_;  // line order; targets are file indices
   NameTable names_;
   std::int32_t currentCell_ = kNone;
   bool hasCurrentConnection_ = false;

@@ -5,7 +5,7 @@
 
 namespace zellnetz {
 
-Net::Net(std::vector<TZelle> cells, std::vector<std::vector<TVerbindung>> outputs)
+Net::Net(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs)
     : cells_(std::move(cells)) {
   assert(outputs.size() == cells_.size());
   std::size_t total = 0;
@@ -17,13 +17,13 @@ Net::Net(std::vector<TZelle> cells, std::vector<std::vector<TVerbindung>> output
   for (auto& list : outputs) {
     firstOutput_.push_back(static_cast<std::uint32_t>(connections_.size()));
     connections_.insert(connections_.end(), list.begin(), list.end());
-    std::vector<TVerbindung>().swap(list);
+    std::vector<Connection>().swap(list);
   }
   firstOutput_.push_back(static_cast<std::uint32_t>(connections_.size()));
   buildNameIndex();
 }
 
-Net::Net(std::vector<TZelle> cells, std::vector<TVerbindung> connections,
+Net::Net(std::vector<Cell> cells, std::vector<Connection> connections,
          std::vector<std::uint32_t> firstOutput)
     : cells_(std::move(cells)),
       connections_(std::move(connections)),

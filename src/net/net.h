@@ -33,7 +33,7 @@ using NameIndex = std::unordered_map<std::string, std::int32_t, NameHash, std::e
 class NetCompanion {
  public:
   virtual ~NetCompanion() = default;
-  virtual void writeBack(std::span<TVerbindung> connections) = 0;
+  virtual void writeBack(std::span<Connection> connections) = 0;
 };
 
 // The simulated net. Cells are kept in list order: index 0 is the list head,
@@ -47,12 +47,12 @@ class Net {
 
   // Builds a net from cells in list order and, for every cell, its outgoing
   // connections in list order. outputs.size() must equal cells.size().
-  Net(std::vector<TZelle> cells, std::vector<std::vector<TVerbindung>> outputs);
+  Net(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs);
 
   // Builds a net from cells in list order and all connections already laid
   // out cell by cell; firstOutput has cells.size() + 1 entries, the last one
   // equal to connections.size().
-  Net(std::vector<TZelle> cells, std::vector<TVerbindung> connections,
+  Net(std::vector<Cell> cells, std::vector<Connection> connections,
       std::vector<std::uint32_t> firstOutput);
 
   // A copy starts without a companion; a moved net takes its companion along.
@@ -65,17 +65,17 @@ class Net {
   std::size_t cellCount() const { return cells_.size(); }
   std::size_t connectionCount() const { return connections_.size(); }
 
-  std::vector<TZelle>& cells() { return cells_; }
-  const std::vector<TZelle>& cells() const { return cells_; }
+  std::vector<Cell>& cells() { return cells_; }
+  const std::vector<Cell>& cells() const { return cells_; }
 
   // Every access to connections first brings them up to date with the
   // companion. Mutable access also drops the companion, since the caller may
   // change what it was derived from; the engine builds it again.
-  std::span<TVerbindung> outputs(std::size_t cell) {
+  std::span<Connection> outputs(std::size_t cell) {
     releaseCompanion();
     return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
-  std::span<const TVerbindung> outputs(std::size_t cell) const {
+  std::span<const Connection> outputs(std::size_t cell) const {
     catchUp();
     return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
@@ -83,17 +83,17 @@ class Net {
   // The connections of `cell`, up to date, for a caller that changes only
   // fields the companion does not hold (such as the drawn levels of the net
   // view): the companion stays, so the engine need not build it again.
-  std::span<TVerbindung> outputsForDrawing(std::size_t cell) {
+  std::span<Connection> outputsForDrawing(std::size_t cell) {
     catchUp();
     return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
   }
 
   // All connections, cell by cell in list order.
-  std::vector<TVerbindung>& connections() {
+  std::vector<Connection>& connections() {
     releaseCompanion();
     return connections_;
   }
-  const std::vector<TVerbindung>& connections() const {
+  const std::vector<Connection>& connections() const {
     catchUp();
     return connections_;
   }
@@ -109,7 +109,7 @@ class Net {
   // up or dropping the companion: for the companion's owner only.
   NetCompanion* companion() const { return companion_.get(); }
   void attachCompanion(std::unique_ptr<NetCompanion> companion);
-  std::span<TVerbindung> connectionsAsStored() { return connections_; }
+  std::span<Connection> connectionsAsStored() { return connections_; }
   // The companion holds newer values than the connections until the next
   // access catches up. Parameters read by the companion when it was built
   // (delays, weight factors, the cells' plasticity steps) are not changed by
@@ -127,9 +127,9 @@ class Net {
   }
   void writeBackCompanion() const;
 
-  std::vector<TZelle> cells_;
+  std::vector<Cell> cells_;
   // Mutable for catching up only (see connectionsBehind_).
-  mutable std::vector<TVerbindung> connections_;
+  mutable std::vector<Connection> connections_;
   std::vector<std::uint32_t> firstOutput_{0};
   NameIndex nameIndex_;
   std::unique_ptr<NetCompanion> companion_;

@@ -15,7 +15,7 @@ inline constexpr double kUnsetReal = -1.0;
 inline constexpr std::int32_t kNoCell = -1;
 
 // One cell of the net. Field order and meaning follow the net format.
-struct TZelle {
+struct Cell {
   std::string name;  // at most Edition::nameLength bytes
   std::int32_t row = kUnsetInt;
   std::int32_t col = kUnsetInt;
@@ -32,7 +32,7 @@ struct TZelle {
 };
 
 // One outgoing connection; it belongs to the cell whose output list holds it.
-struct TVerbindung {
+struct Connection {
   std::int32_t target = kNoCell;  // index into Net::cells()
   double weight = kUnsetReal;
   std::int32_t delay = kUnsetInt;

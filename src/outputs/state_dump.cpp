@@ -25,7 +25,7 @@ std::string integer(std::int32_t value) { return formatInteger(value); }
 
 // The lines of one cell block, each with its line end.
 void appendCell(std::string& out, const Net& net, std::size_t index, const Options& options) {
-  const TZelle& cell = net.cells()[index];
+  const Cell& cell = net.cells()[index];
   auto line = [&out](std::string_view key, const std::string& value) {
     out.append(key).append(value).append("\r\n");
   };
@@ -38,7 +38,7 @@ void appendCell(std::string& out, const Net& net, std::size_t index, const Optio
   line("s ", real2(cell.threshold));
   line("g ", real4(cell.plasticityRate));
   line("h ", real4(cell.plasticityStep));
-  for (const TVerbindung& connection : net.outputs(index)) {
+  for (const Connection& connection : net.outputs(index)) {
     // A connection whose target was missing gets an empty name: no name we
     // could make up is safe from naming a real cell, and the reload then
     // reports the missing cell again instead of wiring a wrong one.

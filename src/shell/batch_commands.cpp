@@ -82,31 +82,31 @@ void runCommand(const BatchCommand& command, Program& program) {
   };
   switch (command.kind) {
     case BatchCommandKind::Step:
-      for (std::uint64_t i = 0; i < command.count; ++i) program.auswahl(' ');
+      for (std::uint64_t i = 0; i < command.count; ++i) program.keyPressed(' ');
       break;
     case BatchCommandKind::Run:
-      program.auswahl('u');
+      program.keyPressed('u');
       break;
     case BatchCommandKind::Restart:
-      click(CommandText::Neustart, &Program::neuinitialisieren);
+      click(CommandText::Restart, &Program::restart);
       break;
     case BatchCommandKind::Dump:
-      click(CommandText::Zustandsausgabe, &Program::zustandsausgabe);
+      click(CommandText::Dump, &Program::dumpState);
       break;
     case BatchCommandKind::Picture:
-      click(CommandText::Druckausgabe, &Program::druckausgabe);
+      click(CommandText::Print, &Program::printPicture);
       break;
     case BatchCommandKind::Png:
-      program.bildPng();
+      program.savePng();
       break;
     case BatchCommandKind::LogOpen:
-      click(CommandText::LogfileOeffnen, &Program::logstart);
+      click(CommandText::OpenLog, &Program::openLog);
       break;
     case BatchCommandKind::LogClose:
-      click(CommandText::LogfileSchliessen, &Program::logende);
+      click(CommandText::CloseLog, &Program::closeLog);
       break;
     case BatchCommandKind::Redraw:
-      program.neuzeichnen();
+      program.redrawView();
       break;
   }
 }
@@ -128,9 +128,9 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
 }
 
 int runBatch(const BatchPlan& plan, Program& program) {
-  program.initialisieren();
+  program.paint();
   for (const BatchCommand& command : plan.commands) runCommand(command, program);
-  program.abfrage();
+  program.windowClosing();
   if (program.fileErrorReported()) return kExitFileError;
   if (program.netErrorMet()) return kExitNetError;
   return kExitOk;

@@ -21,9 +21,8 @@ constexpr std::size_t index(CommandText text) { return static_cast<std::size_t>(
 Program::Program(std::vector<std::string> parameters, const Edition& edition, Canvas& canvas,
                  WindowPort& port)
     : parameters_(std::move(parameters)), edition_(edition), canvas_(canvas), port_(port) {
-  for (CommandText text :
-       {CommandText::Einzelzyklen, CommandText::Zustandsausgabe, CommandText::Druckausgabe,
-        CommandText::LogfileOeffnen, CommandText::Neustart, CommandText::SimulationBisStop}) {
+  for (CommandText text : {CommandText::SingleStep, CommandText::Dump, CommandText::Print,
+                           CommandText::OpenLog, CommandText::Restart, CommandText::RunUntilStop}) {
     visible_[index(text)] = true;
   }
 }
@@ -33,14 +32,14 @@ bool Program::textVisible(CommandText text) const { return visible_[index(text)]
 bool Program::textClickable(CommandText text) const {
   if (!textVisible(text)) return false;
   switch (text) {
-    case CommandText::Zustandsausgabe:
-      return !textVisible(CommandText::ZustandBusy);
-    case CommandText::Druckausgabe:
-      return !textVisible(CommandText::DruckBusy);
-    case CommandText::LogfileOeffnen:
-      return !textVisible(CommandText::Logausgabe);
-    case CommandText::Neustart:
-      return !textVisible(CommandText::NeustartBusy);
+    case CommandText::Dump:
+      return !textVisible(CommandText::DumpBusy);
+    case CommandText::Print:
+      return !textVisible(CommandText::PrintBusy);
+    case CommandText::OpenLog:
+      return !textVisible(CommandText::LogBusy);
+    case CommandText::Restart:
+      return !textVisible(CommandText::RestartBusy);
     default:
       return true;
   }
@@ -58,7 +57,7 @@ void Program::report(const FileError& error) {
 
 // ---------------------------------------------------------------- start-up
 
-void Program::initialisieren() {
+void Program::paint() {
   if (started_) {
     repaintView(false);
   } else if (!startupFailed_) {
@@ -125,43 +124,43 @@ void Program::readCommandLineAndReact() {
   if (line.seedFromClock) sim_.random.setSeed(Random::clockSeed());
   sim_.log.logOn = false;
   if (options_.anyViewOption()) {
-    show(CommandText::LogfileOeffnen, false);
+    show(CommandText::OpenLog, false);
     drawCommandBar(canvas_);
   }
 }
 
-void Program::neuinitialisieren() {
+void Program::restart() {
   sim_.input.close();
   canvas_.setPenColour(clWhite);
   canvas_.rectangle(1, 1, canvas_.width(), canvas_.height() - 60);
   canvas_.setPenColour(clBlack);
   started_ = false;
   startupFailed_ = false;
-  show(CommandText::NeustartBusy, true);
-  pointer(CommandText::NeustartBusy, Pointer::HourGlass);
-  pointer(CommandText::Neustart, Pointer::HourGlass);
+  show(CommandText::RestartBusy, true);
+  pointer(CommandText::RestartBusy, Pointer::HourGlass);
+  pointer(CommandText::Restart, Pointer::HourGlass);
   port_.setWindowPointer(Pointer::HourGlass);
   drawCommandBar(canvas_);
 
   if (!startUp()) {
     // The marker goes, or it would lie over "Neustart" and keep the user
     // from trying again; the window keeps the hourglass of the failure.
-    show(CommandText::NeustartBusy, false);
-    pointer(CommandText::NeustartBusy, Pointer::Default);
-    pointer(CommandText::Neustart, Pointer::HandPoint);
+    show(CommandText::RestartBusy, false);
+    pointer(CommandText::RestartBusy, Pointer::Default);
+    pointer(CommandText::Restart, Pointer::HandPoint);
     return;
   }
-  show(CommandText::NeustartBusy, false);
-  pointer(CommandText::NeustartBusy, Pointer::Default);
-  pointer(CommandText::Neustart, Pointer::Default);
+  show(CommandText::RestartBusy, false);
+  pointer(CommandText::RestartBusy, Pointer::Default);
+  pointer(CommandText::Restart, Pointer::Default);
   port_.setWindowPointer(Pointer::Default);
-  pointer(CommandText::Neustart, Pointer::HandPoint);
+  pointer(CommandText::Restart, Pointer::HandPoint);
   port_.setWindowPointer(Pointer::Default);
   sim_.trace.traceRow = 20;
   sim_.input.clearInputEnded();
 }
 
-void Program::abfrage() { closeLogOnExit(); }
+void Program::windowClosing() { closeLogOnExit(); }
 
 void Program::closeLogOnExit() {
   if (!logFile_.isOpen()) return;
@@ -174,7 +173,7 @@ void Program::closeLogOnExit() {
 
 // ------------------------------------------------------------------ views
 
-void Program::neuzeichnen() { repaintView(true); }
+void Program::redrawView() { repaintView(true); }
 
 void Program::repaintView(bool onClick) {
   if (options_.drawsNet()) {
@@ -188,18 +187,18 @@ void Program::repaintView(bool onClick) {
 
 // ---------------------------------------------------------- cycle control
 
-void Program::auswahl(char key) {
+void Program::keyPressed(char key) {
   switch (key) {
     case ' ':
       if (!canStep()) return;
       sim_.stopFlag = true;
-      zyklus();
+      runCycle();
       return;
     case 'u':
       if (!canStep() || sim_.input.inputEnded()) return;
       port_.setWindowPointer(Pointer::HourGlass);
       sim_.stopFlag = false;
-      zyklus();
+      runCycle();
       port_.setWindowPointer(Pointer::Default);
       return;
     case 'q':
@@ -211,23 +210,23 @@ void Program::auswahl(char key) {
   }
 }
 
-void Program::mauszyklus() {
+void Program::pressSingleStep() {
   if (!canStep()) return;
   sim_.stopFlag = true;
-  zyklus();
+  runCycle();
 }
 
-void Program::uzyklen() {
+void Program::clickRunUntilStop() {
   if (!canStep() || sim_.input.inputEnded()) return;
   port_.setWindowPointer(Pointer::HourGlass);
-  pointer(CommandText::SimulationBisStop, Pointer::HourGlass);
+  pointer(CommandText::RunUntilStop, Pointer::HourGlass);
   sim_.stopFlag = false;
-  zyklus();
-  pointer(CommandText::SimulationBisStop, Pointer::HandPoint);
+  runCycle();
+  pointer(CommandText::RunUntilStop, Pointer::HandPoint);
   port_.setWindowPointer(Pointer::Default);
 }
 
-void Program::zyklus() {
+void Program::runCycle() {
   if (sim_.netError) {
     netErrorMet_ = true;
     drawErrorFrame();
@@ -257,44 +256,44 @@ void Program::drawErrorFrame() {
 
 // --------------------------------------------------------------- outputs
 
-void Program::zustandsausgabe() {
-  show(CommandText::ZustandBusy, true);
-  pointer(CommandText::ZustandBusy, Pointer::HourGlass);
-  show(CommandText::Zustandsausgabe, false);
-  pointer(CommandText::Neustart, Pointer::HourGlass);
+void Program::dumpState() {
+  show(CommandText::DumpBusy, true);
+  pointer(CommandText::DumpBusy, Pointer::HourGlass);
+  show(CommandText::Dump, false);
+  pointer(CommandText::Restart, Pointer::HourGlass);
   port_.setWindowPointer(Pointer::HourGlass);
   if (auto error = writeStateDump(sim_.net, sim_.timeStep, options_, edition_)) report(*error);
-  pointer(CommandText::Neustart, Pointer::HandPoint);
+  pointer(CommandText::Restart, Pointer::HandPoint);
   port_.setWindowPointer(Pointer::Default);
-  show(CommandText::ZustandBusy, false);
-  pointer(CommandText::ZustandBusy, Pointer::Default);
-  show(CommandText::Zustandsausgabe, true);
+  show(CommandText::DumpBusy, false);
+  pointer(CommandText::DumpBusy, Pointer::Default);
+  show(CommandText::Dump, true);
   drawCommandBar(canvas_);
 }
 
-void Program::druckausgabe() {
-  show(CommandText::DruckBusy, true);
-  pointer(CommandText::Druckausgabe, Pointer::HourGlass);
-  pointer(CommandText::DruckBusy, Pointer::HourGlass);
+void Program::printPicture() {
+  show(CommandText::PrintBusy, true);
+  pointer(CommandText::Print, Pointer::HourGlass);
+  pointer(CommandText::PrintBusy, Pointer::HourGlass);
   port_.setWindowPointer(Pointer::HourGlass);
   const FileStatus status =
       options_.bitmapPicture ? writePictureBmp(canvas_) : writePicturePcl(canvas_);
   if (status) report(*status);
-  show(CommandText::DruckBusy, false);
-  pointer(CommandText::DruckBusy, Pointer::Default);
-  pointer(CommandText::Druckausgabe, Pointer::HandPoint);
+  show(CommandText::PrintBusy, false);
+  pointer(CommandText::PrintBusy, Pointer::Default);
+  pointer(CommandText::Print, Pointer::HandPoint);
   port_.setWindowPointer(Pointer::Default);
   drawCommandBar(canvas_);
 }
 
 // The picture as it stands, command bar included; the canvas is not changed.
-void Program::bildPng() {
+void Program::savePng() {
   port_.setWindowPointer(Pointer::HourGlass);
   if (auto error = writePicturePng(canvas_)) report(*error);
   port_.setWindowPointer(Pointer::Default);
 }
 
-void Program::logstart() {
+void Program::openLog() {
   // The window keeps "Logfile öffnen" covered while the log is open.
   if (logFile_.isOpen()) return;
   if (auto error = logFile_.open()) {
@@ -304,20 +303,20 @@ void Program::logstart() {
   sim_.log.sink = logFile_.sink();
   sim_.log.logOn = true;
   sim_.log.logRowCount = 20;
-  show(CommandText::Logausgabe, true);
-  show(CommandText::LogfileSchliessen, true);
+  show(CommandText::LogBusy, true);
+  show(CommandText::CloseLog, true);
 }
 
-void Program::logende() {
+void Program::closeLog() {
   if (!logFile_.isOpen()) return;
   if (auto error = logFile_.close()) {
     report(*error);
     return;
   }
   sim_.log.sink = nullptr;
-  show(CommandText::LogfileOeffnen, true);
-  show(CommandText::Logausgabe, false);
-  show(CommandText::LogfileSchliessen, false);
+  show(CommandText::OpenLog, true);
+  show(CommandText::LogBusy, false);
+  show(CommandText::CloseLog, false);
   sim_.log.logOn = false;
   drawCommandBar(canvas_);
 }

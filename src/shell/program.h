@@ -33,30 +33,30 @@ class Program {
 
   // Paint: the start-up sequence the first time, afterwards the repaint. A
   // start-up that failed is not tried again by painting, only by "Neustart".
-  void initialisieren();
+  void paint();
   // Click on the window outside the command texts: redraws the view.
-  void neuzeichnen();
+  void redrawView();
   // Key press: space (one step), "u" (run until stop), "q" (quit).
-  void auswahl(char key);
+  void keyPressed(char key);
   // Mouse press with any button on "Space=Einzelzyklen": one step.
-  void mauszyklus();
+  void pressSingleStep();
   // Click on "Simulation bis Stop".
-  void uzyklen();
+  void clickRunUntilStop();
   // Runs steps: one when stopFlag is raised, until stop when it is lowered.
-  void zyklus();
+  void runCycle();
   // Click on "Neustart".
-  void neuinitialisieren();
+  void restart();
   // The window closes: an open log file is closed.
-  void abfrage();
+  void windowClosing();
   // Click on "Zustandsausgabe": writes "zustand.txt".
-  void zustandsausgabe();
+  void dumpState();
   // Click on "Druckausgabe": writes "bild.bmp" with option "c", else "bild.pcl".
-  void druckausgabe();
+  void printPicture();
   // Writes the whole window as "bild.png" (key "b" in the window).
-  void bildPng();
+  void savePng();
   // Click on "Logfile öffnen" and on "Logfile schließen".
-  void logstart();
-  void logende();
+  void openLog();
+  void closeLog();
 
   const Options& options() const { return options_; }
   const Simulation& simulation() const { return sim_; }

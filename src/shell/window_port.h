@@ -9,17 +9,17 @@ namespace zellnetz {
 // The eleven command texts of the window, numbered as the window lays them
 // out (StaticText1 … StaticText11).
 enum class CommandText {
-  Einzelzyklen = 1,       // "Space=Einzelzyklen"
-  Zustandsausgabe = 2,    // "Zustandsausgabe"
-  Druckausgabe = 3,       // "Druckausgabe"
-  LogfileOeffnen = 4,     // "Logfile öffnen"
-  LogfileSchliessen = 5,  // "Logfile schließen"
-  Logausgabe = 6,         // "Logausgabe"
-  DruckBusy = 7,          // 23 hyphens over "Druckausgabe"
-  ZustandBusy = 8,        // 28 hyphens over "Zustandsausgabe"
-  Neustart = 9,           // "Neustart"
-  NeustartBusy = 10,      // 14 hyphens over "Neustart"
-  SimulationBisStop = 11  // "Simulation bis Stop"
+  SingleStep = 1,    // "Space=Einzelzyklen"
+  Dump = 2,          // "Zustandsausgabe"
+  Print = 3,         // "Druckausgabe"
+  OpenLog = 4,       // "Logfile öffnen"
+  CloseLog = 5,      // "Logfile schließen"
+  LogBusy = 6,       // "Logausgabe", over "Logfile öffnen" while the log is open
+  PrintBusy = 7,     // 23 hyphens over "Druckausgabe"
+  DumpBusy = 8,      // 28 hyphens over "Zustandsausgabe"
+  Restart = 9,       // "Neustart"
+  RestartBusy = 10,  // 14 hyphens over "Neustart"
+  RunUntilStop = 11  // "Simulation bis Stop"
 };
 
 enum class Pointer { Default, HourGlass, HandPoint };

@@ -30,7 +30,7 @@ struct BlockRect {
   int bottom;  // (r + 3)·s + 20
 };
 
-BlockRect interiorOf(const TZelle& cell, std::int32_t s) {
+BlockRect interiorOf(const Cell& cell, std::int32_t s) {
   const std::int64_t k = cell.col;
   const std::int64_t r = cell.row;
   return {coord(k * s + 1), coord((k + 1) * s + 1), coord(r * s + netViewTop + 1),
@@ -49,7 +49,7 @@ void restorePenAndBrush(Canvas& canvas) {
 
 // The potential as the block shows it: not below 0 (NaN counts as below),
 // not above the threshold.
-double limitedPotential(const TZelle& cell) {
+double limitedPotential(const Cell& cell) {
   double p = cell.potential;
   if (!(p >= 0.0)) p = 0.0;
   if (p > cell.threshold) p = cell.threshold;
@@ -58,7 +58,7 @@ double limitedPotential(const TZelle& cell) {
 
 }  // namespace
 
-void drawMatrixGridEdges(Canvas& canvas, const TZelle& cell, std::int32_t s, bool onClick) {
+void drawMatrixGridEdges(Canvas& canvas, const Cell& cell, std::int32_t s, bool onClick) {
   const std::int64_t k = cell.col;
   const std::int64_t r = cell.row;
   const int left = gridX(k, s);
@@ -73,14 +73,14 @@ void drawMatrixGridEdges(Canvas& canvas, const TZelle& cell, std::int32_t s, boo
   canvas.lineTo(left, gridY(r + 3, s));
 }
 
-void drawMatrixInterior(Canvas& canvas, const TZelle& cell, std::int32_t s, Colour colour) {
+void drawMatrixInterior(Canvas& canvas, const Cell& cell, std::int32_t s, Colour colour) {
   const BlockRect box = interiorOf(cell, s);
   setPenAndBrush(canvas, colour);
   canvas.rectangle(box.left, box.top, box.right, box.bottom);
   restorePenAndBrush(canvas);
 }
 
-void drawMatrixRestingBlock(Canvas& canvas, const TZelle& cell, std::int32_t s) {
+void drawMatrixRestingBlock(Canvas& canvas, const Cell& cell, std::int32_t s) {
   const BlockRect box = interiorOf(cell, s);
   const std::int64_t r = cell.row;
   const int lowerTop = coord((r + 2) * s + netViewTop);
@@ -97,7 +97,7 @@ void drawMatrixRestingBlock(Canvas& canvas, const TZelle& cell, std::int32_t s) 
   restorePenAndBrush(canvas);
 }
 
-void drawMatrixBlock(Canvas& canvas, const TZelle& cell, std::int32_t s) {
+void drawMatrixBlock(Canvas& canvas, const Cell& cell, std::int32_t s) {
   if (cell.refractoryCount <= 0) {
     drawMatrixRestingBlock(canvas, cell, s);
   } else if (cell.refractoryCount == cell.refractoryPeriod) {

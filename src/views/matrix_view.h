@@ -12,11 +12,11 @@ namespace zellnetz {
 
 // The top and left edges of the cell's block in black; `onClick` selects the
 // shorter top edge of the redraw on click.
-void drawMatrixGridEdges(Canvas& canvas, const TZelle& cell, std::int32_t s, bool onClick);
+void drawMatrixGridEdges(Canvas& canvas, const Cell& cell, std::int32_t s, bool onClick);
 // The block interior by the cell's state (resting, firing, refractory).
-void drawMatrixBlock(Canvas& canvas, const TZelle& cell, std::int32_t s);
+void drawMatrixBlock(Canvas& canvas, const Cell& cell, std::int32_t s);
 // Interiors of the display pass: one state colour, or the resting block.
-void drawMatrixInterior(Canvas& canvas, const TZelle& cell, std::int32_t s, Colour colour);
-void drawMatrixRestingBlock(Canvas& canvas, const TZelle& cell, std::int32_t s);
+void drawMatrixInterior(Canvas& canvas, const Cell& cell, std::int32_t s, Colour colour);
+void drawMatrixRestingBlock(Canvas& canvas, const Cell& cell, std::int32_t s);
 
 }  // namespace zellnetz

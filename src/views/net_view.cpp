@@ -29,17 +29,17 @@ std::int32_t clampedLevel(double level, int radius) {
   return static_cast<std::int32_t>(std::trunc(level));
 }
 
-bool samePlace(const TZelle& a, const TZelle& b) { return a.row == b.row && a.col == b.col; }
+bool samePlace(const Cell& a, const Cell& b) { return a.row == b.row && a.col == b.col; }
 
 // The connection's target, or null for a connection without one.
-const TZelle* targetOf(const Net& net, const TVerbindung& connection) {
+const Cell* targetOf(const Net& net, const Connection& connection) {
   if (connection.target < 0 || static_cast<std::size_t>(connection.target) >= net.cellCount()) {
     return nullptr;
   }
   return &net.cells()[static_cast<std::size_t>(connection.target)];
 }
 
-void drawSelfLoop(Canvas& canvas, const TZelle& cell) {
+void drawSelfLoop(Canvas& canvas, const Cell& cell) {
   canvas.setBrushStyle(BrushStyle::Clear);
   drawCircle(canvas, clampedPosition(std::int64_t{cellCentreX(cell)} + 5),
              clampedPosition(std::int64_t{cellCentreY(cell)} - 7), kSelfLoopRadius);
@@ -62,8 +62,8 @@ struct WeightDisplay {
   bool currentWeights;  // option "V": `weight` in the repaint too
 };
 
-void drawConnection(Canvas& canvas, TVerbindung& connection, const TZelle& cell,
-                    const TZelle& target, const Edition& edition, WeightDisplay display) {
+void drawConnection(Canvas& canvas, Connection& connection, const Cell& cell, const Cell& target,
+                    const Edition& edition, WeightDisplay display) {
   if (samePlace(cell, target)) {
     drawSelfLoop(canvas, cell);
     return;
@@ -90,17 +90,17 @@ void drawConnection(Canvas& canvas, TVerbindung& connection, const TZelle& cell,
 // in list order; connections without a target are skipped.
 void connectionPass(Net& net, Canvas& canvas, const Edition& edition, WeightDisplay display) {
   for (std::size_t index = 0; index < net.cellCount(); ++index) {
-    const TZelle& cell = net.cells()[index];
+    const Cell& cell = net.cells()[index];
     if (cell.row == kUnsetInt) continue;
-    for (TVerbindung& connection : net.outputs(index)) {
-      const TZelle* target = targetOf(net, connection);
+    for (Connection& connection : net.outputs(index)) {
+      const Cell* target = targetOf(net, connection);
       if (target == nullptr || target->row == kUnsetInt) continue;
       drawConnection(canvas, connection, cell, *target, edition, display);
     }
   }
 }
 
-void drawStateGlyph(Canvas& canvas, const TZelle& cell, const Edition& edition) {
+void drawStateGlyph(Canvas& canvas, const Cell& cell, const Edition& edition) {
   if (cell.refractoryCount <= 0) {
     drawRestingGlyph(canvas, cell, 0, potentialLevel(cell));
     drawCellLabel(canvas, cell, edition);
@@ -117,19 +117,19 @@ bool showsMatrix(const Options& options, const Edition& edition) {
 
 }  // namespace
 
-int cellLabelX(const TZelle& cell) {
+int cellLabelX(const Cell& cell) {
   const auto length = static_cast<std::int64_t>(cell.name.size());
   return clampedPosition(std::int64_t{cell.col} * 8 + 6 - 2 * length);
 }
 
-int cellLabelY(const TZelle& cell) { return clampedPosition(std::int64_t{cellCentreY(cell)} - 8); }
+int cellLabelY(const Cell& cell) { return clampedPosition(std::int64_t{cellCentreY(cell)} - 8); }
 
 // P = Trunc(28 · (p + 2) / threshold) with p the potential held within
 // 0 … threshold. Values the formula cannot show are clamped (see
 // clampedLevel): a threshold of 0 divides to +inf and shows the full disc, a
 // negative threshold (an unset one is -1) gives a negative level and an
 // empty disc, and a NaN potential or threshold shows as empty.
-std::int32_t potentialLevel(const TZelle& cell) {
+std::int32_t potentialLevel(const Cell& cell) {
   double p = cell.potential;
   if (p < 0) p = 0;
   if (p > cell.threshold) p = cell.threshold;
@@ -140,32 +140,32 @@ std::int32_t potentialLevel(const TZelle& cell) {
 // threshold. A negative shown weight (an initial weight below 0 while the
 // weight is not) gives an empty disc; a threshold of 0 makes 0 / 0 or
 // -w / 0, which show as empty too.
-std::int32_t weightLevel(double shownWeight, const TZelle& target) {
+std::int32_t weightLevel(double shownWeight, const Cell& target) {
   double w = shownWeight;
   if (w > target.threshold) w = target.threshold;
   return clampedLevel(12.2 * w / target.threshold, kWeightFillRadius);
 }
 
-void drawCellRing(Canvas& canvas, const TZelle& cell) {
+void drawCellRing(Canvas& canvas, const Cell& cell) {
   canvas.setPenColour(clBlack);
   drawCircle(canvas, cellCentreX(cell), cellCentreY(cell), kRingRadius);
 }
 
-void drawCellLabel(Canvas& canvas, const TZelle& cell, const Edition& edition) {
+void drawCellLabel(Canvas& canvas, const Cell& cell, const Edition& edition) {
   if (edition.bold) canvas.setFontBold(true);
   canvas.textOut(cellLabelX(cell), cellLabelY(cell), cell.name);
 }
 
-void drawRestingGlyph(Canvas& canvas, const TZelle& cell, std::int32_t fromLevel,
+void drawRestingGlyph(Canvas& canvas, const Cell& cell, std::int32_t fromLevel,
                       std::int32_t toLevel) {
   fillLevel(canvas, cellCentreX(cell), cellCentreY(cell), toLevel, kStateRadius, fromLevel, clBlue);
 }
 
-void drawFiringGlyph(Canvas& canvas, const TZelle& cell) {
+void drawFiringGlyph(Canvas& canvas, const Cell& cell) {
   fillLevel(canvas, cellCentreX(cell), cellCentreY(cell), kFullStateLevel, kStateRadius, 0, clRed);
 }
 
-void drawRefractoryGlyph(Canvas& canvas, const TZelle& cell) {
+void drawRefractoryGlyph(Canvas& canvas, const Cell& cell) {
   const int cx = cellCentreX(cell);
   const int cy = cellCentreY(cell);
   canvas.setPenColour(clBlack);
@@ -197,7 +197,7 @@ void drawNetViewInitial(Net& net, const Options& options, const Edition& edition
   canvas.setPenColour(clBlack);
   const bool matrix = showsMatrix(options, edition);
   if (!matrix) connectionPass(net, canvas, edition, {.initial = true, .currentWeights = true});
-  for (const TZelle& cell : net.cells()) {
+  for (const Cell& cell : net.cells()) {
     if (cell.col == kUnsetInt) continue;
     if (matrix) {
       drawMatrixGridEdges(canvas, cell, options.matrixBlockSize, false);
@@ -216,7 +216,7 @@ void drawNetView(Net& net, const Options& options, const Edition& edition, Canva
     connectionPass(net, canvas, edition,
                    {.initial = false, .currentWeights = options.netViewWeights});
   }
-  for (const TZelle& cell : net.cells()) {
+  for (const Cell& cell : net.cells()) {
     if (cell.col == kUnsetInt) continue;
     canvas.setPenColour(clBlack);
     if (matrix) {

@@ -13,7 +13,7 @@ namespace {
 
 enum class CellClass { Fired, Refractory, Resting };
 
-CellClass classify(const TZelle& cell) {
+CellClass classify(const Cell& cell) {
   if (cell.refractoryCount <= 0) return CellClass::Resting;
   return cell.refractoryCount == cell.refractoryPeriod ? CellClass::Fired : CellClass::Refractory;
 }
@@ -38,8 +38,8 @@ struct Views {
 
 // Centre of a grid position in the net view, in 64 bits: rows and columns
 // come from the net file and may be far off the window.
-std::int64_t centreX(const TZelle& cell) { return std::int64_t{cell.col} * 8 + 10; }
-std::int64_t centreY(const TZelle& cell) { return std::int64_t{cell.row} * 18 + netViewTop; }
+std::int64_t centreX(const Cell& cell) { return std::int64_t{cell.col} * 8 + 10; }
+std::int64_t centreY(const Cell& cell) { return std::int64_t{cell.row} * 18 + netViewTop; }
 
 // Midpoints far outside the window are clamped; a radius-6 glyph there is
 // off the window either way.
@@ -51,11 +51,11 @@ int midpoint(std::int64_t a, std::int64_t b) {
 
 // Weight glyphs of the cell's outgoing connections whose level changed.
 void drawChangedWeightGlyphs(Net& net, std::size_t index, Canvas& canvas) {
-  const TZelle& cell = net.cells()[index];
+  const Cell& cell = net.cells()[index];
   if (cell.row == kUnsetInt) return;
-  for (TVerbindung& connection : net.outputsForDrawing(index)) {
+  for (Connection& connection : net.outputsForDrawing(index)) {
     if (connection.target == kNoCell) continue;
-    const TZelle& target = net.cells()[static_cast<std::size_t>(connection.target)];
+    const Cell& target = net.cells()[static_cast<std::size_t>(connection.target)];
     if (target.col == kUnsetInt) continue;
     if (target.row == cell.row && target.col == cell.col) continue;
     if (!(connection.weight >= 0)) continue;
@@ -72,7 +72,7 @@ void drawChangedWeightGlyphs(Net& net, std::size_t index, Canvas& canvas) {
 FileStatus showFired(Net& net, std::size_t index, const Options& options, const Edition& edition,
                      const Views& views, Canvas& canvas, TraceState& trace, LogState& log,
                      std::int32_t timeStep) {
-  const TZelle& cell = net.cells()[index];
+  const Cell& cell = net.cells()[index];
   if (views.weights && edition.weightGlyphsForEveryClass) {
     drawChangedWeightGlyphs(net, index, canvas);
   }
@@ -85,7 +85,7 @@ FileStatus showFired(Net& net, std::size_t index, const Options& options, const 
 FileStatus showRefractory(Net& net, std::size_t index, const Options& options,
                           const Edition& edition, const Views& views, Canvas& canvas,
                           TraceState& trace, LogState& log) {
-  const TZelle& cell = net.cells()[index];
+  const Cell& cell = net.cells()[index];
   if (views.weights && edition.weightGlyphsForEveryClass) {
     drawChangedWeightGlyphs(net, index, canvas);
   }
@@ -97,7 +97,7 @@ FileStatus showRefractory(Net& net, std::size_t index, const Options& options,
 
 FileStatus showResting(Net& net, std::size_t index, const Options& options, const Edition& edition,
                        const Views& views, Canvas& canvas, TraceState& trace, LogState& log) {
-  TZelle& cell = net.cells()[index];
+  Cell& cell = net.cells()[index];
   if (auto error = traceRestingCell(cell, options, edition, canvas, trace, log)) return error;
   if (views.weights) drawChangedWeightGlyphs(net, index, canvas);
   if (!views.net && !views.matrix) return std::nullopt;

@@ -89,7 +89,7 @@ int windowSize(const Options& options, const Edition& edition) {
 // The names of the trace window, logged as the header line when one is due.
 FileStatus drawHeaderNames(const Net& net, const Options& options, const Edition& edition,
                            Canvas& canvas, TraceState& trace, LogState& log) {
-  for (const TZelle& cell : net.cells()) {
+  for (const Cell& cell : net.cells()) {
     if (inTraceWindow(options, edition, trace.cellIndex)) {
       selectBold(canvas, edition);
       canvas.textOut(trace.headerCol, trace.traceRow, cell.name);
@@ -144,7 +144,7 @@ FileStatus drawStepNumber(const Edition& edition, Canvas& canvas, TraceState& tr
 // give an infinite or NaN length: NaN draws no bar, and the length is
 // clamped to a range far wider than any window before it becomes an int,
 // so the visible part of the bar is exactly that of the true length.
-void drawBar(Canvas& canvas, const TZelle& cell, const TraceState& trace, double units) {
+void drawBar(Canvas& canvas, const Cell& cell, const TraceState& trace, double units) {
   const double length = kBarScale / cell.threshold * units;
   constexpr double kLimit = static_cast<double>(kCoordLimit);
   const double bounded = std::isnan(length) ? 0.0 : std::clamp(length, -kLimit, kLimit);
@@ -155,8 +155,8 @@ void drawBar(Canvas& canvas, const TZelle& cell, const TraceState& trace, double
 }
 
 // The dot of a cell that did not fire, after its bar with option "G".
-void drawGraphMark(const TZelle& cell, const Options& options, const Edition& edition,
-                   Canvas& canvas, TraceState& trace, double barUnits) {
+void drawGraphMark(const Cell& cell, const Options& options, const Edition& edition, Canvas& canvas,
+                   TraceState& trace, double barUnits) {
   if (options.graphBars) drawBar(canvas, cell, trace, barUnits);
   canvas.setPixel(coord(std::int64_t{trace.traceCol} + kGraphDotOffset), trace.traceRow, clBlack);
   trace.traceCol = wrappingAdd(trace.traceCol, edition.columnStep);
@@ -190,7 +190,7 @@ FileStatus drawTableFiredMark(const Edition& edition, Canvas& canvas, TraceState
 }
 
 // A new row of the spike list under a fresh column heading.
-FileStatus drawSpikeListEntry(const TZelle& cell, const Edition& edition, Canvas& canvas,
+FileStatus drawSpikeListEntry(const Cell& cell, const Edition& edition, Canvas& canvas,
                               TraceState& trace, LogState& log, std::int32_t timeStep) {
   trace.traceRow = nextTableRow(trace.traceRow, canvas.height());
   const int row = trace.traceRow;
@@ -236,7 +236,7 @@ FileStatus beginTraceRow(const Net& net, const Options& options, const Edition& 
   return std::nullopt;
 }
 
-FileStatus traceFiredCell(const TZelle& cell, const Options& options, const Edition& edition,
+FileStatus traceFiredCell(const Cell& cell, const Options& options, const Edition& edition,
                           Canvas& canvas, TraceState& trace, LogState& log, std::int32_t timeStep) {
   const bool shown = inTraceWindow(options, edition, trace.cellIndex);
   if (options.anyGraph() && shown) drawGraphFiredMark(edition, canvas, trace);
@@ -249,7 +249,7 @@ FileStatus traceFiredCell(const TZelle& cell, const Options& options, const Edit
   return std::nullopt;
 }
 
-FileStatus traceRefractoryCell(const TZelle& cell, const Options& options, const Edition& edition,
+FileStatus traceRefractoryCell(const Cell& cell, const Options& options, const Edition& edition,
                                Canvas& canvas, TraceState& trace, LogState& log) {
   if (!inTraceWindow(options, edition, trace.cellIndex)) return std::nullopt;
   if (options.anyGraph()) drawGraphMark(cell, options, edition, canvas, trace, cell.potential);
@@ -260,7 +260,7 @@ FileStatus traceRefractoryCell(const TZelle& cell, const Options& options, const
   return std::nullopt;
 }
 
-FileStatus traceRestingCell(const TZelle& cell, const Options& options, const Edition& edition,
+FileStatus traceRestingCell(const Cell& cell, const Options& options, const Edition& edition,
                             Canvas& canvas, TraceState& trace, LogState& log) {
   if (!inTraceWindow(options, edition, trace.cellIndex)) return std::nullopt;
   if (options.anyGraph()) {

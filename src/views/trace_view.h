@@ -30,13 +30,13 @@ bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t 
 // The trace entries of the cell at list position trace.cellIndex, by the
 // cell's state in this step. Each draws what the selected views show of it
 // and writes its log record.
-[[nodiscard]] FileStatus traceFiredCell(const TZelle& cell, const Options& options,
+[[nodiscard]] FileStatus traceFiredCell(const Cell& cell, const Options& options,
                                         const Edition& edition, Canvas& canvas, TraceState& trace,
                                         LogState& log, std::int32_t timeStep);
-[[nodiscard]] FileStatus traceRefractoryCell(const TZelle& cell, const Options& options,
+[[nodiscard]] FileStatus traceRefractoryCell(const Cell& cell, const Options& options,
                                              const Edition& edition, Canvas& canvas,
                                              TraceState& trace, LogState& log);
-[[nodiscard]] FileStatus traceRestingCell(const TZelle& cell, const Options& options,
+[[nodiscard]] FileStatus traceRestingCell(const Cell& cell, const Options& options,
                                           const Edition& edition, Canvas& canvas, TraceState& trace,
                                           LogState& log);
 

@@ -103,14 +103,14 @@ class LongRun : public ::testing::Test {
     {
       Program program({"Demo", (dir / "net.txt").string(), (dir / "input.txt").string()},
                       testing::buildEdition(), canvas, port);
-      program.initialisieren();
-      program.logstart();
-      for (int step = 0; step < kSteps; ++step) program.auswahl(' ');
+      program.paint();
+      program.openLog();
+      for (int step = 0; step < kSteps; ++step) program.keyPressed(' ');
       if (byQuitKey) {
-        program.auswahl('q');
+        program.keyPressed('q');
         EXPECT_TRUE(port.quitCalled);
       } else {
-        program.abfrage();
+        program.windowClosing();
       }
       EXPECT_FALSE(program.logOpen());
     }

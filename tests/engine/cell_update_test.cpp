@@ -32,11 +32,11 @@ class CellUpdate : public ::testing::Test {
   // for two steps after it fires in step 1. The arrival in step 0 lies at
   // the edge of the window in step 1 and outside it in step 2.
   std::vector<bool> recentAfterTwoSteps(bool targetFirst) {
-    TZelle target = quietCell("B");
+    Cell target = quietCell("B");
     target.refractoryPeriod = 2;
     target.plasticityStep = -0.5;
     target.potential = 1.0;
-    TVerbindung k = connectionTo(targetFirst ? 0 : 1, 1.0, -1);
+    Connection k = connectionTo(targetFirst ? 0 : 1, 1.0, -1);
     k.window = 1;
     k.lastArrival = 0;
     Net net = targetFirst ? netOf({target, quietCell("A")}, {{}, {k}})
@@ -70,14 +70,14 @@ TEST_F(CellUpdate, FiresWhenThePotentialReachesTheThresholdEvenWhileRefractory) 
       {-1.5, -1.0, 0, false},  //
   };
   for (const Case& c : cases) {
-    TZelle cell = quietCell("A");
+    Cell cell = quietCell("A");
     cell.potential = c.potential;
     cell.threshold = c.threshold;
     cell.refractoryCount = c.refractoryCount;
     cell.refractoryPeriod = 2;
     Net net = netOf({cell, quietCell("B")}, {{connectionTo(1, 0.5, 3)}});
     step(net);
-    const TZelle& after = net.cells()[0];
+    const Cell& after = net.cells()[0];
     const std::string label = "potential " + std::to_string(c.potential);
     if (c.fires) {
       EXPECT_EQ(after.potential, 0.0) << label;
@@ -103,7 +103,7 @@ TEST_F(CellUpdate, RefractoryCountFallsToZeroAfterTheFiringStep) {
       {-1, {-1, -1, -1, -1}},  // unset: never counted down
   };
   for (const Case& c : cases) {
-    TZelle cell = quietCell("A");
+    Cell cell = quietCell("A");
     cell.refractoryPeriod = c.period;
     cell.potential = 1.0;
     Net net = netOf({cell});
@@ -140,7 +140,7 @@ TEST_F(CellUpdate, PlasticityMovesOnFiringAndDriftsWhenNotRefractory) {
       {"basic edition defaults keep it", true, 0, 1.0, 0.0, 1.0, 1.0, 1.0},
   };
   for (const Case& c : cases) {
-    TZelle cell = quietCell("A");
+    Cell cell = quietCell("A");
     cell.potential = c.fires ? 1.0 : 0.0;
     cell.refractoryPeriod = c.period;
     cell.plasticity = c.plasticity;
@@ -168,9 +168,9 @@ TEST_F(CellUpdate, FiringStartsACountdownOfDelayPlusOneOnEveryConnection) {
       {std::numeric_limits<std::int32_t>::max(), 0, std::numeric_limits<std::int32_t>::min()},
   };
   for (const Case& c : cases) {
-    TZelle cell = quietCell("A");
+    Cell cell = quietCell("A");
     cell.potential = 1.0;
-    TVerbindung k = connectionTo(1, 0.5, c.delay);
+    Connection k = connectionTo(1, 0.5, c.delay);
     k.transit = c.transitBefore;
     Net net = netOf({cell, quietCell("B")}, {{k, connectionTo(0, 0.5, 2)}});
     step(net);
@@ -207,14 +207,14 @@ TEST_F(CellUpdate, WeightChangesEveryStepByTheTargetsRule) {
       {"step counter wrapped", -0.5, 2, 0.0, 1, kMax, false, kMin, true, 1.5},
   };
   for (const Case& c : cases) {
-    TZelle target = quietCell("B");
+    Cell target = quietCell("B");
     target.refractoryPeriod = 2;
     target.refractoryCount = c.targetCount;
     target.potential = c.targetPotential;
     target.plasticityStep = c.targetStep;
     target.plasticity = 0.5;
     target.plasticityBase = 0.25;
-    TVerbindung k = connectionTo(1, 2.0, -1);
+    Connection k = connectionTo(1, 2.0, -1);
     k.weightFactor = 0.5;
     k.window = c.window;
     k.lastArrival = c.lastArrival;
@@ -236,9 +236,9 @@ TEST_F(CellUpdate, RecentSeesATargetBeforeItsSourceAlreadyUpdated) {
 }
 
 TEST_F(CellUpdate, TargetWithoutRefractorinessRecomputesRecentEveryStep) {
-  TZelle target = quietCell("B");
+  Cell target = quietCell("B");
   target.plasticityStep = -0.5;
-  TVerbindung k = connectionTo(1, 1.0, -1);
+  Connection k = connectionTo(1, 1.0, -1);
   k.window = 2;
   k.lastArrival = 0;
   Net net = netOf({quietCell("A"), target}, {{k}, {}});
@@ -274,7 +274,7 @@ TEST_F(CellUpdate, ClearsTheGlyphWhenRefractorinessEnds) {
   };
   for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
     for (const Case& c : cases) {
-      TZelle cell = quietCell("Zel");
+      Cell cell = quietCell("Zel");
       cell.row = 3;
       cell.col = c.col;
       cell.refractoryCount = c.countBefore;

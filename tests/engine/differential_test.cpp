@@ -72,7 +72,7 @@ class Comparison {
   std::string first_;
 };
 
-void compareCell(Comparison& c, const TZelle& e, const reference::Cell& m) {
+void compareCell(Comparison& c, const Cell& e, const reference::Cell& m) {
   c.same("name", e.name, m.name);
   c.same("row", e.row, m.row);
   c.same("col", e.col, m.col);
@@ -95,7 +95,7 @@ std::int32_t listPosition(const reference::World& world, const reference::Cell* 
   return position;
 }
 
-void compareConnection(Comparison& c, const reference::World& world, const TVerbindung& e,
+void compareConnection(Comparison& c, const reference::World& world, const Connection& e,
                        const reference::Connection& m) {
   c.same("target", e.target, listPosition(world, m.target));
   c.real("weight", e.weight, m.weight);
@@ -119,7 +119,7 @@ std::string compareNets(const Net& net, const reference::World& world, std::uint
     c.at("cell " + std::to_string(i));
     compareCell(c, net.cells()[i], *m);
     const reference::Connection* mk = m->outputs;
-    for (const TVerbindung& e : net.outputs(i)) {
+    for (const Connection& e : net.outputs(i)) {
       if (mk == nullptr) return "the reference has fewer connections";
       compareConnection(c, world, e, *mk);
       mk = mk->next;

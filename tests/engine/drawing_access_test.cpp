@@ -23,7 +23,7 @@ namespace {
 void step(Net& net, Random& random, std::int32_t t, Canvas& canvas) {
   Options options;
   updateCells(net, options, Edition::full(), canvas, t);
-  TZelle& cell = net.cells()[static_cast<std::size_t>(t) % net.cellCount()];
+  Cell& cell = net.cells()[static_cast<std::size_t>(t) % net.cellCount()];
   if (t % 2 == 0) cell.potential = cell.threshold + 10.0;
   deliverSpikes(net, t, options.transport, random, Edition::full());
 }
@@ -66,8 +66,8 @@ TEST(DrawingAccess, SeesCurrentValuesKeepsTheEngineStateAndChangesNoResult) {
     const Net& finalDrawn = drawn;
     const Net& finalUntouched = untouched;
     for (std::size_t k = 0; k < finalDrawn.connections().size(); ++k) {
-      const TVerbindung& a = finalDrawn.connections()[k];
-      const TVerbindung& b = finalUntouched.connections()[k];
+      const Connection& a = finalDrawn.connections()[k];
+      const Connection& b = finalUntouched.connections()[k];
       EXPECT_TRUE(sameBits(a.weight, b.weight) && a.transit == b.transit &&
                   a.lastArrival == b.lastArrival && a.recent == b.recent)
           << "net " << index << ", connection " << k;

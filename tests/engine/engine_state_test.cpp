@@ -42,16 +42,16 @@ bool sameBits(double a, double b) {
 std::string firstDifference(const Net& a, const Net& b) {
   if (a.cellCount() != b.cellCount() || a.connectionCount() != b.connectionCount()) return "size";
   for (std::size_t i = 0; i < a.cellCount(); ++i) {
-    const TZelle& x = a.cells()[i];
-    const TZelle& y = b.cells()[i];
+    const Cell& x = a.cells()[i];
+    const Cell& y = b.cells()[i];
     if (!sameBits(x.potential, y.potential) || !sameBits(x.plasticity, y.plasticity) ||
         x.refractoryCount != y.refractoryCount || x.drawnLevel != y.drawnLevel) {
       return "cell " + std::to_string(i);
     }
   }
   for (std::size_t k = 0; k < a.connectionCount(); ++k) {
-    const TVerbindung& x = a.connections()[k];
-    const TVerbindung& y = b.connections()[k];
+    const Connection& x = a.connections()[k];
+    const Connection& y = b.connections()[k];
     if (!sameBits(x.weight, y.weight) || x.transit != y.transit || x.lastArrival != y.lastArrival ||
         x.recent != y.recent || x.target != y.target) {
       return "connection " + std::to_string(k);
@@ -73,7 +73,7 @@ void step(SteppedNet& run, std::int32_t t, std::int32_t transport, Canvas& canva
   options.transport = transport;
   updateCells(run.net, options, Edition::full(), canvas, t);
   // A stimulus by hand, as the input file gives one.
-  TZelle& cell = run.net.cells()[static_cast<std::size_t>(t) % run.net.cellCount()];
+  Cell& cell = run.net.cells()[static_cast<std::size_t>(t) % run.net.cellCount()];
   if (t % 3 == 0) cell.potential = cell.threshold + 10.0;
   deliverSpikes(run.net, t, transport, run.random, Edition::full());
 }
@@ -85,7 +85,7 @@ void between(SteppedNet& run, Between mode, std::int32_t t) {
   } else if (mode == Between::ChangedEveryThirdStep && t % 3 == 2) {
     // Mutable access (a field the engine does not use): the engine must
     // build its lists again from the net.
-    std::vector<TVerbindung>& connections = run.net.connections();
+    std::vector<Connection>& connections = run.net.connections();
     if (!connections.empty()) connections.front().drawnLevel += 1;
   }
 }

@@ -21,7 +21,7 @@ using testing::quietCell;
 constexpr double kThreshold = 1.0;
 
 Net stimulusNet() {
-  std::vector<TZelle> cells;
+  std::vector<Cell> cells;
   for (const char* name : {"A", "B", "C", "ABCDEF", "ABCD", ".x"}) cells.push_back(quietCell(name));
   return netOf(cells);
 }
@@ -38,13 +38,13 @@ std::string traceOf(const std::string& fileContent, const Edition& edition) {
   if (FileStatus status = reader.openInput(path, edition)) return "open failed: " + status->text();
   std::string trace;
   for (std::int32_t t = 0; t < 8; ++t) {
-    for (TZelle& cell : net.cells()) cell.potential = 0.0;
+    for (Cell& cell : net.cells()) cell.potential = 0.0;
     bool stopFlag = false;
     if (FileStatus status = reader.readInputRecords(net, t, stopFlag)) {
       return trace + " read failed: " + status->text();
     }
     std::string names;
-    for (const TZelle& cell : net.cells()) {
+    for (const Cell& cell : net.cells()) {
       if (cell.potential == kThreshold + 10.0) names += (names.empty() ? "" : ",") + cell.name;
     }
     if (names.empty() && !stopFlag && !reader.inputEnded()) continue;
@@ -125,7 +125,7 @@ TEST(InputReader, StimulusSetsThePotentialAboveTheThresholdWhileRefractory) {
   testing::TempDir dir;
   const std::string path = (dir / "input.txt").string();
   testing::writeFile(path, "A 0\r\n");
-  TZelle cell = quietCell("A");
+  Cell cell = quietCell("A");
   cell.threshold = 2.5;
   cell.potential = -7.0;
   cell.refractoryCount = 3;

@@ -15,8 +15,8 @@ namespace zellnetz::testing {
 
 // A loaded cell with the loading defaults of the full edition: threshold 1,
 // no refractoriness, potential halved in a step without firing.
-inline TZelle quietCell(std::string name) {
-  TZelle cell;
+inline Cell quietCell(std::string name) {
+  Cell cell;
   cell.name = std::move(name);
   cell.threshold = 1.0;
   cell.refractoryPeriod = 0;
@@ -29,8 +29,8 @@ inline TZelle quietCell(std::string name) {
 }
 
 // A connection as loading leaves it when the file gives weight and delay.
-inline TVerbindung connectionTo(std::int32_t target, double weight, std::int32_t delay) {
-  TVerbindung k;
+inline Connection connectionTo(std::int32_t target, double weight, std::int32_t delay) {
+  Connection k;
   k.target = target;
   k.weight = weight;
   k.initialWeight = weight;
@@ -40,7 +40,7 @@ inline TVerbindung connectionTo(std::int32_t target, double weight, std::int32_t
   return k;
 }
 
-inline Net netOf(std::vector<TZelle> cells, std::vector<std::vector<TVerbindung>> outputs = {}) {
+inline Net netOf(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs = {}) {
   outputs.resize(cells.size());
   return Net(std::move(cells), std::move(outputs));
 }

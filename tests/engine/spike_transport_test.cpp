@@ -48,20 +48,20 @@ TEST(SpikeTransport, ArrivalLearnsBoundsAndAddsTheWeight) {
       {"unset threshold floors at +1", 0, 0.0, 0.5, 5.0, -1.0, 0.0, 0.5, 1.0, 7},
   };
   for (const Case& c : cases) {
-    TZelle target = quietCell("B");
+    Cell target = quietCell("B");
     target.refractoryPeriod = 2;
     target.refractoryCount = c.targetCount;
     target.threshold = c.threshold;
     target.potential = c.potentialBefore;
     target.plasticity = 0.5;
-    TVerbindung k = connectionTo(1, c.weight, 0);
+    Connection k = connectionTo(1, c.weight, 0);
     k.transit = 1;
     k.learnIncrement = c.learnIncrement;
     k.maxWeight = c.maxWeight;
     Net net = netOf({quietCell("A"), target}, {{k}, {}});
     Random random;
     deliverSpikes(net, 7, 100, random, Edition::full());
-    const TVerbindung& after = net.outputs(0)[0];
+    const Connection& after = net.outputs(0)[0];
     EXPECT_EQ(after.transit, 0) << c.what;
     EXPECT_EQ(after.weight, c.weightAfter) << c.what;
     EXPECT_EQ(after.lastArrival, c.lastArrival) << c.what;
@@ -83,13 +83,13 @@ TEST(SpikeTransport, PlasticityResetOnArrivalOnlyInTheFullEdition) {
       {&Edition::basic(), 1.5, 0.5},
   };
   for (const Case& c : cases) {
-    TZelle target = quietCell("B");
+    Cell target = quietCell("B");
     target.threshold = 100.0;
     target.plasticityStep = 0.5;
     target.plasticity = 0.5;
     target.plasticityBase = 0.25;
-    TVerbindung first = connectionTo(1, 1.0, 0);
-    TVerbindung second = first;
+    Connection first = connectionTo(1, 1.0, 0);
+    Connection second = first;
     first.transit = second.transit = 1;
     first.learnIncrement = second.learnIncrement = 1.0;
     first.maxWeight = second.maxWeight = 10.0;
@@ -123,8 +123,8 @@ TEST(SpikeTransport, EveryCountdownDrawsAndStepsWhenTheDrawIsNotAboveP) {
       {100, -2, kMin, -3, kMax},  // negative countdowns run on and wrap
   };
   for (const Case& c : cases) {
-    TVerbindung first = connectionTo(1, 1.0, 5);
-    TVerbindung second = first;
+    Connection first = connectionTo(1, 1.0, 5);
+    Connection second = first;
     first.transit = c.first;
     second.transit = c.second;
     Net net = netOf({quietCell("A"), quietCell("B")}, {{first, second}, {}});
@@ -138,10 +138,10 @@ TEST(SpikeTransport, EveryCountdownDrawsAndStepsWhenTheDrawIsNotAboveP) {
 
 // A fires in step 0 on connections with delays 0, 1, 3 and -1 to B, C, D, E.
 TEST(SpikeTransport, SpikesArriveDelayStepsAfterTheFiring) {
-  TZelle sender = quietCell("A");
+  Cell sender = quietCell("A");
   sender.potential = 1.0;
-  std::vector<TZelle> cells = {sender, quietCell("B"), quietCell("C"), quietCell("D"),
-                               quietCell("E")};
+  std::vector<Cell> cells = {sender, quietCell("B"), quietCell("C"), quietCell("D"),
+                             quietCell("E")};
   for (std::size_t i = 1; i < cells.size(); ++i) cells[i].threshold = 100.0;
   Net net = netOf(cells, {{connectionTo(1, 1.0, 0), connectionTo(2, 1.0, 1),
                            connectionTo(3, 1.0, 3), connectionTo(4, 1.0, -1)}});
@@ -162,10 +162,10 @@ TEST(SpikeTransport, SpikesArriveDelayStepsAfterTheFiring) {
 // spike, with two spikes going round; run with p 50 from a given seed. The
 // result lists the step of every arrival.
 std::vector<std::int32_t> arrivalsWithP50(std::uint32_t seed) {
-  std::vector<TZelle> cells;
-  std::vector<std::vector<TVerbindung>> outputs;
+  std::vector<Cell> cells;
+  std::vector<std::vector<Connection>> outputs;
   for (int i = 0; i < 6; ++i) {
-    TZelle cell = quietCell("c" + std::to_string(i));
+    Cell cell = quietCell("c" + std::to_string(i));
     cell.potential = i % 3 == 0 ? 1.0 : 0.0;
     cells.push_back(cell);
     outputs.push_back({connectionTo((i + 1) % 6, 1.5, 1 + i % 4)});
@@ -178,7 +178,7 @@ std::vector<std::int32_t> arrivalsWithP50(std::uint32_t seed) {
   for (std::int32_t t = 0; t < 200; ++t) {
     updateCells(net, options, Edition::full(), canvas, t);
     deliverSpikes(net, t, 50, random, Edition::full());
-    for (const TVerbindung& k : net.connections()) {
+    for (const Connection& k : net.connections()) {
       if (k.lastArrival == t) arrivals.push_back(t);
     }
   }

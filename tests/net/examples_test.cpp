@@ -26,7 +26,7 @@ TEST(Examples, EveryExampleNetLoadsCompletelyInBothEditions) {
       EXPECT_FALSE(outcome.error.has_value()) << name;
       EXPECT_FALSE(outcome.netError) << name << ": " << protocol.text();
       EXPECT_GE(outcome.net.cellCount(), 2u) << name;
-      for (const TZelle& cell : outcome.net.cells()) {
+      for (const Cell& cell : outcome.net.cells()) {
         EXPECT_NE(cell.threshold, -1.0) << name << " " << cell.name;
         EXPECT_NE(cell.decay, -1.0) << name << " " << cell.name;
         EXPECT_NE(cell.refractoryPeriod, -1) << name << " " << cell.name;

@@ -66,7 +66,7 @@ std::string shape(const Net& net) {
   for (std::size_t i = 0; i < net.cellCount(); ++i) {
     if (i > 0) text += "; ";
     text += net.cells()[i].name;
-    for (const TVerbindung& c : net.outputs(i)) {
+    for (const Connection& c : net.outputs(i)) {
       text += c.target == kNoCell ? std::string(">?")
                                   : ">" + net.cells()[static_cast<std::size_t>(c.target)].name;
       text += "/" + number(c.weight) + "/" + std::to_string(c.delay);
@@ -75,13 +75,13 @@ std::string shape(const Net& net) {
   return text;
 }
 
-const TZelle& cellNamed(const Net& net, std::string_view name) {
+const Cell& cellNamed(const Net& net, std::string_view name) {
   const std::int32_t index = net.findCell(name);
   EXPECT_NE(index, kNoCell) << name;
   return net.cells()[static_cast<std::size_t>(index)];
 }
 
-const TVerbindung& firstOutputOf(const Net& net, std::string_view name) {
+const Connection& firstOutputOf(const Net& net, std::string_view name) {
   const auto outputs = net.outputs(static_cast<std::size_t>(net.findCell(name)));
   EXPECT_FALSE(outputs.empty()) << name;
   return outputs.front();
@@ -92,8 +92,8 @@ TEST(LoadNet, WorkedExampleBothPasses) {
       load({"z A 2 3", "s 1.0", "c B 0.5 2", "l 0.1", "z B 2 9", "f", "s 2.0", "a 0.8", "d 1"});
   const Net& net = loaded.net();
   EXPECT_EQ(shape(net), "B; A>B/0.5/2");
-  const TZelle& a = cellNamed(net, "A");
-  const TZelle& b = cellNamed(net, "B");
+  const Cell& a = cellNamed(net, "A");
+  const Cell& b = cellNamed(net, "B");
   EXPECT_EQ(a.row, 2);
   EXPECT_EQ(a.col, 3);
   EXPECT_EQ(b.col, 9);
@@ -101,7 +101,7 @@ TEST(LoadNet, WorkedExampleBothPasses) {
   EXPECT_EQ(b.threshold, 2.0);
   EXPECT_EQ(a.decay, 0.8);
   EXPECT_EQ(b.decay, 0.8);
-  const TVerbindung& ab = firstOutputOf(net, "A");
+  const Connection& ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.learnIncrement, 0.1);
   EXPECT_EQ(ab.initialWeight, 0.5);
   EXPECT_EQ(ab.maxWeight, 0.5);
@@ -161,7 +161,7 @@ TEST(LoadNet, ConnectionBlocksAndCellSelection) {
 TEST(LoadNet, CellParameterLinesAndDefaultsMode) {
   const Net net = netOf({"f", "s 9", "z A", "s 1.5", "r 3", "a 0.5", "v 0.2", "g 0.9", "h -0.1",
                          "z B", "s -1", "z C", "f", "s 4", "r 7", "z D", "f", "v 0.3", "g 0.8"});
-  const TZelle& a = cellNamed(net, "A");
+  const Cell& a = cellNamed(net, "A");
   EXPECT_EQ(a.threshold, 1.5);
   EXPECT_EQ(a.refractoryPeriod, 3);
   EXPECT_EQ(a.decay, 0.5);
@@ -174,7 +174,7 @@ TEST(LoadNet, CellParameterLinesAndDefaultsMode) {
   EXPECT_EQ(cellNamed(net, "B").refractoryPeriod, 7);
   EXPECT_EQ(cellNamed(net, "C").threshold, 4.0);
   // D lies below the threshold defaults, but above the plasticity ones.
-  const TZelle& d = cellNamed(net, "D");
+  const Cell& d = cellNamed(net, "D");
   EXPECT_EQ(d.threshold, -1.0);
   EXPECT_EQ(d.refractoryPeriod, -1);
   EXPECT_EQ(d.plasticity, 0.3);
@@ -216,7 +216,7 @@ TEST(LoadNet, ConnectionParameterLines) {
   EXPECT_EQ(a[0].maxWeight, 3.0);
   EXPECT_EQ(a[0].window, 9);
   EXPECT_EQ(a[0].learnIncrement, -1.0);
-  const TVerbindung& ba = firstOutputOf(net, "B");
+  const Connection& ba = firstOutputOf(net, "B");
   EXPECT_EQ(ba.weightFactor, 0.7);
   EXPECT_EQ(ba.window, 9);
 }
@@ -225,7 +225,7 @@ TEST(LoadNet, ParameterOfAnEarlierBlockCanBeUnsetAndFilledAgain) {
   // The second "i" unsets a field that a defaults line had filled; the next
   // defaults line must fill it again.
   const Net net = netOf({"z A", "c B 1 1", "z B", "f", "i 0.5", "z A", "i", "f", "i 0.7"});
-  const TVerbindung& ab = firstOutputOf(net, "A");
+  const Connection& ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.weightFactor, 0.7);
 }
 
@@ -235,7 +235,7 @@ TEST(LoadNet, FileWideWeightAndDelay) {
   // The later A's first block was replaced by its second; B's connection was
   // filled by the second "w"/"d" pair, the later A's new one by the third.
   EXPECT_EQ(shape(net), "A>B/4/5; B>A/2/3; A");
-  const TVerbindung& ab = firstOutputOf(net, "A");
+  const Connection& ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.initialWeight, 4.0);
   EXPECT_EQ(ab.maxWeight, 4.0);
 }
@@ -262,10 +262,10 @@ TEST(LoadNet, LinesWithNothingToActOnAreDroppedSilently) {
     EXPECT_EQ(shape(loaded.net()), c.shape) << c.what;
     EXPECT_FALSE(loaded.outcome.netError) << c.what;
     EXPECT_EQ(loaded.protocol, "") << c.what;
-    for (const TVerbindung& v : loaded.net().connections()) {
+    for (const Connection& v : loaded.net().connections()) {
       EXPECT_EQ(v.weightFactor, 1.0) << c.what;
     }
-    for (const TZelle& z : loaded.net().cells()) EXPECT_EQ(z.threshold, -1.0) << c.what;
+    for (const Cell& z : loaded.net().cells()) EXPECT_EQ(z.threshold, -1.0) << c.what;
   }
 }
 
@@ -314,7 +314,7 @@ TEST(LoadNet, DefaultsAfterLoadingPerEdition) {
   for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
     const Net net = netOf(
         {"z A", "c A", "z B", "v 0.4", "g 0.5", "h 0.6", "c A 0.3 2", "i 2", "m 1"}, *edition);
-    const TZelle& a = cellNamed(net, "A");
+    const Cell& a = cellNamed(net, "A");
     EXPECT_EQ(a.plasticity, edition->defaultPlasticity) << edition->name;
     EXPECT_EQ(a.plasticityBase, edition->defaultPlasticity) << edition->name;
     EXPECT_EQ(a.plasticityRate, 1.0);
@@ -324,11 +324,11 @@ TEST(LoadNet, DefaultsAfterLoadingPerEdition) {
     EXPECT_EQ(a.refractoryPeriod, -1);
     EXPECT_EQ(a.drawnLevel, 0);
     EXPECT_EQ(a.potential, 0.0);
-    const TZelle& b = cellNamed(net, "B");
+    const Cell& b = cellNamed(net, "B");
     EXPECT_EQ(b.plasticity, 0.4);
     EXPECT_EQ(b.plasticityRate, 0.5);
     EXPECT_EQ(b.plasticityStep, 0.6);
-    const TVerbindung& aa = firstOutputOf(net, "A");
+    const Connection& aa = firstOutputOf(net, "A");
     EXPECT_EQ(aa.weight, -1.0);
     EXPECT_EQ(aa.delay, -1);
     EXPECT_EQ(aa.weightFactor, 1.0);
@@ -337,7 +337,7 @@ TEST(LoadNet, DefaultsAfterLoadingPerEdition) {
     EXPECT_EQ(aa.window, -1);
     EXPECT_EQ(aa.transit, 0);
     EXPECT_EQ(aa.lastArrival, -1);
-    const TVerbindung& ba = firstOutputOf(net, "B");
+    const Connection& ba = firstOutputOf(net, "B");
     EXPECT_EQ(ba.weightFactor, 2.0);
     EXPECT_EQ(ba.maxWeight, 1.0);
   }
@@ -432,7 +432,7 @@ TEST(LoadNet, BinaryGarbageLoadsConsistently) {
       Loaded loaded = loadText(text, *edition);
       const Net& net = loaded.net();
       EXPECT_EQ(net.firstOutput(net.cellCount()), net.connectionCount());
-      for (const TVerbindung& v : net.connections()) {
+      for (const Connection& v : net.connections()) {
         EXPECT_GE(v.target, kNoCell);
         EXPECT_LT(v.target, static_cast<std::int32_t>(net.cellCount()));
       }

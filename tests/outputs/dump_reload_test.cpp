@@ -81,7 +81,7 @@ TEST(DumpReload, ReloadedFieldsComeFromTheDumpedValues) {
   Loaded original =
       load(testing::fixture("outputs/learned_net.txt").string(), options, Edition::full());
   ASSERT_EQ(original.net.cellCount(), 2u);
-  TZelle& a = original.net.cells()[1];
+  Cell& a = original.net.cells()[1];
   ASSERT_EQ(a.name, "A");
   a.plasticity = 0.75;  // learned; plasticityBase stays 0.5
   a.potential = 3.0;
@@ -91,8 +91,8 @@ TEST(DumpReload, ReloadedFieldsComeFromTheDumpedValues) {
   Loaded reloaded = load(path, options, Edition::full());
   ASSERT_EQ(reloaded.net.cellCount(), 2u);
   // Loading the dump reverses the list: A now comes first.
-  const TZelle& reloadedA = reloaded.net.cells()[0];
-  const TZelle& b = reloaded.net.cells()[1];
+  const Cell& reloadedA = reloaded.net.cells()[0];
+  const Cell& b = reloaded.net.cells()[1];
   ASSERT_EQ(reloadedA.name, "A");
   EXPECT_EQ(reloadedA.row, 11);
   EXPECT_EQ(reloadedA.col, 17);

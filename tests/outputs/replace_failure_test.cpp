@@ -40,7 +40,7 @@ std::vector<Output> outputs(const Canvas& canvas, const Net& net) {
 }
 
 Net oneCellNet() {
-  TZelle cell;
+  Cell cell;
   cell.name = "A";
   return Net({cell}, {{}});
 }

@@ -15,16 +15,16 @@ namespace {
 using testing::readFile;
 using testing::TempDir;
 
-TZelle makeCell(std::string name, std::int32_t row, std::int32_t col) {
-  TZelle cell;
+Cell makeCell(std::string name, std::int32_t row, std::int32_t col) {
+  Cell cell;
   cell.name = std::move(name);
   cell.row = row;
   cell.col = col;
   return cell;
 }
 
-TVerbindung makeConnection(std::int32_t target, double weight, std::int32_t delay) {
-  TVerbindung connection;
+Connection makeConnection(std::int32_t target, double weight, std::int32_t delay) {
+  Connection connection;
   connection.target = target;
   connection.weight = weight;
   connection.delay = delay;
@@ -34,7 +34,7 @@ TVerbindung makeConnection(std::int32_t target, double weight, std::int32_t dela
 // Cells in list order: "Cd" (learned values, two connections), then "Ab"
 // (everything unset, one connection whose target was missing).
 Net smallNet() {
-  TZelle cd = makeCell("Cd", 2, 9);
+  Cell cd = makeCell("Cd", 2, 9);
   cd.plasticity = 0.25;
   cd.plasticityBase = 0.1;  // not written: the dump carries the current value
   cd.decay = 0.875;
@@ -44,16 +44,16 @@ Net smallNet() {
   cd.potential = 7.0;  // state fields are not written
   cd.refractoryCount = 2;
 
-  TVerbindung toAb = makeConnection(1, 0.125, 2);
+  Connection toAb = makeConnection(1, 0.125, 2);
   toAb.initialWeight = 0.9;  // not written: the dump carries the current weight
   toAb.maxWeight = 1.0;
   toAb.learnIncrement = -0.004;
   toAb.weightFactor = 1.0;
   toAb.window = 5;
   toAb.transit = 1;
-  TVerbindung toCd = makeConnection(0, -0.5, kUnsetInt);
+  Connection toCd = makeConnection(0, -0.5, kUnsetInt);
 
-  TVerbindung dangling = makeConnection(kNoCell, 0.3, 1);
+  Connection dangling = makeConnection(kNoCell, 0.3, 1);
   return Net({cd, makeCell("Ab", -1, -1)}, {{toAb, toCd}, {dangling}});
 }
 
@@ -183,8 +183,8 @@ TEST(StateDump, SecondDumpReplacesTheFirst) {
 
 TEST(StateDump, LargeNetIsWrittenWhole) {
   // Many cells: the dump passes the writer's buffer many times over.
-  std::vector<TZelle> cells;
-  std::vector<std::vector<TVerbindung>> outputs;
+  std::vector<Cell> cells;
+  std::vector<std::vector<Connection>> outputs;
   for (int i = 0; i < 5000; ++i) {
     cells.push_back(makeCell("c" + std::to_string(i % 1000), i, i));
     outputs.push_back({makeConnection((i + 1) % 5000, 0.5, 1)});

@@ -49,7 +49,7 @@ class Session {
 
   // The first paint, then forget what it did.
   Session& started() {
-    program->initialisieren();
+    program->paint();
     EXPECT_TRUE(program->started());
     port.clear();
     return *this;
@@ -99,10 +99,10 @@ TEST(StartUp, ShowsTheHourglassWhileItLoadsAndHidesTheLogCommandInViews) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(edition->name) + " " + (c.letters.empty() ? "" : c.letters[0]));
       Session s(*edition, c.letters);
-      s.program->initialisieren();
+      s.program->paint();
       EXPECT_EQ(s.port.events, c.events);
       EXPECT_TRUE(s.program->started());
-      EXPECT_EQ(s.program->textClickable(CommandText::LogfileOeffnen), c.events.size() == 3);
+      EXPECT_EQ(s.program->textClickable(CommandText::OpenLog), c.events.size() == 3);
       EXPECT_EQ(readFile(s.dir / "protok.txt"), "");
       // A view option draws the command bar at once.
       EXPECT_EQ(s.canvas.getPixel(150, 5), c.events.size() == 3 ? clWhite : clLime);
@@ -112,11 +112,11 @@ TEST(StartUp, ShowsTheHourglassWhileItLoadsAndHidesTheLogCommandInViews) {
 
 TEST(StartUp, OptionMHidesTheLogCommandOnlyWhereTheMatrixViewExists) {
   Session full(Edition::full(), {"m", "2"});
-  full.program->initialisieren();
-  EXPECT_FALSE(full.program->textVisible(CommandText::LogfileOeffnen));
+  full.program->paint();
+  EXPECT_FALSE(full.program->textVisible(CommandText::OpenLog));
   Session basic(Edition::basic(), {"m", "2"});
-  basic.program->initialisieren();
-  EXPECT_TRUE(basic.program->textVisible(CommandText::LogfileOeffnen));
+  basic.program->paint();
+  EXPECT_TRUE(basic.program->textVisible(CommandText::OpenLog));
 }
 
 TEST(StartUp, ALaterPaintRepaintsWithoutReadingAFile) {
@@ -125,7 +125,7 @@ TEST(StartUp, ALaterPaintRepaintsWithoutReadingAFile) {
   std::filesystem::remove(s.dir / "netz.txt");
   std::filesystem::remove(s.dir / "eingabe.txt");
   std::filesystem::remove(s.dir / "protok.txt");
-  s.program->initialisieren();
+  s.program->paint();
   EXPECT_EQ(s.port.events, (Events{"window hourglass", "window default"}));
   EXPECT_FALSE(std::filesystem::exists(s.dir / "protok.txt"));
   EXPECT_TRUE(s.program->simulation().counterStale);
@@ -139,7 +139,7 @@ TEST(StartUp, AFailedStartUpReportsOnceAndWaitsForARestart) {
     SCOPED_TRACE(c.missing);
     Session s(Edition::full());
     std::filesystem::remove(s.dir / c.missing);
-    s.program->initialisieren();
+    s.program->paint();
     ASSERT_EQ(s.port.errors.size(), 1u);
     EXPECT_EQ(s.port.errors[0].text(), "Datei nicht gefunden");
     EXPECT_EQ(s.port.errors[0].fileName, c.missing);
@@ -149,21 +149,21 @@ TEST(StartUp, AFailedStartUpReportsOnceAndWaitsForARestart) {
 
     // Paints, steps and runs do nothing now.
     s.port.clear();
-    s.program->initialisieren();
-    s.program->initialisieren();
-    s.program->auswahl(' ');
-    s.program->auswahl('u');
-    s.program->mauszyklus();
-    s.program->uzyklen();
+    s.program->paint();
+    s.program->paint();
+    s.program->keyPressed(' ');
+    s.program->keyPressed('u');
+    s.program->pressSingleStep();
+    s.program->clickRunUntilStop();
     EXPECT_EQ(s.port.events, Events{});
     EXPECT_EQ(s.program->simulation().timeStep, 0);
 
     // "Neustart" tries again and, with the file back, succeeds.
     writeFile(s.dir / c.missing, std::string(c.missing) == "netz.txt" ? kNet : kInput);
-    s.program->neuinitialisieren();
+    s.program->restart();
     EXPECT_TRUE(s.program->started());
     EXPECT_TRUE(s.port.errors.empty());
-    s.program->auswahl(' ');
+    s.program->keyPressed(' ');
     EXPECT_EQ(s.program->simulation().timeStep, 1);
   }
 }
@@ -172,9 +172,9 @@ TEST(StartUp, AFailedRestartUncoversNeustartSoItCanBeTriedAgain) {
   Session s(Edition::full());
   s.started();
   std::filesystem::remove(s.dir / "eingabe.txt");
-  s.program->neuinitialisieren();
+  s.program->restart();
   EXPECT_EQ(s.port.errors.size(), 1u);
-  EXPECT_TRUE(s.program->textClickable(CommandText::Neustart));
+  EXPECT_TRUE(s.program->textClickable(CommandText::Restart));
   EXPECT_FALSE(s.program->started());
   EXPECT_EQ(s.port.events.back(), "pointer 9 hand");
 }
@@ -208,10 +208,10 @@ TEST(NetError, EveryStepCommandDrawsTheErrorFrameAndRunsNoStep) {
     void (*command)(Program&);
   };
   const Case cases[] = {
-      {"space", [](Program& p) { p.auswahl(' '); }},
-      {"u", [](Program& p) { p.auswahl('u'); }},
-      {"mouse", [](Program& p) { p.mauszyklus(); }},
-      {"click", [](Program& p) { p.uzyklen(); }},
+      {"space", [](Program& p) { p.keyPressed(' '); }},
+      {"u", [](Program& p) { p.keyPressed('u'); }},
+      {"mouse", [](Program& p) { p.pressSingleStep(); }},
+      {"click", [](Program& p) { p.clickRunUntilStop(); }},
   };
   for (const Edition* edition : kEditions) {
     const Canvas expected = expectedErrorFrame(*edition);
@@ -231,12 +231,12 @@ TEST(NetError, EveryStepCommandDrawsTheErrorFrameAndRunsNoStep) {
 TEST(NetError, ARestartWithTheCorrectedFileRuns) {
   Session s(Edition::full(), {}, kBrokenNet);
   s.started();
-  s.program->auswahl(' ');
+  s.program->keyPressed(' ');
   EXPECT_EQ(s.program->simulation().timeStep, 0);
   writeFile(s.dir / "netz.txt", kNet);
-  s.program->neuinitialisieren();
+  s.program->restart();
   EXPECT_EQ(readFile(s.dir / "protok.txt"), "");
-  s.program->auswahl(' ');
+  s.program->keyPressed(' ');
   EXPECT_EQ(s.program->simulation().timeStep, 1);
 }
 
@@ -245,14 +245,14 @@ TEST(NetError, ARestartWithTheCorrectedFileRuns) {
 TEST(CycleControl, RunsUntilTheStopMarkerThenUntilTheEndOfTheInput) {
   Session s(Edition::full());
   s.started();
-  s.program->auswahl('u');
+  s.program->keyPressed('u');
   EXPECT_EQ(s.program->simulation().timeStep, 4);
   EXPECT_EQ(s.port.events, (Events{"window hourglass", "present", "present", "present", "present",
                                    "window default"}));
   EXPECT_FALSE(s.program->simulation().input.inputEnded());
 
   s.port.clear();
-  s.program->uzyklen();
+  s.program->clickRunUntilStop();
   EXPECT_EQ(s.program->simulation().timeStep, 6);
   EXPECT_EQ(s.port.events, (Events{"window hourglass", "pointer 11 hourglass", "present", "present",
                                    "pointer 11 hand", "window default"}));
@@ -260,12 +260,12 @@ TEST(CycleControl, RunsUntilTheStopMarkerThenUntilTheEndOfTheInput) {
 
   // After the end of the input only single steps run.
   s.port.clear();
-  s.program->auswahl('u');
-  s.program->uzyklen();
+  s.program->keyPressed('u');
+  s.program->clickRunUntilStop();
   EXPECT_EQ(s.port.events, Events{});
   EXPECT_EQ(s.program->simulation().timeStep, 6);
-  s.program->auswahl(' ');
-  s.program->mauszyklus();
+  s.program->keyPressed(' ');
+  s.program->pressSingleStep();
   EXPECT_EQ(s.program->simulation().timeStep, 8);
   EXPECT_EQ(s.port.events, Events{});
 }
@@ -275,7 +275,7 @@ TEST(CycleControl, OnlySpaceLowerUAndLowerQAct) {
     SCOPED_TRACE(static_cast<int>(key));
     Session s(Edition::full());
     s.started();
-    s.program->auswahl(key);
+    s.program->keyPressed(key);
     EXPECT_EQ(s.port.events, Events{});
     EXPECT_EQ(s.program->simulation().timeStep, 0);
   }
@@ -284,11 +284,11 @@ TEST(CycleControl, OnlySpaceLowerUAndLowerQAct) {
 TEST(CycleControl, QClosesAnOpenLogAndQuits) {
   Session s(Edition::full());
   s.started();
-  s.program->logstart();
-  s.program->auswahl(' ');
-  s.program->auswahl(' ');
+  s.program->openLog();
+  s.program->keyPressed(' ');
+  s.program->keyPressed(' ');
   s.port.clear();
-  s.program->auswahl('q');
+  s.program->keyPressed('q');
   EXPECT_EQ(s.port.events, Events{"quit"});
   EXPECT_FALSE(s.program->logOpen());
   const std::string log = readFile(s.dir / "logfile.txt");
@@ -301,7 +301,7 @@ TEST(CycleControl, QClosesAnOpenLogAndQuits) {
 TEST(CycleControl, AFileErrorInAStepEndsTheRunAndRestoresThePointers) {
   Session s(Edition::full(), {}, kNet, "A 0\r\n*** 100000\r\n");
   s.started();
-  s.program->logstart();
+  s.program->openLog();
   s.port.clear();
   sys::SysCalls failing = sys::calls();
   failing.write = [](int, const void*, std::size_t) -> ssize_t {
@@ -310,7 +310,7 @@ TEST(CycleControl, AFileErrorInAStepEndsTheRunAndRestoresThePointers) {
   };
   {
     sys::ScopedSysCalls inject(failing);
-    s.program->uzyklen();
+    s.program->clickRunUntilStop();
   }
   ASSERT_EQ(s.port.errors.size(), 1u);
   EXPECT_EQ(s.port.errors[0].text(), "Zu wenig Speicherplatz");
@@ -328,7 +328,7 @@ TEST(StepNumber, StandsEightyPixelsAboveTheBottomInTheEditionsStyle) {
     SCOPED_TRACE(edition->name);
     Session s(*edition, {"v"});
     s.started();
-    s.program->auswahl(' ');
+    s.program->keyPressed(' ');
     Canvas expected(kWidth, kHeight, testing::testFont());
     expected.setFontBold(edition->bold);
     expected.textOut(1, kHeight - 80, "0");
@@ -346,10 +346,10 @@ TEST(StepNumber, ARedrawLetsTheNextStepWipeTheOldNumber) {
     SCOPED_TRACE(c.redraw);
     Session s(Edition::full(), {"v"});
     s.started();
-    s.program->auswahl(' ');
+    s.program->keyPressed(' ');
     s.canvas.resize(kWidth, kHeight + 100);
-    if (c.redraw) s.program->neuzeichnen();
-    s.program->auswahl(' ');
+    if (c.redraw) s.program->redrawView();
+    s.program->keyPressed(' ');
     EXPECT_EQ(allWhite(s.canvas, 0, kHeight - 80, 40, kHeight - 66), c.oldNumberWiped);
     EXPECT_FALSE(allWhite(s.canvas, 0, kHeight + 20, 40, kHeight + 34));
     EXPECT_FALSE(s.program->simulation().counterStale);
@@ -360,7 +360,7 @@ TEST(StepNumber, TheCounterWrapsAfterItsLargestValue) {
   Session s(Edition::full());
   s.started();
   s.program->simulation().timeStep = INT32_MAX;
-  s.program->auswahl(' ');
+  s.program->keyPressed(' ');
   EXPECT_EQ(s.program->simulation().timeStep, INT32_MIN);
 }
 
@@ -369,13 +369,13 @@ TEST(StepNumber, TheCounterWrapsAfterItsLargestValue) {
 TEST(Restart, ShowsItsMarkerAndStartsFromTheTopOfTheInput) {
   Session s(Edition::full());
   s.started();
-  s.program->auswahl('u');
-  s.program->auswahl('u');
+  s.program->keyPressed('u');
+  s.program->keyPressed('u');
   ASSERT_TRUE(s.program->simulation().input.inputEnded());
-  s.program->logstart();
+  s.program->openLog();
   s.port.clear();
 
-  s.program->neuinitialisieren();
+  s.program->restart();
   EXPECT_EQ(
       s.port.events,
       (Events{"show 10", "pointer 10 hourglass", "pointer 9 hourglass", "window hourglass",
@@ -388,13 +388,13 @@ TEST(Restart, ShowsItsMarkerAndStartsFromTheTopOfTheInput) {
   // The log stays open but records nothing more.
   EXPECT_TRUE(s.program->logOpen());
   EXPECT_FALSE(sim.log.logOn);
-  EXPECT_TRUE(s.program->textVisible(CommandText::LogfileSchliessen));
+  EXPECT_TRUE(s.program->textVisible(CommandText::CloseLog));
   // The area below the command bar is cleared down to 60 pixels above the
   // bottom; the bar is drawn again.
   EXPECT_TRUE(allWhite(s.canvas, 1, 19, kWidth, kHeight - 60));
   EXPECT_EQ(s.canvas.getPixel(300, 5), clLime);
 
-  s.program->auswahl('u');
+  s.program->keyPressed('u');
   EXPECT_EQ(s.program->simulation().timeStep, 4);
 }
 
@@ -408,8 +408,8 @@ TEST(Outputs, TheDumpShowsItsMarkerAndWritesTheFile) {
     SCOPED_TRACE(edition->name);
     Session s(*edition);
     s.started();
-    s.program->auswahl(' ');
-    s.program->zustandsausgabe();
+    s.program->keyPressed(' ');
+    s.program->dumpState();
     Events expected = busy;
     expected.insert(expected.end(), idle.begin(), idle.end());
     EXPECT_EQ(s.port.events, expected);
@@ -425,11 +425,11 @@ TEST(Outputs, AFailedDumpIsReportedAndTheWindowReturnsToIdle) {
   Session s(Edition::full());
   s.started();
   std::filesystem::create_directory(s.dir / "zustand.txt");
-  s.program->zustandsausgabe();
+  s.program->dumpState();
   ASSERT_EQ(s.port.errors.size(), 1u);
   EXPECT_EQ(s.port.errors[0].fileName, "zustand.txt");
   EXPECT_EQ(s.port.events.back(), "show 2");
-  EXPECT_TRUE(s.program->textClickable(CommandText::Zustandsausgabe));
+  EXPECT_TRUE(s.program->textClickable(CommandText::Dump));
   EXPECT_TRUE(s.program->fileErrorReported());
 }
 
@@ -452,7 +452,7 @@ TEST(Outputs, ThePictureIsABitmapWithOptionCAndAPrintJobOtherwise) {
     SCOPED_TRACE(c.written);
     Session s(Edition::full(), c.letters);
     s.started();
-    s.program->druckausgabe();
+    s.program->printPicture();
     EXPECT_EQ(s.port.events,
               (Events{"show 7", "pointer 3 hourglass", "pointer 7 hourglass", "window hourglass",
                       "hide 7", "pointer 7 default", "pointer 3 hand", "window default"}));
@@ -464,7 +464,7 @@ TEST(Outputs, ThePictureIsABitmapWithOptionCAndAPrintJobOtherwise) {
 TEST(Outputs, ThePngPictureHoldsTheWholeWindow) {
   Session s(Edition::full());
   s.started();
-  s.program->bildPng();
+  s.program->savePng();
   EXPECT_EQ(s.port.events, (Events{"window hourglass", "window default"}));
   EXPECT_EQ(readFile(s.dir / "bild.png").substr(1, 3), "PNG");
 }
@@ -474,30 +474,30 @@ TEST(Outputs, ThePngPictureHoldsTheWholeWindow) {
 TEST(Log, OpeningAndClosingSwitchTheTexts) {
   Session s(Edition::full());
   s.started();
-  s.program->logstart();
+  s.program->openLog();
   EXPECT_EQ(s.port.events, (Events{"show 6", "show 5"}));
-  EXPECT_FALSE(s.program->textClickable(CommandText::LogfileOeffnen));
+  EXPECT_FALSE(s.program->textClickable(CommandText::OpenLog));
   EXPECT_TRUE(s.program->simulation().log.logOn);
   s.port.clear();
-  s.program->logende();
+  s.program->closeLog();
   EXPECT_EQ(s.port.events, (Events{"show 4", "hide 6", "hide 5"}));
   EXPECT_FALSE(s.program->simulation().log.logOn);
   // Nothing ran in between: the file is empty.
   EXPECT_EQ(readFile(s.dir / "logfile.txt"), "");
-  EXPECT_TRUE(s.program->textClickable(CommandText::LogfileOeffnen));
+  EXPECT_TRUE(s.program->textClickable(CommandText::OpenLog));
 }
 
 TEST(Log, ReopeningStartsANewFile) {
   Session s(Edition::full());
   s.started();
-  s.program->logstart();
-  s.program->auswahl(' ');
-  s.program->auswahl(' ');
-  s.program->logende();
+  s.program->openLog();
+  s.program->keyPressed(' ');
+  s.program->keyPressed(' ');
+  s.program->closeLog();
   const std::string first = readFile(s.dir / "logfile.txt");
-  s.program->logstart();
-  s.program->auswahl(' ');
-  s.program->logende();
+  s.program->openLog();
+  s.program->keyPressed(' ');
+  s.program->closeLog();
   const std::string second = readFile(s.dir / "logfile.txt");
   EXPECT_LT(second.size(), first.size());
   EXPECT_EQ(second.find("     0 "), std::string::npos);
@@ -507,7 +507,7 @@ TEST(Log, AFileThatCannotBeCreatedLeavesTheLogClosed) {
   Session s(Edition::full());
   s.started();
   std::filesystem::create_directory(s.dir / "logfile.txt");
-  s.program->logstart();
+  s.program->openLog();
   ASSERT_EQ(s.port.errors.size(), 1u);
   EXPECT_EQ(s.port.errors[0].fileName, "logfile.txt");
   EXPECT_EQ(s.port.events.size(), 1u);
@@ -518,11 +518,11 @@ TEST(Log, AFileThatCannotBeCreatedLeavesTheLogClosed) {
 TEST(Log, ClosingTheWindowClosesAnOpenLogAndTouchesNoFileOtherwise) {
   Session s(Edition::full());
   s.started();
-  s.program->abfrage();
+  s.program->windowClosing();
   EXPECT_FALSE(std::filesystem::exists(s.dir / "logfile.txt"));
-  s.program->logstart();
-  s.program->auswahl(' ');
-  s.program->abfrage();
+  s.program->openLog();
+  s.program->keyPressed(' ');
+  s.program->windowClosing();
   EXPECT_FALSE(s.program->logOpen());
   EXPECT_NE(readFile(s.dir / "logfile.txt").find("    A"), std::string::npos);
 }

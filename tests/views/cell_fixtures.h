@@ -10,8 +10,8 @@
 namespace zellnetz::testing {
 
 // Cells in the three states of a step, with a refractory period of 3.
-inline TZelle restingCell(std::string name, double potential, double threshold = 10.0) {
-  TZelle cell;
+inline Cell restingCell(std::string name, double potential, double threshold = 10.0) {
+  Cell cell;
   cell.name = std::move(name);
   cell.threshold = threshold;
   cell.refractoryPeriod = 3;
@@ -19,27 +19,27 @@ inline TZelle restingCell(std::string name, double potential, double threshold =
   return cell;
 }
 
-inline TZelle firedCell(std::string name) {
-  TZelle cell = restingCell(std::move(name), 0.0);
+inline Cell firedCell(std::string name) {
+  Cell cell = restingCell(std::move(name), 0.0);
   cell.refractoryCount = 3;
   return cell;
 }
 
-inline TZelle refractoryCell(std::string name, double potential = 0.0) {
-  TZelle cell = restingCell(std::move(name), potential);
+inline Cell refractoryCell(std::string name, double potential = 0.0) {
+  Cell cell = restingCell(std::move(name), potential);
   cell.refractoryCount = 2;
   return cell;
 }
 
-inline TZelle placed(TZelle cell, int row, int col) {
+inline Cell placed(Cell cell, int row, int col) {
   cell.row = row;
   cell.col = col;
   return cell;
 }
 
 // A net of the given cells in list order, without connections.
-inline Net netOf(std::vector<TZelle> cells) {
-  std::vector<std::vector<TVerbindung>> outputs(cells.size());
+inline Net netOf(std::vector<Cell> cells) {
+  std::vector<std::vector<Connection>> outputs(cells.size());
   return Net(std::move(cells), std::move(outputs));
 }
 

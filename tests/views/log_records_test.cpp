@@ -134,7 +134,7 @@ TEST(LogRecords, SpikeListHasHeadingBeforeFirstAndTwentyFirstRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edition->name);
-    std::vector<TZelle> cells;
+    std::vector<Cell> cells;
     for (int i = 0; i < 21; ++i) cells.push_back(firedCell("Z"));
     cells.push_back(restingCell("R", 1.0));
     Net net = netOf(std::move(cells));

@@ -72,7 +72,7 @@ TEST(MatrixView, GridEdgesAtRowAndColumn) {
 
 TEST(MatrixView, InteriorByState) {
   struct Case {
-    TZelle cell;
+    Cell cell;
     Colour colour;
   };
   const Case cases[] = {
@@ -143,7 +143,7 @@ TEST(MatrixView, FarGridPositionsDrawNothingAndStayDefined) {
   const int far[] = {2147483647, -2147483647 - 1, 100000};
   for (const int position : far) {
     Canvas canvas = blankCanvas();
-    const TZelle cell = placed(restingCell("A", 5.0), position, position);
+    const Cell cell = placed(restingCell("A", 5.0), position, position);
     drawMatrixGridEdges(canvas, cell, 2147483647, false);
     drawMatrixBlock(canvas, cell, 2147483647);
     EXPECT_FALSE(anythingOutside(canvas, 0, 0, -1, -1)) << position;
@@ -152,10 +152,10 @@ TEST(MatrixView, FarGridPositionsDrawNothingAndStayDefined) {
 
 TEST(MatrixView, NeighbourBlocksOverlapByOneColumn) {
   Canvas canvas = blankCanvas();
-  const TZelle left = placed(firedCell("A"), 0, 0);
-  const TZelle right = placed(refractoryCell("B"), 0, 1);
-  for (const TZelle* cell : {&right, &left}) drawMatrixGridEdges(canvas, *cell, 10, false);
-  for (const TZelle* cell : {&right, &left}) drawMatrixBlock(canvas, *cell, 10);
+  const Cell left = placed(firedCell("A"), 0, 0);
+  const Cell right = placed(refractoryCell("B"), 0, 1);
+  for (const Cell* cell : {&right, &left}) drawMatrixGridEdges(canvas, *cell, 10, false);
+  for (const Cell* cell : {&right, &left}) drawMatrixBlock(canvas, *cell, 10);
   // The left block's interior reaches into the right block's left edge.
   expectArea(canvas, 10, 21, 10, 49, clRed);
   expectArea(canvas, 11, 21, 20, 49, clLime);
@@ -164,15 +164,15 @@ TEST(MatrixView, NeighbourBlocksOverlapByOneColumn) {
 
 TEST(MatrixView, Golden) {
   Canvas canvas(200, 120, testing::testFont());
-  const TZelle cells[] = {
+  const Cell cells[] = {
       placed(firedCell("A"), 0, 0),        placed(refractoryCell("B"), 0, 2),
       placed(restingCell("C", 0.0), 0, 4), placed(restingCell("D", 2.0), 0, 6),
       placed(restingCell("E", 4.0), 0, 8), placed(restingCell("F", 0.5, 4.0), 0, 10),
       placed(restingCell("G", 9.0), 4, 1), placed(firedCell("H"), 4, 3),
       placed(refractoryCell("I"), 5, 5),   placed(restingCell("J", -3.0), 4, 7),
   };
-  for (const TZelle& cell : cells) drawMatrixGridEdges(canvas, cell, 12, false);
-  for (const TZelle& cell : cells) drawMatrixBlock(canvas, cell, 12);
+  for (const Cell& cell : cells) drawMatrixGridEdges(canvas, cell, 12, false);
+  for (const Cell& cell : cells) drawMatrixBlock(canvas, cell, 12);
   EXPECT_EQ(testing::compareWithGolden(canvas, "matrix_full"), "");
 }
 

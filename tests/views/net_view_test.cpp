@@ -21,8 +21,8 @@ using testing::testFont;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TZelle cellAt(std::string name, int row, int col, double threshold = 10.0) {
-  TZelle cell;
+Cell cellAt(std::string name, int row, int col, double threshold = 10.0) {
+  Cell cell;
   cell.name = std::move(name);
   cell.row = row;
   cell.col = col;
@@ -31,8 +31,8 @@ TZelle cellAt(std::string name, int row, int col, double threshold = 10.0) {
   return cell;
 }
 
-TVerbindung connectionTo(std::int32_t target, double weight, double initialWeight) {
-  TVerbindung connection;
+Connection connectionTo(std::int32_t target, double weight, double initialWeight) {
+  Connection connection;
   connection.target = target;
   connection.weight = weight;
   connection.initialWeight = initialWeight;
@@ -71,7 +71,7 @@ TEST(NetViewLayout, CentresAndLabels) {
       {"y", -1, 4, 42, 2, 36, -6},
   };
   for (const Case& c : cases) {
-    const TZelle cell = cellAt(c.name, c.row, c.col);
+    const Cell cell = cellAt(c.name, c.row, c.col);
     EXPECT_EQ(cellCentreX(cell), c.cx) << c.name;
     EXPECT_EQ(cellCentreY(cell), c.cy) << c.name;
     EXPECT_EQ(cellLabelX(cell), c.labelX) << c.name;
@@ -80,10 +80,10 @@ TEST(NetViewLayout, CentresAndLabels) {
 }
 
 TEST(NetViewLayout, FarPositionsStayOffTheWindowWithoutOverflow) {
-  const TZelle far = cellAt("far", INT_MAX, INT_MAX);
+  const Cell far = cellAt("far", INT_MAX, INT_MAX);
   EXPECT_EQ(cellCentreX(far), INT_MAX);
   EXPECT_EQ(cellCentreY(far), INT_MAX);
-  const TZelle near = cellAt("near", INT_MIN, INT_MIN);
+  const Cell near = cellAt("near", INT_MIN, INT_MIN);
   EXPECT_EQ(cellCentreX(near), INT_MIN);
   EXPECT_EQ(connectionMidpoint(INT_MAX, INT_MAX), INT_MAX);
   EXPECT_EQ(connectionMidpoint(INT_MIN, INT_MAX), 0);
@@ -114,7 +114,7 @@ TEST(NetViewLevels, PotentialLevel) {
       {1e-300, 1e300, 29},
   };
   for (const Case& c : cases) {
-    TZelle cell = cellAt("c", 0, 0, c.threshold);
+    Cell cell = cellAt("c", 0, 0, c.threshold);
     cell.potential = c.potential;
     EXPECT_EQ(potentialLevel(cell), c.level) << c.threshold << " " << c.potential;
   }
@@ -139,11 +139,11 @@ TEST(NetViewLevels, WeightLevel) {
 // Two cells side by side and one connection from the first to the second.
 struct PairNet {
   explicit PairNet(double weight, double initialWeight) {
-    std::vector<TZelle> cells{cellAt("A", 1, 2), cellAt("B", 1, 10)};
-    std::vector<std::vector<TVerbindung>> outputs{{connectionTo(1, weight, initialWeight)}, {}};
+    std::vector<Cell> cells{cellAt("A", 1, 2), cellAt("B", 1, 10)};
+    std::vector<std::vector<Connection>> outputs{{connectionTo(1, weight, initialWeight)}, {}};
     net = Net(std::move(cells), std::move(outputs));
   }
-  TVerbindung& connection() { return net.outputs(0)[0]; }
+  Connection& connection() { return net.outputs(0)[0]; }
   Net net;
 };
 
@@ -210,7 +210,7 @@ TEST(NetView, NegativeWeightShowsTheMarkAndKeepsTheDrawnLevel) {
 }
 
 TEST(NetView, ConnectionsWithoutTargetAreSkipped) {
-  std::vector<TZelle> cells{cellAt("A", 1, 2), cellAt("B", 1, 10)};
+  std::vector<Cell> cells{cellAt("A", 1, 2), cellAt("B", 1, 10)};
   Net withMissing(cells, {{connectionTo(kNoCell, 5, 5), connectionTo(1, 5, 5)}, {}});
   Net without(cells, {{connectionTo(1, 5, 5)}, {}});
   Options options;
@@ -227,7 +227,7 @@ TEST(NetView, ConnectionsWithoutTargetAreSkipped) {
 TEST(NetView, UnplacedCellsFollowTheRowAndColumnRules) {
   // "A" has a row but no column: no ring, but its line leaves (2, 38).
   // "B" has a column but no row: a ring at (90, 2), no line leads to it.
-  std::vector<TZelle> cells{cellAt("A", 1, -1), cellAt("B", -1, 10), cellAt("C", 1, 6)};
+  std::vector<Cell> cells{cellAt("A", 1, -1), cellAt("B", -1, 10), cellAt("C", 1, 6)};
   Net net(cells, {{connectionTo(2, 5, 5)}, {connectionTo(2, 5, 5)}, {connectionTo(1, 5, 5)}});
   Options options;
   options.netView = true;
@@ -257,7 +257,7 @@ TEST(NetView, StateGlyphs) {
       {1, 0, clWhite, clLime, false},   // refractory: lime outline, hatch over white
   };
   for (const Case& c : cases) {
-    TZelle cell = cellAt("Q", 1, 4);
+    Cell cell = cellAt("Q", 1, 4);
     cell.refractoryCount = c.refractoryCount;
     cell.potential = c.potential;
     Net net({cell}, {{}});
@@ -313,15 +313,15 @@ TEST(NetView, MatrixOptionDrawsTheMatrixViewOnlyWhereTheEditionHasIt) {
 // and a refractory cell, weight glyphs, a negative weight, a self-loop, a
 // label with a Latin-1 letter, and a connection without a target.
 Net goldenNet() {
-  std::vector<TZelle> cells{cellAt("A", 1, 2),           cellAt("Bx", 1, 10),  cellAt("Cyz", 4, 6),
-                            cellAt("D\xC4", 4, 14, 100), cellAt("E", 7, 2, 0), cellAt("Fg", 7, 12)};
+  std::vector<Cell> cells{cellAt("A", 1, 2),           cellAt("Bx", 1, 10),  cellAt("Cyz", 4, 6),
+                          cellAt("D\xC4", 4, 14, 100), cellAt("E", 7, 2, 0), cellAt("Fg", 7, 12)};
   cells[0].potential = 5;
   cells[1].refractoryCount = 3;
   cells[2].refractoryCount = 1;
   cells[3].potential = 50;
   cells[4].potential = 1;
   cells[5].potential = -4;
-  std::vector<std::vector<TVerbindung>> outputs{
+  std::vector<std::vector<Connection>> outputs{
       {connectionTo(1, 5, 5), connectionTo(0, 3, 3)},         {connectionTo(3, -0.5, 1)},
       {connectionTo(0, 20, 20), connectionTo(5, 2, 2)},       {connectionTo(2, 8, 4)},
       {connectionTo(kNoCell, 5, 5), connectionTo(5, 10, 10)}, {connectionTo(4, 7, -3)},

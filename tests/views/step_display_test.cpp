@@ -58,7 +58,7 @@ TEST(StepDisplay, StateClassFromRefractoryCountAndPeriod) {
     for (const auto& c : cases) {
       SCOPED_TRACE(::testing::Message()
                    << edition->name << " count " << c.count << " period " << c.period);
-      TZelle cell = placed(restingCell("A", 100.0, 100.0), 2, 10);  // centre (90, 56)
+      Cell cell = placed(restingCell("A", 100.0, 100.0), 2, 10);  // centre (90, 56)
       cell.refractoryCount = c.count;
       cell.refractoryPeriod = c.period;
       cell.drawnLevel = 0;
@@ -95,7 +95,7 @@ TEST(StepDisplay, RestingFillMovesFromTheLevelDrawnLast) {
 }
 
 TEST(StepDisplay, UnplacedCellsGetNoGlyphButTheirTraceEntries) {
-  TZelle fired = firedCell("A");
+  Cell fired = firedCell("A");
   fired.row = 1;
   Net net = netOf({fired, restingCell("B", 5.0)});
   Options options = netViewOptions();
@@ -115,7 +115,7 @@ TEST(StepDisplay, MatrixAndNetViewTogether) {
   // A fired or refractory cell shows both its block and its net-view glyph;
   // a resting cell only its block. The basic edition has no matrix view.
   struct Case {
-    TZelle cell;
+    Cell cell;
     Colour blockColour;
     bool netGlyphWithMatrix;
   };
@@ -161,8 +161,8 @@ struct WeightCase {
   const char* what;
   const Edition* edition;
   Options options;
-  TZelle source;
-  TZelle target;
+  Cell source;
+  Cell target;
   double weight;
   std::int32_t levelBefore;
   std::int32_t levelAfter;
@@ -170,13 +170,13 @@ struct WeightCase {
 };
 
 std::vector<WeightCase> weightCases() {
-  const TZelle c = placed(restingCell("C", 0.0, 1000.0), 0, 0);
-  const TZelle t = placed(restingCell("T", 0.0), 0, 10);
-  TZelle unplacedRow = c;
+  const Cell c = placed(restingCell("C", 0.0, 1000.0), 0, 0);
+  const Cell t = placed(restingCell("T", 0.0), 0, 10);
+  Cell unplacedRow = c;
   unplacedRow.row = -1;
-  TZelle unplacedTarget = t;
+  Cell unplacedTarget = t;
   unplacedTarget.col = -1;
-  TZelle firedC = placed(firedCell("C"), 0, 0);
+  Cell firedC = placed(firedCell("C"), 0, 0);
   const Options v = netViewOptions(false);
   const Options weights = netViewOptions(true);
   const Edition* full = &Edition::full();
@@ -198,7 +198,7 @@ std::vector<WeightCase> weightCases() {
 TEST(StepDisplay, WeightGlyphsOfOptionV) {
   for (const WeightCase& c : weightCases()) {
     SCOPED_TRACE(c.what);
-    TVerbindung connection;
+    Connection connection;
     connection.target = 1;
     connection.weight = c.weight;
     connection.drawnLevel = c.levelBefore;
@@ -211,7 +211,7 @@ TEST(StepDisplay, WeightGlyphsOfOptionV) {
 }
 
 TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
-  TVerbindung connection;
+  Connection connection;
   connection.target = 1;
   connection.weight = 5.0;
   Net net({placed(restingCell("C", 0.0, 1000.0), 3, 4), placed(restingCell("T", 0.0), 3, 4)},
@@ -224,7 +224,7 @@ TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
 TEST(StepDisplay, BasicEditionDrawsWeightGlyphBeforeTheStateGlyph) {
   // The midpoint (18, 20) lies inside the ring of C at (10, 20): the
   // refractory glyph drawn afterwards wipes the red fill.
-  TVerbindung connection;
+  Connection connection;
   connection.target = 1;
   connection.weight = 5.0;
   for (const Edition* edition : kEditions) {

@@ -194,7 +194,7 @@ TEST(TraceWindow, ShowsTheCellsFromPositionD) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.edition->name << " graph " << c.graph << " d " << c.first
                                       << " cells " << c.cells);
-    std::vector<TZelle> cells(static_cast<std::size_t>(c.cells), restingCell("X", 1.0));
+    std::vector<Cell> cells(static_cast<std::size_t>(c.cells), restingCell("X", 1.0));
     Net net = netOf(cells);
     Options options = c.graph ? graphOptions() : Options{};
     options.traceStart = c.first;
@@ -250,7 +250,7 @@ TEST(GraphView, PotentialBarsStayDefinedForAnyThreshold) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
-    TZelle cell;
+    Cell cell;
     int barEnd;  // x after the last blue pixel, or 19 for no bar; may be negative
   };
   const Case cases[] = {
@@ -401,7 +401,7 @@ TEST(TableView, HugePotentialsAreWrittenInFull) {
 // gives the cells' states in one step, f fired, r refractory, else resting
 // with the potential digit.
 struct Script {
-  std::vector<TZelle> cells;
+  std::vector<Cell> cells;
   std::vector<std::string> steps;
 };
 
@@ -413,7 +413,7 @@ Script exampleScript() {
 
 void applyStates(Net& net, const std::string& states) {
   for (std::size_t i = 0; i < states.size(); ++i) {
-    TZelle& cell = net.cells()[i];
+    Cell& cell = net.cells()[i];
     const char s = states[i];
     cell.refractoryCount = s == 'f' ? 3 : s == 'r' ? 2 : 0;
     if (s >= '0' && s <= '9') cell.potential = (s - '0') * 1.3 - 1.0;

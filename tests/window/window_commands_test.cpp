@@ -19,7 +19,7 @@ class WindowCommands : public ::testing::TestWithParam<const Edition*> {
     ASSERT_EQ(timeStep(), 0);
   }
 
-  TForm1& form() { return window_->form(); }
+  MainWindow& form() { return window_->form(); }
   Program& program() { return window_->program(); }
   int timeStep() { return program().simulation().timeStep; }
   CommandTextLabel& text(CommandText id) { return form().commandText(id); }
@@ -48,9 +48,9 @@ TEST_P(WindowCommands, AnyButtonPressedOnEinzelzyklenRunsOneStep) {
   int expected = 0;
   for (Qt::MouseButton button : buttons) {
     SCOPED_TRACE(button);
-    QTest::mousePress(&text(CommandText::Einzelzyklen), button);
+    QTest::mousePress(&text(CommandText::SingleStep), button);
     EXPECT_EQ(timeStep(), ++expected);
-    QTest::mouseRelease(&text(CommandText::Einzelzyklen), button);
+    QTest::mouseRelease(&text(CommandText::SingleStep), button);
     EXPECT_EQ(timeStep(), expected) << "the release must not run a second step";
   }
 }
@@ -62,20 +62,20 @@ TEST_P(WindowCommands, URunsUntilTheStopMarkerAndRestoresThePointer) {
 }
 
 TEST_P(WindowCommands, SimulationBisStopRunsUntilTheStopMarker) {
-  QTest::mouseClick(&text(CommandText::SimulationBisStop), Qt::LeftButton);
+  QTest::mouseClick(&text(CommandText::RunUntilStop), Qt::LeftButton);
   EXPECT_EQ(timeStep(), kStepAfterStopMarker);
   EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(text(CommandText::SimulationBisStop).cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(text(CommandText::RunUntilStop).cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_P(WindowCommands, NeustartStartsAgainFromStepZero) {
   QTest::keyClick(&form(), 'u');
   ASSERT_EQ(timeStep(), kStepAfterStopMarker);
-  QTest::mouseClick(&text(CommandText::Neustart), Qt::LeftButton);
+  QTest::mouseClick(&text(CommandText::Restart), Qt::LeftButton);
   EXPECT_EQ(timeStep(), 0);
   EXPECT_TRUE(program().started());
-  EXPECT_TRUE(text(CommandText::NeustartBusy).isHidden());
-  EXPECT_EQ(text(CommandText::Neustart).cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(text(CommandText::RestartBusy).isHidden());
+  EXPECT_EQ(text(CommandText::Restart).cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor);
   // The input is read from its start again, so the run stops where it did.
   QTest::keyClick(&form(), 'u');
@@ -84,12 +84,12 @@ TEST_P(WindowCommands, NeustartStartsAgainFromStepZero) {
 
 TEST_P(WindowCommands, ARightClickOnNeustartDoesNothing) {
   QTest::keyClick(&form(), ' ');
-  QTest::mouseClick(&text(CommandText::Neustart), Qt::RightButton);
+  QTest::mouseClick(&text(CommandText::Restart), Qt::RightButton);
   EXPECT_EQ(timeStep(), 1);
 }
 
 void openLogAndStepTwice(WindowUnderTest& window) {
-  QTest::mouseClick(&window.form().commandText(CommandText::LogfileOeffnen), Qt::LeftButton);
+  QTest::mouseClick(&window.form().commandText(CommandText::OpenLog), Qt::LeftButton);
   ASSERT_TRUE(window.program().logOpen());
   QTest::keyClick(&window.form(), ' ');
   QTest::keyClick(&window.form(), ' ');
@@ -103,7 +103,7 @@ TEST_P(WindowCommands, QEndsTheProgramAndClosesAnOpenLog) {
     WindowUnderTest other(*GetParam(), demoParameters());
     ASSERT_TRUE(other.showAndStart());
     openLogAndStepTwice(other);
-    QTest::mouseClick(&other.form().commandText(CommandText::LogfileSchliessen), Qt::LeftButton);
+    QTest::mouseClick(&other.form().commandText(CommandText::CloseLog), Qt::LeftButton);
     ASSERT_FALSE(other.program().logOpen());
     logClosedByCommand = readFile(other.dir() / "logfile.txt");
   }
@@ -118,22 +118,22 @@ TEST_P(WindowCommands, QEndsTheProgramAndClosesAnOpenLog) {
 }
 
 TEST_P(WindowCommands, ClosingTheWindowClosesAnOpenLog) {
-  QTest::mouseClick(&text(CommandText::LogfileOeffnen), Qt::LeftButton);
+  QTest::mouseClick(&text(CommandText::OpenLog), Qt::LeftButton);
   ASSERT_TRUE(program().logOpen());
   form().close();
   EXPECT_FALSE(program().logOpen());
 }
 
 TEST_P(WindowCommands, StateDumpAndPictureWriteTheirFiles) {
-  QTest::mouseClick(&text(CommandText::Zustandsausgabe), Qt::LeftButton);
-  QTest::mouseClick(&text(CommandText::Druckausgabe), Qt::LeftButton);
+  QTest::mouseClick(&text(CommandText::Dump), Qt::LeftButton);
+  QTest::mouseClick(&text(CommandText::Print), Qt::LeftButton);
   QTest::keyClick(&form(), 'b');
   for (const char* name : {"zustand.txt", "bild.pcl", "bild.png"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(std::filesystem::exists(window_->dir() / name));
   }
-  EXPECT_TRUE(text(CommandText::ZustandBusy).isHidden());
-  EXPECT_TRUE(text(CommandText::DruckBusy).isHidden());
+  EXPECT_TRUE(text(CommandText::DumpBusy).isHidden());
+  EXPECT_TRUE(text(CommandText::PrintBusy).isHidden());
 }
 
 // Keys that come while a run presents its steps wait in the queue: showing

@@ -8,7 +8,7 @@ WindowUnderTest::WindowUnderTest(const Edition& edition, std::vector<std::string
     : inDir_(dir_.path()) {
   writeFile(dir_ / "netz.txt", kNetFile);
   writeFile(dir_ / "eingabe.txt", kInputFile);
-  form_ = std::make_unique<TForm1>(std::move(parameters), edition, testFont());
+  form_ = std::make_unique<MainWindow>(std::move(parameters), edition, testFont());
   form_->port().setErrorHook([this](const FileError& error) { errors_.push_back(error); });
 }
 

@@ -7,7 +7,7 @@
 
 #include "net/edition.h"
 #include "net/file_error.h"
-#include "qt/tform1.h"
+#include "qt/main_window.h"
 #include "support/test_support.h"
 
 namespace zellnetz::testing {
@@ -27,7 +27,7 @@ class WindowUnderTest {
   WindowUnderTest(const Edition& edition, std::vector<std::string> parameters);
   ~WindowUnderTest();
 
-  TForm1& form() { return *form_; }
+  MainWindow& form() { return *form_; }
   Program& program() { return form_->program(); }
   const std::vector<FileError>& reportedErrors() const { return errors_; }
   const TempDir& dir() const { return dir_; }
@@ -40,7 +40,7 @@ class WindowUnderTest {
   TempDir dir_;
   ScopedCurrentDir inDir_;
   std::vector<FileError> errors_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 // The default parameters: caption "Demo", the fixture files, then `options`.

@@ -24,25 +24,23 @@ struct ExpectedText {
 // The layout table of both editions, in creation order, in layout pixels
 // (96 and 120 per inch; 17 and 20 pixels high).
 const ExpectedText kLayout[] = {
-    {CommandText::Einzelzyklen, 0, 99, 0, 125, "Space=Einzelzyklen", 0xFFFF00, Qt::ArrowCursor,
+    {CommandText::SingleStep, 0, 99, 0, 125, "Space=Einzelzyklen", 0xFFFF00, Qt::ArrowCursor, true},
+    {CommandText::Dump, 264, 89, 325, 113, "Zustandsausgabe", 0xC0C0C0, Qt::PointingHandCursor,
      true},
-    {CommandText::Zustandsausgabe, 264, 89, 325, 113, "Zustandsausgabe", 0xC0C0C0,
-     Qt::PointingHandCursor, true},
-    {CommandText::Druckausgabe, 360, 74, 443, 93, "Druckausgabe", 0xC0C0C0, Qt::PointingHandCursor,
+    {CommandText::Print, 360, 74, 443, 93, "Druckausgabe", 0xC0C0C0, Qt::PointingHandCursor, true},
+    {CommandText::OpenLog, 448, 68, 551, 83, "Logfile öffnen", 0xC0C0C0, Qt::PointingHandCursor,
      true},
-    {CommandText::LogfileOeffnen, 448, 68, 551, 83, "Logfile öffnen", 0xC0C0C0,
-     Qt::PointingHandCursor, true},
-    {CommandText::LogfileSchliessen, 512, 83, 630, 105, "Logfile schließen", 0xFF0000,
+    {CommandText::CloseLog, 512, 83, 630, 105, "Logfile schließen", 0xFF0000,
      Qt::PointingHandCursor, false},
-    {CommandText::Logausgabe, 448, 63, 551, 81, "Logausgabe", 0xFFFF00, Qt::ArrowCursor, false},
-    {CommandText::ZustandBusy, 264, 88, 325, 116, "----------------------------", 0xFFFF00,
+    {CommandText::LogBusy, 448, 63, 551, 81, "Logausgabe", 0xFFFF00, Qt::ArrowCursor, false},
+    {CommandText::DumpBusy, 264, 88, 325, 116, "----------------------------", 0xFFFF00,
      Qt::ArrowCursor, false},
-    {CommandText::Neustart, 216, 44, 266, 54, "Neustart", 0xC0C0C0, Qt::PointingHandCursor, true},
-    {CommandText::DruckBusy, 360, 73, 443, 96, "-----------------------", 0xFFFF00, Qt::ArrowCursor,
+    {CommandText::Restart, 216, 44, 266, 54, "Neustart", 0xC0C0C0, Qt::PointingHandCursor, true},
+    {CommandText::PrintBusy, 360, 73, 443, 96, "-----------------------", 0xFFFF00, Qt::ArrowCursor,
      false},
-    {CommandText::NeustartBusy, 216, 46, 266, 60, "--------------", 0xFFFF00, Qt::ArrowCursor,
+    {CommandText::RestartBusy, 216, 46, 266, 60, "--------------", 0xFFFF00, Qt::ArrowCursor,
      false},
-    {CommandText::SimulationBisStop, 112, 93, 138, 118, "Simulation bis Stop", 0xC0C0C0,
+    {CommandText::RunUntilStop, 112, 93, 138, 118, "Simulation bis Stop", 0xC0C0C0,
      Qt::PointingHandCursor, true},
 };
 
@@ -111,7 +109,7 @@ TEST_P(WindowLayout, EmptyFirstParameterGivesAnEmptyCaption) {
 TEST_P(WindowLayout, WindowIsMaximizedStaysOnTopAndItsCanvasHasTheOuterSize) {
   WindowUnderTest window(edition(), demoParameters());
   ASSERT_TRUE(window.showAndStart());
-  TForm1& form = window.form();
+  MainWindow& form = window.form();
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(form.isMaximized());
   const QRect available = form.screen()->availableGeometry();
@@ -130,12 +128,12 @@ TEST_P(WindowLayout, WindowIsMaximizedStaysOnTopAndItsCanvasHasTheOuterSize) {
 TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
   WindowUnderTest window(edition(), demoParameters({"v"}));
   ASSERT_TRUE(window.showAndStart());
-  TForm1& form = window.form();
+  MainWindow& form = window.form();
   for (int step = 0; step < 3; ++step) QTest::keyClick(&form, ' ');
   QTest::qWait(50);
   const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const Canvas& canvas = form.canvas();
-  const int textsBottom = form.commandText(CommandText::Einzelzyklen).geometry().bottom() + 1;
+  const int textsBottom = form.commandText(CommandText::SingleStep).geometry().bottom() + 1;
   const int width = std::min(shown.width(), canvas.width());
   const int height = std::min(shown.height(), canvas.height());
   int differing = 0;
@@ -144,8 +142,7 @@ TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
   bool sawRedOrBlue = false;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (y < textsBottom &&
-          x < form.commandText(CommandText::LogfileSchliessen).geometry().right())
+      if (y < textsBottom && x < form.commandText(CommandText::CloseLog).geometry().right())
         continue;
       const Colour onCanvas = *canvas.getPixel(x, y);
       const Colour onScreen = shown.pixel(x, y) & 0xFFFFFF;

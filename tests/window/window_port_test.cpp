@@ -42,7 +42,7 @@ TEST_P(WindowErrors, NeustartTriesAgainAfterTheFileIsThere) {
   ASSERT_TRUE(window.showAndStart());
   ASSERT_EQ(window.reportedErrors().size(), 1u);
   writeFile(window.dir() / "spaeter.txt", kInputFile);
-  QTest::mouseClick(&window.form().commandText(CommandText::Neustart), Qt::LeftButton);
+  QTest::mouseClick(&window.form().commandText(CommandText::Restart), Qt::LeftButton);
   EXPECT_TRUE(window.program().started());
   EXPECT_EQ(window.reportedErrors().size(), 1u);
   QTest::keyClick(&window.form(), 'u');

@@ -10,17 +10,17 @@ using enum CommandText;
 using R = CommandReaction;
 
 constexpr std::array<CommandTextDesign, 11> kDesigns{{
-    {Einzelzyklen, "Space=Einzelzyklen", clYellow, Pointer::Default, true, R::Press},
-    {Zustandsausgabe, "Zustandsausgabe", clSilver, Pointer::HandPoint, true, R::Click},
-    {Druckausgabe, "Druckausgabe", clSilver, Pointer::HandPoint, true, R::Click},
-    {LogfileOeffnen, "Logfile öffnen", clSilver, Pointer::HandPoint, true, R::Click},
-    {LogfileSchliessen, "Logfile schließen", clRed, Pointer::HandPoint, false, R::Click},
-    {Logausgabe, "Logausgabe", clYellow, Pointer::Default, false, R::None},
-    {ZustandBusy, "----------------------------", clYellow, Pointer::Default, false, R::None},
-    {Neustart, "Neustart", clSilver, Pointer::HandPoint, true, R::Click},
-    {DruckBusy, "-----------------------", clYellow, Pointer::Default, false, R::None},
-    {NeustartBusy, "--------------", clYellow, Pointer::Default, false, R::None},
-    {SimulationBisStop, "Simulation bis Stop", clSilver, Pointer::HandPoint, true, R::Click},
+    {SingleStep, "Space=Einzelzyklen", clYellow, Pointer::Default, true, R::Press},
+    {Dump, "Zustandsausgabe", clSilver, Pointer::HandPoint, true, R::Click},
+    {Print, "Druckausgabe", clSilver, Pointer::HandPoint, true, R::Click},
+    {OpenLog, "Logfile öffnen", clSilver, Pointer::HandPoint, true, R::Click},
+    {CloseLog, "Logfile schließen", clRed, Pointer::HandPoint, false, R::Click},
+    {LogBusy, "Logausgabe", clYellow, Pointer::Default, false, R::None},
+    {DumpBusy, "----------------------------", clYellow, Pointer::Default, false, R::None},
+    {Restart, "Neustart", clSilver, Pointer::HandPoint, true, R::Click},
+    {PrintBusy, "-----------------------", clYellow, Pointer::Default, false, R::None},
+    {RestartBusy, "--------------", clYellow, Pointer::Default, false, R::None},
+    {RunUntilStop, "Simulation bis Stop", clSilver, Pointer::HandPoint, true, R::Click},
 }};
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tform1.h"
+#include "main_window.h"
 #include "views/font.h"
 
 #ifndef ZELLNETZ_BASIC_EDITION
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  TForm1 form(std::move(parameters), edition, *font);
+  MainWindow form(std::move(parameters), edition, *font);
   form.showMaximizedOnScreen();
   return application.exec();
 }

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "command_text_label.h"
-#include "tform1.h"
+#include "main_window.h"
 
 namespace zellnetz {
 
@@ -35,7 +35,7 @@ void showFileErrorBox(const FileError& error, QWidget* parent) {
   box->show();
 }
 
-QtWindowPort::QtWindowPort(TForm1& form)
+QtWindowPort::QtWindowPort(MainWindow& form)
     : form_(form),
       errorHook_([&form](const FileError& error) { showFileErrorBox(error, &form); }) {}
 

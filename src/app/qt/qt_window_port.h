@@ -8,7 +8,7 @@
 
 namespace zellnetz {
 
-class TForm1;
+class MainWindow;
 
 // The shell's view of the Qt window: caption, command texts, pointers,
 // error messages and the display of a run.
@@ -16,7 +16,7 @@ class QtWindowPort : public WindowPort {
  public:
   using ErrorHook = std::function<void(const FileError&)>;
 
-  explicit QtWindowPort(TForm1& form);
+  explicit QtWindowPort(MainWindow& form);
 
   void setCaption(const std::string& caption) override;
   void setTextVisible(CommandText text, bool visible) override;
@@ -35,7 +35,7 @@ class QtWindowPort : public WindowPort {
   static constexpr int kPresentIntervalMs = 40;
 
  private:
-  TForm1& form_;
+  MainWindow& form_;
   ErrorHook errorHook_;
   QElapsedTimer sincePresent_;
   bool quitRequested_ = false;

@@ -38,11 +38,11 @@ class RandomNetMaker {
 
   Net makeNet(const RandomNetSettings& settings) {
     const int cellCount = intIn(1, 12);
-    std::vector<TZelle> cells(static_cast<std::size_t>(cellCount));
+    std::vector<Cell> cells(static_cast<std::size_t>(cellCount));
     for (int i = 0; i < cellCount; ++i) {
       cells[static_cast<std::size_t>(i)] = makeCell(i, cells, settings);
     }
-    std::vector<std::vector<TVerbindung>> outputs(cells.size());
+    std::vector<std::vector<Connection>> outputs(cells.size());
     for (auto& list : outputs) {
       const int connectionCount = intIn(0, 4);
       for (int j = 0; j < connectionCount; ++j) {
@@ -93,8 +93,8 @@ class RandomNetMaker {
   std::uint32_t seed() { return static_cast<std::uint32_t>(rng_()); }
 
  private:
-  TZelle makeCell(int index, const std::vector<TZelle>& earlier, const RandomNetSettings& s) {
-    TZelle cell;
+  Cell makeCell(int index, const std::vector<Cell>& earlier, const RandomNetSettings& s) {
+    Cell cell;
     cell.name = cellName(index, earlier, *s.edition);
     cell.row = chance(0.2) ? -1 : intIn(0, 10);
     cell.col = chance(0.2) ? -1 : intIn(0, 10);
@@ -120,7 +120,7 @@ class RandomNetMaker {
 
   // Mostly short names; some fill the edition's length, so that records
   // with longer names reach them only when cut; some repeat an earlier name.
-  std::string cellName(int index, const std::vector<TZelle>& earlier, const Edition& edition) {
+  std::string cellName(int index, const std::vector<Cell>& earlier, const Edition& edition) {
     if (index > 0 && chance(0.1)) {
       return earlier[static_cast<std::size_t>(intIn(0, index - 1))].name;
     }
@@ -134,14 +134,14 @@ class RandomNetMaker {
   std::string recordName(const Net& net, const RandomNetSettings& s) {
     if (chance(0.05)) return "***";
     if (chance(0.1)) return "zz";
-    const TZelle& cell =
+    const Cell& cell =
         net.cells()[static_cast<std::size_t>(intIn(0, static_cast<int>(net.cellCount()) - 1))];
     if (static_cast<int>(cell.name.size()) == s.edition->nameLength) return cell.name + "yz";
     return cell.name;
   }
 
-  TVerbindung makeConnection(int cellCount, const RandomNetSettings& s) {
-    TVerbindung k;
+  Connection makeConnection(int cellCount, const RandomNetSettings& s) {
+    Connection k;
     k.target = intIn(0, cellCount - 1);
     k.weight = pickReal({-1.0, 0.0, realIn(-3.0, 0.0), realIn(0.0, 4.0), realIn(0.0, 4.0)});
     k.delay = chance(0.03) ? pickInt({-3, std::numeric_limits<std::int32_t>::max()}) : intIn(-1, 6);

@@ -77,7 +77,7 @@ struct World {
   explicit World(const Net& net) {
     std::vector<Cell*> byIndex(net.cellCount());
     for (std::size_t i = net.cellCount(); i-- > 0;) {
-      const TZelle& from = net.cells()[i];
+      const zellnetz::Cell& from = net.cells()[i];
       Cell& cell = cellStore.emplace_back();
       cell.name = from.name;
       cell.row = from.row;
@@ -99,7 +99,7 @@ struct World {
     for (std::size_t i = 0; i < net.cellCount(); ++i) {
       auto outputs = net.outputs(i);
       for (std::size_t j = outputs.size(); j-- > 0;) {
-        const TVerbindung& from = outputs[j];
+        const zellnetz::Connection& from = outputs[j];
         Connection& k = connectionStore.emplace_back();
         k.target = byIndex[static_cast<std::size_t>(from.target)];
         k.weight = from.weight;

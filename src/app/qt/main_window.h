@@ -16,15 +16,15 @@ namespace zellnetz {
 // The program's one window. It shows the canvas that the views draw on,
 // carries the eleven command texts along its top edge, and turns paint,
 // click, key and close events into the program's commands.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   // `parameters`: caption, net description file, input file, option letters.
   // `font` renders the canvas text and must outlive the window.
-  TForm1(std::vector<std::string> parameters, const Edition& edition, const Font& font,
-         QWidget* parent = nullptr);
-  ~TForm1() override;
+  MainWindow(std::vector<std::string> parameters, const Edition& edition, const Font& font,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Maximized on its screen; without a window manager showMaximized() alone
   // would keep the normal size, so the geometry is set first.

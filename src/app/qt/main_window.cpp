@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "main_window.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -20,20 +20,20 @@ using Handler = void (Program::*)();
 
 Handler handlerOf(CommandText text) {
   switch (text) {
-    case CommandText::Einzelzyklen:
-      return &Program::mauszyklus;
-    case CommandText::Zustandsausgabe:
-      return &Program::zustandsausgabe;
-    case CommandText::Druckausgabe:
-      return &Program::druckausgabe;
-    case CommandText::LogfileOeffnen:
-      return &Program::logstart;
-    case CommandText::LogfileSchliessen:
-      return &Program::logende;
-    case CommandText::Neustart:
-      return &Program::neuinitialisieren;
-    case CommandText::SimulationBisStop:
-      return &Program::uzyklen;
+    case CommandText::SingleStep:
+      return &Program::pressSingleStep;
+    case CommandText::Dump:
+      return &Program::dumpState;
+    case CommandText::Print:
+      return &Program::printPicture;
+    case CommandText::OpenLog:
+      return &Program::openLog;
+    case CommandText::CloseLog:
+      return &Program::closeLog;
+    case CommandText::Restart:
+      return &Program::restart;
+    case CommandText::RunUntilStop:
+      return &Program::clickRunUntilStop;
     default:
       return nullptr;
   }
@@ -47,8 +47,8 @@ int logicalDpi(const QWidget& widget) {
 
 }  // namespace
 
-TForm1::TForm1(std::vector<std::string> parameters, const Edition& edition, const Font& font,
-               QWidget* parent)
+MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& edition,
+                       const Font& font, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       screenDpi_(logicalDpi(*this)),
       canvas_(scaleToScreen(edition.clientWidth, edition.layoutDpi, screenDpi_),
@@ -67,9 +67,9 @@ TForm1::TForm1(std::vector<std::string> parameters, const Edition& edition, cons
   createCommandTexts(edition);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::createCommandTexts(const Edition& edition) {
+void MainWindow::createCommandTexts(const Edition& edition) {
   QFont textFont(QStringLiteral("DejaVu Sans"));
   // The boxes were laid out for a narrower face than the ones at hand; the
   // condensed stretch keeps every caption whole inside its box.
@@ -88,7 +88,8 @@ void TForm1::createCommandTexts(const Edition& edition) {
   }
 }
 
-void TForm1::connectCommand(CommandTextLabel& label, CommandReaction reaction, Handler handler) {
+void MainWindow::connectCommand(CommandTextLabel& label, CommandReaction reaction,
+                                Handler handler) {
   const auto command = [this, handler] { run([this, handler] { (program_.*handler)(); }); };
   if (reaction == CommandReaction::Press)
     connect(&label, &CommandTextLabel::pressed, this, command);
@@ -96,13 +97,13 @@ void TForm1::connectCommand(CommandTextLabel& label, CommandReaction reaction, H
     connect(&label, &CommandTextLabel::clicked, this, command);
 }
 
-CommandTextLabel& TForm1::commandText(CommandText text) const {
+CommandTextLabel& MainWindow::commandText(CommandText text) const {
   CommandTextLabel* label = texts_[static_cast<std::size_t>(text)];
   assert(label);
   return *label;
 }
 
-void TForm1::showMaximizedOnScreen() {
+void MainWindow::showMaximizedOnScreen() {
   if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
   showMaximized();
   raise();
@@ -110,12 +111,12 @@ void TForm1::showMaximizedOnScreen() {
 }
 
 template <class Command>
-void TForm1::run(Command&& command) {
+void MainWindow::run(Command&& command) {
   command();
   if (canvas_.revision() != shownRevision_) update();
 }
 
-void TForm1::syncCanvasSize() {
+void MainWindow::syncCanvasSize() {
   const QSize outer = frameGeometry().size();
   if (outer.isEmpty() || (outer.width() == canvas_.width() && outer.height() == canvas_.height()))
     return;
@@ -124,24 +125,24 @@ void TForm1::syncCanvasSize() {
   update();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   syncCanvasSize();
 }
 
 // The frame of a window manager shows up after the window is mapped, with a
 // move rather than a resize of the client area.
-void TForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   syncCanvasSize();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   syncCanvasSize();
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   // The canvas keeps the picture, so an expose only shows it again; the
   // program's paint command runs at the first paint (the start-up) and after
   // a change of size. It runs from the event loop, not inside this paint,
@@ -159,33 +160,33 @@ void TForm1::paintEvent(QPaintEvent* event) {
   shownRevision_ = canvas_.revision();
 }
 
-void TForm1::queuePaintCommand() {
+void MainWindow::queuePaintCommand() {
   if (paintCommandQueued_) return;
   paintCommandQueued_ = true;
-  QMetaObject::invokeMethod(this, &TForm1::runPaintCommand, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &MainWindow::runPaintCommand, Qt::QueuedConnection);
 }
 
-void TForm1::runPaintCommand() {
+void MainWindow::runPaintCommand() {
   paintCommandQueued_ = false;
   firstPaintDone_ = true;
   sizeChangedSincePaintCommand_ = false;
-  run([this] { program_.initialisieren(); });
+  run([this] { program_.paint(); });
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftDownOnWindow_ = true;
   event->accept();
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
   const bool wasDown = std::exchange(leftDownOnWindow_, false);
   if (wasDown && rect().contains(event->position().toPoint()))
-    run([this] { program_.neuzeichnen(); });
+    run([this] { program_.redrawView(); });
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   if (typed.size() != 1 || typed.front().unicode() >= 0x80) {
     QWidget::keyPressEvent(event);
@@ -193,13 +194,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
   const char key = static_cast<char>(typed.front().unicode());
   if (key == 'b')
-    run([this] { program_.bildPng(); });
+    run([this] { program_.savePng(); });
   else
-    run([this, key] { program_.auswahl(key); });
+    run([this, key] { program_.keyPressed(key); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-  program_.abfrage();
+void MainWindow::closeEvent(QCloseEvent* event) {
+  program_.windowClosing();
   event->accept();
 }
 
