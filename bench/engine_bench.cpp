@@ -224,7 +224,7 @@ std::string difference(const Net& net, const reference::World& world, std::uint3
       return "cell " + e.name;
     }
     const reference::Connection* k = cell->outputs;
-    for (const Connection& c : net.outputs(i)) {
+    for (const Connection& c : net.outputList(i)) {
       if (!same(c.weight, k->weight) || c.transit != k->transit ||
           c.lastArrival != k->lastArrival || c.recent != k->recent) {
         return "a connection of cell " + e.name;

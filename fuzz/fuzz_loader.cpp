@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadOutcome outcome = loadNet(options, *edition, protocol);
     if (outcome.error) __builtin_trap();
     // Every connection names a cell of the net or none.
-    for (const auto& connection : outcome.net.connections()) {
+    for (const auto& connection : outcome.net.connectionList()) {
       if (connection.target < kNoCell ||
           connection.target >= static_cast<std::int32_t>(outcome.net.cellCount())) {
         __builtin_trap();

@@ -1,29 +1,12 @@
+// The cell walk of a step.
 #include "engine/cell_update.h"
 
-#include <cassert>
-#include <cmath>
-
-#include "engine/engine_state.h"
-#include "views/colour.h"
-#include "views/net_view.h"
+#include "engine/spike_start.h"
+#include "net/wrapping.h"
 
 namespace zellnetz {
 
 namespace {
-
-// The result of every evaluation goes to a volatile store, so the optimiser
-// must compute each arctangent; the loop is the only thing option "Z" does.
-void pace(std::int32_t slowDown) {
-  // 64 bits: Z × 2000 overflows 32 bits for Z above about a million.
-  const std::int64_t n = static_cast<std::int64_t>(slowDown) * 2000;
-  volatile double sink = 0.0;
-  for (std::int64_t k = 0; k <= n; ++k) sink = std::atan(static_cast<double>(k));
-  (void)sink;
-}
-
-std::int32_t wrappedDifference(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
 
 void plasticityOnFiring(Cell& cell) {
   if (cell.plasticityStep < 0) {
@@ -33,31 +16,20 @@ void plasticityOnFiring(Cell& cell) {
   }
 }
 
-// The ring wipes the state glyph; the display pass of the same step fills it
-// again from level 0.
-void clearGlyph(Cell& cell, const Edition& edition, Canvas& canvas) {
-  canvas.setPenColour(clBlack);
-  drawCellRing(canvas, cell);
-  drawCellLabel(canvas, cell, edition);
-  cell.drawnLevel = 0;
-}
-
 // The spikes on the cell's connections start when the walk is done
-// (EngineState::startSpikes); nothing in the walk reads them.
+// (startSpikes); nothing in the walk reads them.
 void fire(Cell& cell) {
   plasticityOnFiring(cell);
   cell.potential = 0.0;
   cell.refractoryCount = cell.refractoryPeriod;
 }
 
-void decayAndRecover(Cell& cell, const Options& options, const Edition& edition, Canvas& canvas) {
+// True when the refractory time ended in this step.
+bool decayAndRecover(Cell& cell) {
   cell.potential = cell.potential * cell.decay;
-  if (cell.refractoryCount > 0) {
-    --cell.refractoryCount;
-    if (cell.refractoryCount == 0 && options.anyNetView() && cell.col != -1) {
-      clearGlyph(cell, edition, canvas);
-    }
-  }
+  if (cell.refractoryCount <= 0) return false;
+  --cell.refractoryCount;
+  return cell.refractoryCount == 0;
 }
 
 void driftPlasticity(Cell& cell) {
@@ -73,51 +45,66 @@ void driftPlasticity(Cell& cell) {
   }
 }
 
-// The weight change of a connection to a cell with a negative plasticity
-// step; `weight` and `lastArrival` are the connection's as the engine keeps
-// them. `target` is read as it stands now: a cell earlier in the list has
-// already been updated in this walk, a later one still holds the previous
-// step's values, and it may be the owner itself.
-void changeWeightByTarget(Connection& connection, double& weight, std::int32_t lastArrival,
-                          const Cell& target, std::int32_t timeStep) {
-  if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
-    connection.recent =
-        lastArrival >= 0 && wrappedDifference(timeStep, lastArrival) <= connection.window;
+// The per-step weight change of the connections to cells with a negative
+// plasticity step. The target is read as it stands now: a cell earlier in
+// the list has already been updated in this walk, a later one still holds
+// the previous step's values, and it may be the owner itself.
+class TargetRule {
+ public:
+  TargetRule(Net& net, std::int32_t timeStep)
+      : cells_(net.cells()),
+        targets_(net.targets()),
+        windows_(net.windows()),
+        factors_(net.weightFactors()),
+        lastArrivals_(net.lastArrivals()),
+        weights_(net.weights()),
+        recent_(net.recent()),
+        timeStep_(timeStep) {}
+
+  void change(std::uint32_t k) const {
+    const Cell& target = cells_[static_cast<std::size_t>(targets_[k])];
+    if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
+      const std::int32_t last = lastArrivals_[k];
+      recent_[k] = last >= 0 && wrappingSubtract(timeStep_, last) <= windows_[k];
+    }
+    const double f =
+        (recent_[k] != 0 || windows_[k] < 0) ? target.plasticity : target.plasticityBase;
+    weights_[k] = weights_[k] * (1 - f + factors_[k] * f);
   }
-  const double f =
-      (connection.recent || connection.window < 0) ? target.plasticity : target.plasticityBase;
-  weight = weight * (1 - f + connection.weightFactor * f);
-}
+
+ private:
+  std::span<const Cell> cells_;
+  std::span<const std::int32_t> targets_;
+  std::span<const std::int32_t> windows_;
+  std::span<const double> factors_;
+  std::span<const std::int32_t> lastArrivals_;
+  std::span<double> weights_;
+  std::span<std::uint8_t> recent_;
+  std::int32_t timeStep_;
+};
 
 }  // namespace
 
-void updateCells(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
-                 std::int32_t timeStep) {
-  pace(options.slowDown);
-  EngineState& state = EngineState::of(net);
-  std::vector<Cell>& cells = net.cells();
-  const std::span<Connection> connections = net.connectionsAsStored();
-  const std::span<double> weights = state.weights();
-  const std::span<const std::int32_t> lastArrivals = state.lastArrivals();
+void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep,
+                 StepReport& report) {
+  report.clear();
+  const TargetRule targetRule(net, timeStep);
+  const std::span<Cell> cells = net.cells();
   // Every phase of one cell completes before the next cell is taken.
   for (std::size_t index = 0; index < cells.size(); ++index) {
     Cell& cell = cells[index];
+    const auto position = static_cast<std::uint32_t>(index);
     if (cell.potential >= cell.threshold) {
       fire(cell);
-      state.noteFiring(static_cast<std::uint32_t>(index));
-    } else {
-      decayAndRecover(cell, options, edition, canvas);
+      report.fired.push_back(position);
+    } else if (decayAndRecover(cell)) {
+      report.refractoryEnded.push_back(position);
     }
     driftPlasticity(cell);
-    for (const std::uint32_t k : state.targetRuleWork(index)) {
-      Connection& connection = connections[k];
-      changeWeightByTarget(connection, weights[k], lastArrivals[k],
-                           cells[static_cast<std::size_t>(connection.target)], timeStep);
-    }
+    for (const std::uint32_t k : schedule.targetRuleWork(index)) targetRule.change(k);
   }
-  state.scaleWeights();
-  state.startSpikes(net);
-  net.markConnectionsBehind();
+  schedule.scaling().apply(net.weights());
+  startSpikes(net, report.fired);
 }
 
 }  // namespace zellnetz

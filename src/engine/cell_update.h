@@ -1,19 +1,19 @@
+// The first phase of a step: firing, decay, refractoriness, plasticity, weight change.
 #pragma once
 
 #include <cstdint>
 
-#include "net/edition.h"
+#include "engine/step_report.h"
+#include "engine/step_schedule.h"
 #include "net/net.h"
-#include "net/options.h"
-#include "views/canvas.h"
 
 namespace zellnetz {
 
-// First phase of a step: pacing delay (option "Z"), firing or decay,
-// refractory countdown, plasticity, per-step weight change. A firing cell
-// starts a spike on each outgoing connection. With the net view selected, a
-// cell's glyph is cleared on `canvas` when its refractory time ends.
-void updateCells(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
-                 std::int32_t timeStep);
+// Walks the cells in list order: a cell at or above its threshold fires,
+// any other decays and counts its refractory time down; then plasticity
+// drifts and the per-step weight changes are made. A firing cell starts a
+// spike on each outgoing connection. `report` receives the cells that fired
+// and those whose refractory time ended, in walk order.
+void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report);
 
 }  // namespace zellnetz

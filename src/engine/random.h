@@ -8,6 +8,10 @@ namespace zellnetz {
 // with a 32-bit state.
 class Random {
  public:
+  // The generator's step: seed × kMultiplier + kIncrement, modulo 2^32.
+  static constexpr std::uint32_t kMultiplier = 134775813u;
+  static constexpr std::uint32_t kIncrement = 1u;
+
   explicit Random(std::uint32_t seed = 0) : seed_(seed) {}
 
   std::uint32_t seed() const { return seed_; }
@@ -15,7 +19,7 @@ class Random {
 
   // The next integer in 0 … n - 1: the upper 32 bits of seed × n.
   std::uint32_t below(std::uint32_t n) {
-    seed_ = seed_ * 134775813u + 1u;
+    seed_ = seed_ * kMultiplier + kIncrement;
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
   }
 

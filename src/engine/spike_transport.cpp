@@ -1,32 +1,27 @@
+// Spike transport and learning on arrival.
 #include "engine/spike_transport.h"
 
 #include <cassert>
 
-#include "engine/engine_state.h"
 #include "engine/random_skip.h"
+#include "net/wrapping.h"
 
 namespace zellnetz {
 
 namespace {
 
-// A negative countdown runs on and wraps as a 32-bit counter would.
-std::int32_t wrappedDecrement(std::int32_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - 1u);
-}
-
-// An arrival reads and writes only the engine's arrays and its target
-// cell; the connection itself catches up when the net is read.
+// An arrival reads and writes the connection's weight and arrival step and
+// its target cell.
 class Arrivals {
  public:
-  Arrivals(EngineState& state, std::vector<Cell>& cells, std::int32_t timeStep,
-           const Edition& edition)
-      : weights_(state.weights()),
-        lastArrivals_(state.lastArrivals()),
-        learnIncrements_(state.learnIncrements()),
-        maxWeights_(state.maxWeights()),
-        cells_(cells),
-        timeStep_(timeStep),
-        resetsPlasticity_(edition.resetsPlasticityOnArrival) {}
+  Arrivals(Net& net, const TransportStep& step)
+      : weights_(net.weights()),
+        lastArrivals_(net.lastArrivals()),
+        learnIncrements_(net.learnIncrements()),
+        maxWeights_(net.maxWeights()),
+        cells_(net.cells()),
+        timeStep_(step.timeStep),
+        resetsPlasticity_(step.resetsPlasticityOnArrival) {}
 
   void arrive(const SpikeUnderWay& spike) {
     Cell& target = cells_[spike.target];
@@ -53,18 +48,17 @@ class Arrivals {
   std::span<std::int32_t> lastArrivals_;
   std::span<const double> learnIncrements_;
   std::span<const double> maxWeights_;
-  std::vector<Cell>& cells_;
+  std::span<Cell> cells_;
   std::int32_t timeStep_;
   bool resetsPlasticity_;
 };
 
 }  // namespace
 
-void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Random& random,
-                   const Edition& edition) {
-  EngineState& state = EngineState::of(net);
-  Arrivals arrivals(state, net.cells(), timeStep, edition);
-  std::vector<SpikeUnderWay>& underWay = state.underWay();
+void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
+  Arrivals arrivals(net, step);
+  std::vector<SpikeUnderWay>& underWay = net.spikesUnderWay();
+  const std::int32_t transport = step.transport;
   // Every draw is below 100, so from 99 on each countdown step is taken
   // whatever is drawn: the draws are only counted and the seed moved on.
   const bool everyStepTaken = transport >= 99;
@@ -81,15 +75,14 @@ void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Rand
     // the net's history.
     if (everyStepTaken) {
       ++skippedDraws;
-      spike.transit = wrappedDecrement(spike.transit);
+      spike.transit = wrappingAdd(spike.transit, -1);
     } else if (static_cast<std::int64_t>(random.below(100)) <= transport) {
-      spike.transit = wrappedDecrement(spike.transit);
+      spike.transit = wrappingAdd(spike.transit, -1);
     }
     underWay[kept++] = spike;
   }
   underWay.resize(kept);
   if (skippedDraws != 0) random.setSeed(skipDraws(random.seed(), skippedDraws));
-  net.markConnectionsBehind();
 }
 
 }  // namespace zellnetz

@@ -1,17 +1,24 @@
+// The third phase of a step: spikes move on, arrive, learn and add their weight.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/random.h"
-#include "net/edition.h"
 #include "net/net.h"
 
 namespace zellnetz {
 
-// Third phase of a step: spikes under way move on (each countdown step taken
-// when a draw below 100 is not above `transport`), arrivals learn and add
+// What the transport phase needs to know besides the net.
+struct TransportStep {
+  std::int32_t timeStep;
+  // A countdown step is taken when a draw below 100 is not above this.
+  std::int32_t transport;
+  // An arrival resets the target's plasticity (full edition).
+  bool resetsPlasticityOnArrival;
+};
+
+// Spikes under way move on; those due arrive in walk order, learn and add
 // their weight to the receiving cells.
-void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Random& random,
-                   const Edition& edition);
+void deliverSpikes(Net& net, const TransportStep& step, Random& random);
 
 }  // namespace zellnetz

@@ -61,8 +61,9 @@ struct Edition {
   int windowTop;
   int commandFontHeight;
   int commandTextHeight;
-  // Indexed by StaticText number 1 … 11 (index 0 unused).
-  std::array<CommandTextLayout, 12> commandTexts;
+  // The command texts' places, in the order of the window's command texts
+  // (see CommandText).
+  std::array<CommandTextLayout, 11> commandTexts;
 
   bool isBasic() const { return kind == EditionKind::Basic; }
 

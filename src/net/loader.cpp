@@ -1,3 +1,4 @@
+// Reading the net description file in its two passes.
 #include "net/loader.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "net/loader_net_builder.h"
 #include "net/text_file_reader.h"
 #include "net/tokenizer.h"
+#include "net/wrapping.h"
 
 namespace zellnetz {
 
@@ -21,48 +23,15 @@ enum class Pass { Cells, Connections };
 
 std::int32_t shifted(std::int32_t position, std::int32_t offset) {
   if (position == kUnsetInt) return position;
-  // Positions wrap like any 32-bit counter rather than overflow.
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(position) +
-                                   static_cast<std::uint32_t>(offset));
+  return wrappingAdd(position, offset);
 }
 
-std::optional<CellField> cellFieldOf(char key) {
-  switch (key) {
-    case 'a':
-      return CellField::Decay;
-    case 'r':
-      return CellField::RefractoryPeriod;
-    case 's':
-      return CellField::Threshold;
-    case 'v':
-      return CellField::Plasticity;
-    case 'g':
-      return CellField::PlasticityRate;
-    case 'h':
-      return CellField::PlasticityStep;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<ConnectionField> connectionFieldOf(char key) {
-  switch (key) {
-    case 'i':
-      return ConnectionField::WeightFactor;
-    case 'm':
-      return ConnectionField::MaxWeight;
-    case 'l':
-      return ConnectionField::LearnIncrement;
-    case 'x':
-      return ConnectionField::Window;
-    default:
-      return std::nullopt;
-  }
-}
-
+// "z" and "f" belong to both passes, "c" to the second; the others are the
+// keys of the field table.
 bool isKeyOf(Pass pass, char key) {
-  const std::string_view keys = pass == Pass::Cells ? "zfarsvgh" : "zfcwdimlx";
-  return keys.find(key) != std::string_view::npos;
+  if (key == 'z' || key == 'f') return true;
+  if (pass == Pass::Cells) return cellFieldOfKey(key) != nullptr;
+  return key == 'c' || connectionFieldOfKey(key) != nullptr;
 }
 
 // Reads one value of the kind the field holds; a malformed number is stored
@@ -88,7 +57,7 @@ class NetLoader {
   void createCell(std::string_view rest);
   void selectCell(std::string_view rest);
   FileStatus createConnection(std::string_view rest, const std::string& line);
-  void setConnectionParameter(ConnectionField field, std::string_view rest);
+  void setConnectionParameter(const ConnectionFieldSpec& field, std::string_view rest);
   FileStatus reportMissingCell(const std::string& line);
 
   const Options& options_;
@@ -152,9 +121,9 @@ void NetLoader::handleCellLine(char key, std::string_view rest) {
     createCell(rest);
     return;
   }
-  const std::optional<CellField> field = cellFieldOf(key);
-  if (!field) return;
-  const double value = readFieldValue(rest, *field == CellField::RefractoryPeriod);
+  const CellFieldSpec* field = cellFieldOfKey(key);
+  if (field == nullptr) return;
+  const double value = readFieldValue(rest, field->isInteger);
   if (defaultsMode_) {
     builder_.fillCells(*field, value);
   } else if (builder_.hasCurrentCell()) {
@@ -181,20 +150,17 @@ FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest,
       return std::nullopt;
     case 'c':
       return createConnection(rest, line);
-    case 'w':
-    case 'd': {
-      // These fill every connection so far whatever the mode, and leave no
-      // current cell behind.
-      const bool isDelay = key == 'd';
-      const double value = readFieldValue(rest, isDelay);
-      builder_.fillConnections(isDelay ? ConnectionField::Delay : ConnectionField::Weight, value);
-      builder_.clearCursors();
-      return std::nullopt;
-    }
     default:
       break;
   }
-  if (const std::optional<ConnectionField> field = connectionFieldOf(key)) {
+  const ConnectionFieldSpec* field = connectionFieldOfKey(key);
+  if (field == nullptr) return std::nullopt;
+  if (field->fileWide) {
+    // These fill every connection so far whatever the mode, and leave no
+    // current cell behind.
+    builder_.fillConnections(*field, readFieldValue(rest, field->isInteger));
+    builder_.clearCursors();
+  } else {
     setConnectionParameter(*field, rest);
   }
   return std::nullopt;
@@ -218,8 +184,8 @@ FileStatus NetLoader::createConnection(std::string_view rest, const std::string&
   return std::nullopt;
 }
 
-void NetLoader::setConnectionParameter(ConnectionField field, std::string_view rest) {
-  const double value = readFieldValue(rest, field == ConnectionField::Window);
+void NetLoader::setConnectionParameter(const ConnectionFieldSpec& field, std::string_view rest) {
+  const double value = readFieldValue(rest, field.isInteger);
   if (defaultsMode_) {
     builder_.fillConnections(field, value);
     builder_.clearCursors();

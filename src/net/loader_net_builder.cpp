@@ -1,3 +1,4 @@
+// Building the net while it is read, and turning it into list order at the end.
 #include "net/loader_net_builder.h"
 
 #include <sys/mman.h>
@@ -12,104 +13,6 @@ namespace zellnetz {
 
 namespace {
 
-// Integer fields receive values read as 32-bit integers, which a double
-// holds exactly, so one value type serves both kinds of field.
-std::int32_t asInt(double value) { return static_cast<std::int32_t>(value); }
-
-bool isUnset(const Cell& cell, CellField field) {
-  switch (field) {
-    case CellField::Decay:
-      return cell.decay == kUnsetReal;
-    case CellField::RefractoryPeriod:
-      return cell.refractoryPeriod == kUnsetInt;
-    case CellField::Threshold:
-      return cell.threshold == kUnsetReal;
-    case CellField::Plasticity:
-      return cell.plasticityBase == kUnsetReal;
-    case CellField::PlasticityRate:
-      return cell.plasticityRate == kUnsetReal;
-    case CellField::PlasticityStep:
-      return cell.plasticityStep == kUnsetReal;
-  }
-  return false;
-}
-
-void store(Cell& cell, CellField field, double value) {
-  switch (field) {
-    case CellField::Decay:
-      cell.decay = value;
-      break;
-    case CellField::RefractoryPeriod:
-      cell.refractoryPeriod = asInt(value);
-      break;
-    case CellField::Threshold:
-      cell.threshold = value;
-      break;
-    case CellField::Plasticity:
-      cell.plasticityBase = value;
-      cell.plasticity = value;
-      break;
-    case CellField::PlasticityRate:
-      cell.plasticityRate = value;
-      break;
-    case CellField::PlasticityStep:
-      cell.plasticityStep = value;
-      break;
-  }
-}
-
-bool isUnset(const Connection& connection, ConnectionField field) {
-  switch (field) {
-    case ConnectionField::Weight:
-      return connection.weight == kUnsetReal;
-    case ConnectionField::Delay:
-      return connection.delay == kUnsetInt;
-    case ConnectionField::WeightFactor:
-      return connection.weightFactor == kUnsetReal;
-    case ConnectionField::MaxWeight:
-      return connection.maxWeight == kUnsetReal;
-    case ConnectionField::LearnIncrement:
-      return connection.learnIncrement == kUnsetReal;
-    case ConnectionField::Window:
-      return connection.window == kUnsetInt;
-  }
-  return false;
-}
-
-void store(Connection& connection, ConnectionField field, double value) {
-  switch (field) {
-    case ConnectionField::Weight:
-      connection.weight = value;
-      connection.initialWeight = value;
-      break;
-    case ConnectionField::Delay:
-      connection.delay = asInt(value);
-      break;
-    case ConnectionField::WeightFactor:
-      connection.weightFactor = value;
-      break;
-    case ConnectionField::MaxWeight:
-      connection.maxWeight = value;
-      break;
-    case ConnectionField::LearnIncrement:
-      connection.learnIncrement = value;
-      break;
-    case ConnectionField::Window:
-      connection.window = asInt(value);
-      break;
-  }
-}
-
-void applyCellDefaults(std::vector<Cell>& cells, double defaultPlasticity) {
-  for (Cell& cell : cells) {
-    if (cell.plasticity == kUnsetReal) cell.plasticity = defaultPlasticity;
-    if (cell.plasticityBase == kUnsetReal) cell.plasticityBase = defaultPlasticity;
-    if (cell.plasticityRate == kUnsetReal) cell.plasticityRate = 1.0;
-    if (cell.plasticityStep == kUnsetReal) cell.plasticityStep = 0.0;
-    cell.drawnLevel = 0;
-  }
-}
-
 // Turns a connection as read into its final form: the target as a list
 // index, and the defaults applied if asked for.
 struct ConnectionFinisher {
@@ -118,9 +21,7 @@ struct ConnectionFinisher {
 
   void operator()(Connection& connection) const {
     if (connection.target != kNoCell) connection.target = lastCell - connection.target;
-    if (!applyDefaults) return;
-    if (connection.weightFactor == kUnsetReal) connection.weightFactor = 1.0;
-    if (connection.maxWeight == kUnsetReal) connection.maxWeight = connection.initialWeight;
+    if (applyDefaults) applyConnectionDefaults(connection);
   }
 };
 
@@ -170,18 +71,17 @@ void NetBuilder::selectCell(std::int32_t cell) {
   hasCurrentConnection_ = false;
 }
 
-void NetBuilder::setCellField(CellField field, double value) {
+void NetBuilder::setCellField(const CellFieldSpec& field, double value) {
   assert(hasCurrentCell());
-  store(cells_[static_cast<std::size_t>(currentCell_)], field, value);
+  field.store(cells_[static_cast<std::size_t>(currentCell_)], value);
   if (value == kUnsetReal) mark(field).noteUnsetAt(static_cast<std::size_t>(currentCell_));
 }
 
-void NetBuilder::fillCells(CellField field, double value) {
+void NetBuilder::fillCells(const CellFieldSpec& field, double value) {
   // Filling unset fields with the unset value changes nothing.
   if (value == kUnsetReal) return;
-  mark(field).fill(
-      cells_, [field](const Cell& cell) { return isUnset(cell, field); },
-      [field, value](Cell& cell) { store(cell, field, value); });
+  mark(field).fill(cells_, field.isUnset,
+                   [&field, value](Cell& cell) { field.store(cell, value); });
 }
 
 void NetBuilder::addConnection(std::int32_t target, double weight, std::int32_t delay) {
@@ -206,21 +106,20 @@ bool NetBuilder::currentCellHasConnection() const {
   return hasCurrentCell() && blocks_[static_cast<std::size_t>(currentCell_)].count > 0;
 }
 
-void NetBuilder::setNewestConnectionField(ConnectionField field, double value) {
+void NetBuilder::setNewestConnectionField(const ConnectionFieldSpec& field, double value) {
   assert(currentCellHasConnection());
   const OutputBlock& block = blocks_[static_cast<std::size_t>(currentCell_)];
   const std::size_t newest = block.first + block.count - 1;
-  store(connections_[newest], field, value);
+  field.store(connections_[newest], value);
   if (value == kUnsetReal) mark(field).noteUnsetAt(newest);
 }
 
-void NetBuilder::fillConnections(ConnectionField field, double value) {
+void NetBuilder::fillConnections(const ConnectionFieldSpec& field, double value) {
   if (value == kUnsetReal) return;
   // Connections dropped from their cell's list are filled too; nothing sees
   // them any more.
-  mark(field).fill(
-      connections_, [field](const Connection& c) { return isUnset(c, field); },
-      [field, value](Connection& c) { store(c, field, value); });
+  mark(field).fill(connections_, field.isUnset,
+                   [&field, value](Connection& c) { field.store(c, value); });
 }
 
 bool NetBuilder::blocksFollowCellOrder() const {
@@ -273,7 +172,9 @@ Net NetBuilder::build(bool applyDefaults, double defaultPlasticity) {
   std::vector<std::uint32_t> firstOutput;
   std::vector<Connection> connections = takeConnectionsInListOrder(firstOutput, applyDefaults);
   std::reverse(cells_.begin(), cells_.end());
-  if (applyDefaults) applyCellDefaults(cells_, defaultPlasticity);
+  if (applyDefaults) {
+    for (Cell& cell : cells_) applyCellDefaults(cell, defaultPlasticity);
+  }
   Net net(std::move(cells_), std::move(connections), std::move(firstOutput));
   *this = NetBuilder();
   return net;

@@ -1,5 +1,7 @@
+// The net while the loader reads it: cells, connection blocks and the cursors.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -7,6 +9,7 @@
 
 #include "net/loader_name_table.h"
 #include "net/net.h"
+#include "net/net_format.h"
 #include "net/records.h"
 
 namespace zellnetz {
@@ -32,18 +35,6 @@ class FillMark {
   std::size_t filledUpTo_ = 0;
 };
 
-// The cell fields that parameter lines set.
-enum class CellField {
-  Decay,
-  RefractoryPeriod,
-  Threshold,
-  Plasticity,
-  PlasticityRate,
-  PlasticityStep
-};
-// The connection fields that parameter lines set.
-enum class ConnectionField { Weight, Delay, WeightFactor, MaxWeight, LearnIncrement, Window };
-
 // The net while it is being read. Cells are held in file order and
 // connections in the order of their lines; build() turns both into list
 // order. The cursors of the description format live here: the current cell,
@@ -67,9 +58,9 @@ class NetBuilder {
   bool hasCurrentCell() const { return currentCell_ != kNone; }
 
   // Stores a value in the current cell, which must exist.
-  void setCellField(CellField field, double value);
+  void setCellField(const CellFieldSpec& field, double value);
   // Stores a value in every cell created so far whose field is unset.
-  void fillCells(CellField field, double value);
+  void fillCells(const CellFieldSpec& field, double value);
 
   // A connection of the current cell, which must exist, to `target` (a cell
   // or kNone). It starts a new list for the cell when there is no current
@@ -78,9 +69,9 @@ class NetBuilder {
   // The current cell has a connection in its list.
   bool currentCellHasConnection() const;
   // Stores a value in the newest connection of the current cell.
-  void setNewestConnectionField(ConnectionField field, double value);
+  void setNewestConnectionField(const ConnectionFieldSpec& field, double value);
   // Stores a value in every connection created so far whose field is unset.
-  void fillConnections(ConnectionField field, double value);
+  void fillConnections(const ConnectionFieldSpec& field, double value);
 
   // The net in list order. With `applyDefaults`, the fields still unset get
   // their defaults (plasticity and plasticityBase get `defaultPlasticity`).
@@ -92,10 +83,8 @@ class NetBuilder {
     std::uint32_t count = 0;
   };
 
-  FillMark& mark(CellField field) { return cellMarks_[static_cast<std::size_t>(field)]; }
-  FillMark& mark(ConnectionField field) {
-    return connectionMarks_[static_cast<std::size_t>(field)];
-  }
+  FillMark& mark(const CellFieldSpec& field) { return cellMarks_[fieldIndex(field)]; }
+  FillMark& mark(const ConnectionFieldSpec& field) { return connectionMarks_[fieldIndex(field)]; }
   // Connections in list order, cell by cell, with targets as list indices
   // and, with `applyDefaults`, the defaults applied; fills `firstOutput`.
   std::vector<Connection> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput,
@@ -108,8 +97,8 @@ class NetBuilder {
   NameTable names_;
   std::int32_t currentCell_ = kNone;
   bool hasCurrentConnection_ = false;
-  FillMark cellMarks_[6];
-  FillMark connectionMarks_[6];
+  std::array<FillMark, kCellFields.size()> cellMarks_{};
+  std::array<FillMark, kConnectionFields.size()> connectionMarks_{};
 };
 
 }  // namespace zellnetz

@@ -1,64 +1,118 @@
+// The net's columns: building them from records and reading one connection back.
 #include "net/net.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 
 namespace zellnetz {
 
-Net::Net(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs)
+Net::Net(std::vector<Cell> cells, const std::vector<std::vector<Connection>>& outputs)
     : cells_(std::move(cells)) {
   assert(outputs.size() == cells_.size());
   std::size_t total = 0;
   for (const auto& list : outputs) total += list.size();
   assert(total < std::numeric_limits<std::uint32_t>::max());
-  connections_.reserve(total);
+  reserveConnections(total);
   firstOutput_.clear();
   firstOutput_.reserve(cells_.size() + 1);
-  for (auto& list : outputs) {
-    firstOutput_.push_back(static_cast<std::uint32_t>(connections_.size()));
-    connections_.insert(connections_.end(), list.begin(), list.end());
-    std::vector<Connection>().swap(list);
+  for (const auto& list : outputs) {
+    firstOutput_.push_back(static_cast<std::uint32_t>(targets_.size()));
+    for (const Connection& connection : list) appendConnection(connection);
   }
-  firstOutput_.push_back(static_cast<std::uint32_t>(connections_.size()));
+  firstOutput_.push_back(static_cast<std::uint32_t>(targets_.size()));
   buildNameIndex();
 }
 
-Net::Net(std::vector<Cell> cells, std::vector<Connection> connections,
+Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
          std::vector<std::uint32_t> firstOutput)
-    : cells_(std::move(cells)),
-      connections_(std::move(connections)),
-      firstOutput_(std::move(firstOutput)) {
+    : cells_(std::move(cells)), firstOutput_(std::move(firstOutput)) {
   assert(firstOutput_.size() == cells_.size() + 1);
-  assert(firstOutput_.back() == connections_.size());
+  assert(firstOutput_.back() == connections.size());
+  reserveConnections(connections.size());
+  // The records are let go in slices as their columns fill, so the peak
+  // memory stays near one copy of the net.
+  constexpr std::size_t kSlice = std::size_t{1} << 20;
+  std::size_t done = 0;
+  while (done < connections.size()) {
+    const std::size_t end = std::min(connections.size(), done + kSlice);
+    for (std::size_t index = done; index < end; ++index) appendConnection(connections[index]);
+    done = end;
+  }
+  std::vector<Connection>().swap(connections);
   buildNameIndex();
 }
 
-Net::Net(const Net& other)
-    : cells_(other.cells_),
-      connections_(other.connections()),
-      firstOutput_(other.firstOutput_),
-      nameIndex_(other.nameIndex_) {}
-
-Net& Net::operator=(const Net& other) {
-  if (this != &other) {
-    Net copy(other);
-    *this = std::move(copy);
-  }
-  return *this;
+void Net::reserveConnections(std::size_t count) {
+  targets_.reserve(count);
+  delays_.reserve(count);
+  initialWeights_.reserve(count);
+  weightFactors_.reserve(count);
+  maxWeights_.reserve(count);
+  learnIncrements_.reserve(count);
+  windows_.reserve(count);
+  weights_.reserve(count);
+  lastArrivals_.reserve(count);
+  recent_.reserve(count);
 }
 
-void Net::attachCompanion(std::unique_ptr<NetCompanion> companion) {
-  releaseCompanion();
-  companion_ = std::move(companion);
+void Net::appendConnection(const Connection& connection) {
+  const auto index = static_cast<std::uint32_t>(targets_.size());
+  targets_.push_back(connection.target);
+  delays_.push_back(connection.delay);
+  initialWeights_.push_back(connection.initialWeight);
+  weightFactors_.push_back(connection.weightFactor);
+  maxWeights_.push_back(connection.maxWeight);
+  learnIncrements_.push_back(connection.learnIncrement);
+  windows_.push_back(connection.window);
+  weights_.push_back(connection.weight);
+  lastArrivals_.push_back(connection.lastArrival);
+  recent_.push_back(connection.recent ? 1 : 0);
+  if (connection.transit != 0) {
+    spikesUnderWay_.push_back(
+        {index, connection.transit, static_cast<std::uint32_t>(connection.target)});
+  }
 }
 
-void Net::writeBackCompanion() const {
-  connectionsBehind_ = false;
-  if (companion_) {
-    // The values are the same ones a reader would see without a companion;
-    // only their place changes.
-    companion_->writeBack(connections_);
+Connection Net::connection(std::uint32_t index) const {
+  Connection c;
+  c.target = targets_[index];
+  c.weight = weights_[index];
+  c.delay = delays_[index];
+  c.transit = transit(index);
+  c.initialWeight = initialWeights_[index];
+  c.weightFactor = weightFactors_[index];
+  c.maxWeight = maxWeights_[index];
+  c.learnIncrement = learnIncrements_[index];
+  c.lastArrival = lastArrivals_[index];
+  c.window = windows_[index];
+  c.recent = recent_[index] != 0;
+  return c;
+}
+
+std::vector<Connection> Net::outputList(std::size_t cell) const {
+  std::vector<Connection> list;
+  const ConnectionRange range = outputs(cell);
+  list.reserve(range.size());
+  for (std::uint32_t index = range.first; index < range.end; ++index) {
+    list.push_back(connection(index));
   }
+  return list;
+}
+
+std::vector<Connection> Net::connectionList() const {
+  std::vector<Connection> list;
+  list.reserve(connectionCount());
+  for (std::uint32_t index = 0; index < connectionCount(); ++index)
+    list.push_back(connection(index));
+  return list;
+}
+
+std::int32_t Net::transit(std::uint32_t index) const {
+  const auto it = std::lower_bound(
+      spikesUnderWay_.begin(), spikesUnderWay_.end(), index,
+      [](const SpikeUnderWay& spike, std::uint32_t k) { return spike.connection < k; });
+  return it != spikesUnderWay_.end() && it->connection == index ? it->transit : 0;
 }
 
 void Net::buildNameIndex() {

@@ -1,9 +1,9 @@
+// The simulated net: its cells and connections in list order, kept once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,116 +26,115 @@ struct NameHash {
 // Cell names to cell indices.
 using NameIndex = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
 
-// What a user of the net (the engine) derives from its connections and keeps
-// beside it between steps, such as the spikes under way. It may hold newer
-// values of some connection fields than the net itself; writeBack copies
-// them into the connections.
-class NetCompanion {
- public:
-  virtual ~NetCompanion() = default;
-  virtual void writeBack(std::span<Connection> connections) = 0;
+// A range of connection indices: the outgoing connections of one cell.
+struct ConnectionRange {
+  std::uint32_t first;
+  std::uint32_t end;
+
+  std::uint32_t size() const { return end - first; }
+  bool empty() const { return first == end; }
 };
 
-// The simulated net. Cells are kept in list order: index 0 is the list head,
-// which is the cell defined last in the description file. Each cell's
-// outgoing connections lie contiguously in list order (newest first), so a
-// walk over cells and their outputs visits everything in the order that the
-// simulation's results depend on.
+// The one copy of the net. Cells are kept in list order: index 0 is the list
+// head, the cell defined last in the description file. Each cell's outgoing
+// connections lie contiguously in list order (newest first), so a walk over
+// cells and their outputs visits everything in the order that results
+// depend on.
+//
+// Connections are kept as columns by connection index. What the file set
+// (target, delay, the learning parameters) is fixed when the net is built;
+// what the steps change (weight, arrival step, the pairing mark, the spikes
+// under way) can be written through the mutable accessors. The list of
+// spikes under way is the only record of a connection's countdown.
 class Net {
  public:
   Net() = default;
 
-  // Builds a net from cells in list order and, for every cell, its outgoing
-  // connections in list order. outputs.size() must equal cells.size().
-  Net(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs);
+  // Cells in list order and, for every cell, its outgoing connections in
+  // list order. outputs.size() must equal cells.size().
+  Net(std::vector<Cell> cells, const std::vector<std::vector<Connection>>& outputs);
 
-  // Builds a net from cells in list order and all connections already laid
-  // out cell by cell; firstOutput has cells.size() + 1 entries, the last one
-  // equal to connections.size().
-  Net(std::vector<Cell> cells, std::vector<Connection> connections,
+  // Cells in list order and all connections already laid out cell by cell;
+  // firstOutput has cells.size() + 1 entries, the last equal to
+  // connections.size(). Takes the connections' memory as it goes.
+  Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
       std::vector<std::uint32_t> firstOutput);
 
-  // A copy starts without a companion; a moved net takes its companion along.
-  Net(const Net& other);
-  Net& operator=(const Net& other);
-  Net(Net&&) noexcept = default;
-  Net& operator=(Net&&) noexcept = default;
-  ~Net() = default;
-
   std::size_t cellCount() const { return cells_.size(); }
-  std::size_t connectionCount() const { return connections_.size(); }
+  std::size_t connectionCount() const { return targets_.size(); }
 
-  std::vector<Cell>& cells() { return cells_; }
-  const std::vector<Cell>& cells() const { return cells_; }
+  // Cells in list order. The step schedule is derived from the file's values
+  // (the plasticity step among them) when a net is loaded: the steps change
+  // only a cell's potential, refractory count and plasticity.
+  std::span<const Cell> cells() const { return cells_; }
+  std::span<Cell> cells() { return cells_; }
+  const Cell& cell(std::size_t index) const { return cells_[index]; }
+  Cell& cell(std::size_t index) { return cells_[index]; }
 
-  // Every access to connections first brings them up to date with the
-  // companion. Mutable access also drops the companion, since the caller may
-  // change what it was derived from; the engine builds it again.
-  std::span<Connection> outputs(std::size_t cell) {
-    releaseCompanion();
-    return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
-  }
-  std::span<const Connection> outputs(std::size_t cell) const {
-    catchUp();
-    return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
-  }
-
-  // The connections of `cell`, up to date, for a caller that changes only
-  // fields the companion does not hold (such as the drawn levels of the net
-  // view): the companion stays, so the engine need not build it again.
-  std::span<Connection> outputsForDrawing(std::size_t cell) {
-    catchUp();
-    return {connections_.data() + firstOutput_[cell], connections_.data() + firstOutput_[cell + 1]};
-  }
-
-  // All connections, cell by cell in list order.
-  std::vector<Connection>& connections() {
-    releaseCompanion();
-    return connections_;
-  }
-  const std::vector<Connection>& connections() const {
-    catchUp();
-    return connections_;
+  ConnectionRange outputs(std::size_t cell) const {
+    return {firstOutput_[cell], firstOutput_[cell + 1]};
   }
   // Index of the first connection of `cell`; firstOutput(cellCount()) is the
   // total number of connections.
   std::uint32_t firstOutput(std::size_t cell) const { return firstOutput_[cell]; }
 
+  // One connection as a value, its countdown taken from the spikes under way.
+  Connection connection(std::uint32_t index) const;
+  // The outgoing connections of `cell` as values, in list order.
+  std::vector<Connection> outputList(std::size_t cell) const;
+  // Every connection as a value, in index order.
+  std::vector<Connection> connectionList() const;
+  // The countdown of the spike under way on `index`, 0 when there is none.
+  std::int32_t transit(std::uint32_t index) const;
+
+  // Fixed columns, by connection index.
+  std::span<const std::int32_t> targets() const { return targets_; }
+  std::span<const std::int32_t> delays() const { return delays_; }
+  std::span<const double> initialWeights() const { return initialWeights_; }
+  std::span<const double> weightFactors() const { return weightFactors_; }
+  std::span<const double> maxWeights() const { return maxWeights_; }
+  std::span<const double> learnIncrements() const { return learnIncrements_; }
+  std::span<const std::int32_t> windows() const { return windows_; }
+
+  // State columns, by connection index.
+  std::span<const double> weights() const { return weights_; }
+  std::span<double> weights() { return weights_; }
+  std::span<const std::int32_t> lastArrivals() const { return lastArrivals_; }
+  std::span<std::int32_t> lastArrivals() { return lastArrivals_; }
+  std::span<const std::uint8_t> recent() const { return recent_; }
+  std::span<std::uint8_t> recent() { return recent_; }
+
+  // Spikes under way, in ascending connection index (walk order), at most
+  // one per connection; none has a countdown of 0.
+  const std::vector<SpikeUnderWay>& spikesUnderWay() const { return spikesUnderWay_; }
+  std::vector<SpikeUnderWay>& spikesUnderWay() { return spikesUnderWay_; }
+
   // The first cell in list order whose name equals `name` exactly (same
   // length, same bytes), or kNoCell. Callers cut the name to their own limit.
   std::int32_t findCell(std::string_view name) const;
 
-  // The companion's side. The connections as they stand, without catching
-  // up or dropping the companion: for the companion's owner only.
-  NetCompanion* companion() const { return companion_.get(); }
-  void attachCompanion(std::unique_ptr<NetCompanion> companion);
-  std::span<Connection> connectionsAsStored() { return connections_; }
-  // The companion holds newer values than the connections until the next
-  // access catches up. Parameters read by the companion when it was built
-  // (delays, weight factors, the cells' plasticity steps) are not changed by
-  // the program after loading; whoever changes them calls releaseCompanion().
-  void markConnectionsBehind() { connectionsBehind_ = true; }
-  void releaseCompanion() {
-    catchUp();
-    companion_.reset();
-  }
-
  private:
+  void reserveConnections(std::size_t count);
+  void appendConnection(const Connection& connection);
   void buildNameIndex();
-  void catchUp() const {
-    if (connectionsBehind_) writeBackCompanion();
-  }
-  void writeBackCompanion() const;
 
   std::vector<Cell> cells_;
-  // Mutable for catching up only (see connectionsBehind_).
-  mutable std::vector<Connection> connections_;
   std::vector<std::uint32_t> firstOutput_{0};
+
+  std::vector<std::int32_t> targets_;
+  std::vector<std::int32_t> delays_;
+  std::vector<double> initialWeights_;
+  std::vector<double> weightFactors_;
+  std::vector<double> maxWeights_;
+  std::vector<double> learnIncrements_;
+  std::vector<std::int32_t> windows_;
+
+  std::vector<double> weights_;
+  std::vector<std::int32_t> lastArrivals_;
+  std::vector<std::uint8_t> recent_;
+  std::vector<SpikeUnderWay> spikesUnderWay_;
+
   NameIndex nameIndex_;
-  std::unique_ptr<NetCompanion> companion_;
-  // Catching up changes no value that a reader could tell apart, so const
-  // readers may do it.
-  mutable bool connectionsBehind_ = false;
 };
 
 }  // namespace zellnetz

@@ -1,3 +1,4 @@
+// Plain records of one cell and one connection, as the net format describes them.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,12 @@ namespace zellnetz {
 inline constexpr std::int32_t kUnsetInt = -1;
 inline constexpr double kUnsetReal = -1.0;
 
-// Index of a cell in Net::cells(); kNoCell where a connection names a cell
-// that does not exist.
+// Index of a cell in list order; kNoCell where a connection names a cell
+// that does not exist, and where a lookup finds none.
 inline constexpr std::int32_t kNoCell = -1;
 
-// One cell of the net. Field order and meaning follow the net format.
+// One cell of the net. The first group is what the net file sets; the
+// second is the cell's state, which the steps change.
 struct Cell {
   std::string name;  // at most Edition::nameLength bytes
   std::int32_t row = kUnsetInt;
@@ -22,18 +24,20 @@ struct Cell {
   double threshold = kUnsetReal;
   std::int32_t refractoryPeriod = kUnsetInt;
   double decay = kUnsetReal;
-  std::int32_t refractoryCount = 0;
-  double potential = 0.0;
-  std::int32_t drawnLevel = 0;
-  double plasticity = kUnsetReal;
   double plasticityBase = kUnsetReal;
   double plasticityRate = kUnsetReal;
   double plasticityStep = kUnsetReal;
+
+  std::int32_t refractoryCount = 0;
+  double potential = 0.0;
+  double plasticity = kUnsetReal;
 };
 
-// One outgoing connection; it belongs to the cell whose output list holds it.
+// One outgoing connection as a value: what building a net takes and what
+// reading one connection of a net gives. Inside the net the connections are
+// kept as columns (see Net).
 struct Connection {
-  std::int32_t target = kNoCell;  // index into Net::cells()
+  std::int32_t target = kNoCell;  // list index of the receiving cell
   double weight = kUnsetReal;
   std::int32_t delay = kUnsetInt;
   std::int32_t transit = 0;  // countdown of a spike under way; 0 = none
@@ -41,10 +45,17 @@ struct Connection {
   double weightFactor = kUnsetReal;
   double maxWeight = kUnsetReal;
   double learnIncrement = kUnsetReal;
-  std::int32_t drawnLevel = 0;
   std::int32_t lastArrival = -1;
   std::int32_t window = kUnsetInt;
   bool recent = false;
+};
+
+// A spike on its way along connection `connection` to cell `target`, due
+// when `transit` counts down to 1.
+struct SpikeUnderWay {
+  std::uint32_t connection;
+  std::int32_t transit;
+  std::uint32_t target;
 };
 
 }  // namespace zellnetz

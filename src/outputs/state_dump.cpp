@@ -1,8 +1,11 @@
+// The state dump "zustand.txt": the net written back in its description format.
 #include "outputs/state_dump.h"
 
 #include <string>
 
 #include "net/file_writer.h"
+#include "net/net_format.h"
+#include "net/wrapping.h"
 #include "outputs/number_format.h"
 
 namespace zellnetz {
@@ -15,41 +18,51 @@ namespace {
 // every dump and reload. The subtraction wraps like the addition did.
 std::int32_t withoutOffset(std::int32_t value, std::int32_t offset) {
   if (value == kUnsetInt) return value;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) -
-                                   static_cast<std::uint32_t>(offset));
+  return wrappingSubtract(value, offset);
 }
 
-std::string real2(double value) { return formatFixed(value, 2); }
-std::string real4(double value) { return formatFixed(value, 4); }
-std::string integer(std::int32_t value) { return formatInteger(value); }
+std::string formatted(double value, DumpFormat format) {
+  if (format.decimals < 0) return formatInteger(static_cast<std::int32_t>(value));
+  return formatFixed(value, format.decimals);
+}
+
+void appendLine(std::string& out, char key, const std::string& value) {
+  out.push_back(key);
+  out.append(" ").append(value).append("\r\n");
+}
+
+void appendConnection(std::string& out, const Net& net, const Connection& connection) {
+  // A connection whose target was missing gets an empty name: no name we
+  // could make up is safe from naming a real cell, and the reload then
+  // reports the missing cell again instead of wiring a wrong one.
+  std::string line = connection.target == kNoCell
+                         ? std::string()
+                         : net.cell(static_cast<std::size_t>(connection.target)).name;
+  for (const ConnectionFieldSpec& field : kConnectionFields) {
+    if (!field.dumpedOnOwnLine)
+      line.append(" ").append(formatted(field.dumped(connection), field.dumpFormat));
+  }
+  appendLine(out, 'c', line);
+  for (const ConnectionFieldSpec& field : kConnectionFields) {
+    if (field.dumpedOnOwnLine) {
+      appendLine(out, field.key, formatted(field.dumped(connection), field.dumpFormat));
+    }
+  }
+}
 
 // The lines of one cell block, each with its line end.
 void appendCell(std::string& out, const Net& net, std::size_t index, const Options& options) {
-  const Cell& cell = net.cells()[index];
-  auto line = [&out](std::string_view key, const std::string& value) {
-    out.append(key).append(value).append("\r\n");
-  };
+  const Cell& cell = net.cell(index);
   out.append("\r\n");
-  line("z ", cell.name + " " + integer(withoutOffset(cell.row, options.rowOffset)) + " " +
-                 integer(withoutOffset(cell.col, options.colOffset)));
-  line("v ", real4(cell.plasticity));
-  line("a ", real4(cell.decay));
-  line("r ", integer(cell.refractoryPeriod));
-  line("s ", real2(cell.threshold));
-  line("g ", real4(cell.plasticityRate));
-  line("h ", real4(cell.plasticityStep));
-  for (const Connection& connection : net.outputs(index)) {
-    // A connection whose target was missing gets an empty name: no name we
-    // could make up is safe from naming a real cell, and the reload then
-    // reports the missing cell again instead of wiring a wrong one.
-    std::string target = connection.target == kNoCell
-                             ? std::string()
-                             : net.cells()[static_cast<std::size_t>(connection.target)].name;
-    line("c ", target + " " + real2(connection.weight) + " " + integer(connection.delay));
-    line("m ", real2(connection.maxWeight));
-    line("l ", real2(connection.learnIncrement));
-    line("i ", real4(connection.weightFactor));
-    line("x ", integer(connection.window));
+  appendLine(out, 'z',
+             cell.name + " " + formatInteger(withoutOffset(cell.row, options.rowOffset)) + " " +
+                 formatInteger(withoutOffset(cell.col, options.colOffset)));
+  for (const CellFieldSpec& field : kCellFields) {
+    appendLine(out, field.key, formatted(field.dumped(cell), field.dumpFormat));
+  }
+  const ConnectionRange range = net.outputs(index);
+  for (std::uint32_t k = range.first; k < range.end; ++k) {
+    appendConnection(out, net, net.connection(k));
   }
 }
 
@@ -64,7 +77,7 @@ FileStatus writeStateDump(const Net& net, std::int32_t timeStep, const Options& 
   std::string chunk;
   chunk.append(edition.dumpLinePrefix)
       .append("**** Zustand im Zeittakt ")
-      .append(integer(timeStep))
+      .append(formatInteger(timeStep))
       .append(" ****\r\n");
   for (std::size_t index = 0; index < net.cellCount(); ++index) {
     appendCell(chunk, net, index, options);

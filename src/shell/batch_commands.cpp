@@ -1,8 +1,11 @@
+// Reading the headless driver's batch options and running them as window commands.
 #include "shell/batch_commands.h"
 
 #include <charconv>
 #include <limits>
 #include <string_view>
+
+#include "shell/command_table.h"
 
 namespace zellnetz {
 
@@ -75,11 +78,30 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
   return "unknown option " + std::string(option);
 }
 
+// The command text that a batch command clicks, if it is a click.
+std::optional<CommandText> clickedText(BatchCommandKind kind) {
+  switch (kind) {
+    case BatchCommandKind::Restart:
+      return CommandText::Restart;
+    case BatchCommandKind::Dump:
+      return CommandText::Dump;
+    case BatchCommandKind::Picture:
+      return CommandText::Print;
+    case BatchCommandKind::LogOpen:
+      return CommandText::OpenLog;
+    case BatchCommandKind::LogClose:
+      return CommandText::CloseLog;
+    default:
+      return std::nullopt;
+  }
+}
+
 void runCommand(const BatchCommand& command, Program& program) {
-  // A click reaches a command text only while it is shown and uncovered.
-  auto click = [&program](CommandText text, void (Program::*handler)()) {
-    if (program.textClickable(text)) (program.*handler)();
-  };
+  if (const std::optional<CommandText> text = clickedText(command.kind)) {
+    // A click reaches a command text only while it is shown and uncovered.
+    if (program.textClickable(*text)) (program.*commandText(*text).handler)();
+    return;
+  }
   switch (command.kind) {
     case BatchCommandKind::Step:
       for (std::uint64_t i = 0; i < command.count; ++i) program.keyPressed(' ');
@@ -87,26 +109,13 @@ void runCommand(const BatchCommand& command, Program& program) {
     case BatchCommandKind::Run:
       program.keyPressed('u');
       break;
-    case BatchCommandKind::Restart:
-      click(CommandText::Restart, &Program::restart);
-      break;
-    case BatchCommandKind::Dump:
-      click(CommandText::Dump, &Program::dumpState);
-      break;
-    case BatchCommandKind::Picture:
-      click(CommandText::Print, &Program::printPicture);
-      break;
     case BatchCommandKind::Png:
       program.savePng();
       break;
-    case BatchCommandKind::LogOpen:
-      click(CommandText::OpenLog, &Program::openLog);
-      break;
-    case BatchCommandKind::LogClose:
-      click(CommandText::CloseLog, &Program::closeLog);
-      break;
     case BatchCommandKind::Redraw:
       program.redrawView();
+      break;
+    default:
       break;
   }
 }

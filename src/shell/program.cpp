@@ -1,5 +1,7 @@
+// The start-up sequence, restart, cycle control and the output commands.
 #include "shell/program.h"
 
+#include <array>
 #include <utility>
 
 #include "net/loader.h"
@@ -7,48 +9,72 @@
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
 #include "shell/command_line.h"
-#include "views/net_view.h"
+#include "shell/run_step.h"
 #include "views/primitives.h"
 
 namespace zellnetz {
 
 namespace {
 
-constexpr std::size_t index(CommandText text) { return static_cast<std::size_t>(text); }
+using Kind = LookChange::Kind;
+using enum CommandText;
+
+constexpr LookChange windowPointer(Pointer shape) {
+  return {Kind::WindowPointer, SingleStep, shape};
+}
+constexpr LookChange textPointer(CommandText text, Pointer shape) {
+  return {Kind::TextPointer, text, shape};
+}
+constexpr LookChange show(CommandText text) { return {Kind::Show, text}; }
+constexpr LookChange hide(CommandText text) { return {Kind::Hide, text}; }
+
+constexpr std::array kHourGlass{windowPointer(Pointer::HourGlass)};
+constexpr std::array kDefault{windowPointer(Pointer::Default)};
+constexpr BusyLook kWindowBusy{kHourGlass, kDefault};
+
+constexpr std::array kRunBusy{windowPointer(Pointer::HourGlass),
+                              textPointer(RunUntilStop, Pointer::HourGlass)};
+constexpr std::array kRunIdle{textPointer(RunUntilStop, Pointer::HandPoint),
+                              windowPointer(Pointer::Default)};
+
+constexpr std::array kDumpBusy{show(DumpBusy), textPointer(DumpBusy, Pointer::HourGlass),
+                               hide(Dump), textPointer(Restart, Pointer::HourGlass),
+                               windowPointer(Pointer::HourGlass)};
+constexpr std::array kDumpIdle{textPointer(Restart, Pointer::HandPoint),
+                               windowPointer(Pointer::Default), hide(DumpBusy),
+                               textPointer(DumpBusy, Pointer::Default), show(Dump)};
+
+constexpr std::array kPrintBusy{show(PrintBusy), textPointer(Print, Pointer::HourGlass),
+                                textPointer(PrintBusy, Pointer::HourGlass),
+                                windowPointer(Pointer::HourGlass)};
+constexpr std::array kPrintIdle{hide(PrintBusy), textPointer(PrintBusy, Pointer::Default),
+                                textPointer(Print, Pointer::HandPoint),
+                                windowPointer(Pointer::Default)};
+
+constexpr std::array kRestartBusy{show(RestartBusy), textPointer(RestartBusy, Pointer::HourGlass),
+                                  textPointer(Restart, Pointer::HourGlass),
+                                  windowPointer(Pointer::HourGlass)};
+constexpr std::array kRestartDone{hide(RestartBusy),
+                                  textPointer(RestartBusy, Pointer::Default),
+                                  textPointer(Restart, Pointer::Default),
+                                  windowPointer(Pointer::Default),
+                                  textPointer(Restart, Pointer::HandPoint),
+                                  windowPointer(Pointer::Default)};
+// The marker goes, or it would lie over "Neustart" and keep the user from
+// trying again; the window keeps the hourglass of the failure.
+constexpr std::array kRestartFailed{hide(RestartBusy), textPointer(RestartBusy, Pointer::Default),
+                                    textPointer(Restart, Pointer::HandPoint)};
 
 }  // namespace
 
 Program::Program(std::vector<std::string> parameters, const Edition& edition, Canvas& canvas,
                  WindowPort& port)
-    : parameters_(std::move(parameters)), edition_(edition), canvas_(canvas), port_(port) {
-  for (CommandText text : {CommandText::SingleStep, CommandText::Dump, CommandText::Print,
-                           CommandText::OpenLog, CommandText::Restart, CommandText::RunUntilStop}) {
-    visible_[index(text)] = true;
-  }
-}
-
-bool Program::textVisible(CommandText text) const { return visible_[index(text)]; }
-
-bool Program::textClickable(CommandText text) const {
-  if (!textVisible(text)) return false;
-  switch (text) {
-    case CommandText::Dump:
-      return !textVisible(CommandText::DumpBusy);
-    case CommandText::Print:
-      return !textVisible(CommandText::PrintBusy);
-    case CommandText::OpenLog:
-      return !textVisible(CommandText::LogBusy);
-    case CommandText::Restart:
-      return !textVisible(CommandText::RestartBusy);
-    default:
-      return true;
-  }
-}
-
-void Program::show(CommandText text, bool visible) {
-  visible_[index(text)] = visible;
-  port_.setTextVisible(text, visible);
-}
+    : parameters_(std::move(parameters)),
+      edition_(edition),
+      canvas_(canvas),
+      port_(port),
+      display_(options_, edition, canvas),
+      look_(port) {}
 
 void Program::report(const FileError& error) {
   fileErrorReported_ = true;
@@ -67,7 +93,7 @@ void Program::paint() {
 
 bool Program::startUp() {
   canvas_.setFontHeight(14);
-  port_.setWindowPointer(Pointer::HourGlass);
+  look_.windowPointer(Pointer::HourGlass);
   if (!openProtocolAndReadNet()) {
     // The hourglass stays: the start-up has not completed. Only "Neustart"
     // tries again, so a cause that persists is reported once.
@@ -75,8 +101,8 @@ bool Program::startUp() {
     return false;
   }
   sim_.timeStep = 0;
-  if (options_.anyGraph()) sim_.trace.traceRow = 20;
-  if (options_.drawsNet()) drawNetViewInitial(sim_.net, options_, edition_, canvas_);
+  if (options_.anyGraph()) display_.trace().traceRow = 20;
+  if (options_.drawsNet()) display_.drawInitialView(sim_.net);
   if (auto error = sim_.input.openInput(options_.inputFile, edition_)) {
     report(*error);
     startupFailed_ = true;
@@ -85,7 +111,7 @@ bool Program::startUp() {
   sim_.timeStep = 0;
   started_ = true;
   startupFailed_ = false;
-  port_.setWindowPointer(Pointer::Default);
+  look_.windowPointer(Pointer::Default);
   return true;
 }
 
@@ -102,7 +128,8 @@ bool Program::openProtocolAndReadNet() {
 
   FileSink sink(*protocol);
   LoadOutcome outcome = loadNet(options_, edition_, sink);
-  sim_.net = std::move(outcome.net);
+  sim_.replaceNet(std::move(outcome.net));
+  display_.netLoaded(sim_.net);
   // Each load decides anew: a restart after the file was corrected runs.
   sim_.netError = outcome.netError;
   if (outcome.error) {
@@ -122,9 +149,9 @@ void Program::readCommandLineAndReact() {
   CommandLine line = readCommandLine(parameters_, edition_);
   options_ = std::move(line.options);
   if (line.seedFromClock) sim_.random.setSeed(Random::clockSeed());
-  sim_.log.logOn = false;
+  display_.log().turnOff();
   if (options_.anyViewOption()) {
-    show(CommandText::OpenLog, false);
+    look_.show(OpenLog, false);
     drawCommandBar(canvas_);
   }
 }
@@ -136,39 +163,22 @@ void Program::restart() {
   canvas_.setPenColour(clBlack);
   started_ = false;
   startupFailed_ = false;
-  show(CommandText::RestartBusy, true);
-  pointer(CommandText::RestartBusy, Pointer::HourGlass);
-  pointer(CommandText::Restart, Pointer::HourGlass);
-  port_.setWindowPointer(Pointer::HourGlass);
+  look_.apply(kRestartBusy);
   drawCommandBar(canvas_);
 
   if (!startUp()) {
-    // The marker goes, or it would lie over "Neustart" and keep the user
-    // from trying again; the window keeps the hourglass of the failure.
-    show(CommandText::RestartBusy, false);
-    pointer(CommandText::RestartBusy, Pointer::Default);
-    pointer(CommandText::Restart, Pointer::HandPoint);
+    look_.apply(kRestartFailed);
     return;
   }
-  show(CommandText::RestartBusy, false);
-  pointer(CommandText::RestartBusy, Pointer::Default);
-  pointer(CommandText::Restart, Pointer::Default);
-  port_.setWindowPointer(Pointer::Default);
-  pointer(CommandText::Restart, Pointer::HandPoint);
-  port_.setWindowPointer(Pointer::Default);
-  sim_.trace.traceRow = 20;
+  look_.apply(kRestartDone);
+  display_.trace().traceRow = 20;
   sim_.input.clearInputEnded();
 }
 
 void Program::windowClosing() { closeLogOnExit(); }
 
 void Program::closeLogOnExit() {
-  if (!logFile_.isOpen()) return;
-  if (auto error = logFile_.close()) {
-    report(*error);
-    return;
-  }
-  sim_.log.sink = nullptr;
+  if (auto error = display_.log().close()) report(*error);
 }
 
 // ------------------------------------------------------------------ views
@@ -177,10 +187,8 @@ void Program::redrawView() { repaintView(true); }
 
 void Program::repaintView(bool onClick) {
   if (options_.drawsNet()) {
-    port_.setWindowPointer(Pointer::HourGlass);
-    drawNetView(sim_.net, options_, edition_, canvas_, onClick);
-    port_.setWindowPointer(Pointer::Default);
-    sim_.counterStale = true;
+    const BusyGuard busy(look_, kWindowBusy);
+    display_.redrawView(sim_.net, onClick);
   }
   drawCommandBar(canvas_);
 }
@@ -194,13 +202,13 @@ void Program::keyPressed(char key) {
       sim_.stopFlag = true;
       runCycle();
       return;
-    case 'u':
+    case 'u': {
       if (!canStep() || sim_.input.inputEnded()) return;
-      port_.setWindowPointer(Pointer::HourGlass);
+      const BusyGuard busy(look_, kWindowBusy);
       sim_.stopFlag = false;
       runCycle();
-      port_.setWindowPointer(Pointer::Default);
       return;
+    }
     case 'q':
       closeLogOnExit();
       port_.quit();
@@ -218,12 +226,9 @@ void Program::pressSingleStep() {
 
 void Program::clickRunUntilStop() {
   if (!canStep() || sim_.input.inputEnded()) return;
-  port_.setWindowPointer(Pointer::HourGlass);
-  pointer(CommandText::RunUntilStop, Pointer::HourGlass);
+  const BusyGuard busy(look_, {kRunBusy, kRunIdle});
   sim_.stopFlag = false;
   runCycle();
-  pointer(CommandText::RunUntilStop, Pointer::HandPoint);
-  port_.setWindowPointer(Pointer::Default);
 }
 
 void Program::runCycle() {
@@ -234,7 +239,7 @@ void Program::runCycle() {
   }
   const bool runUntilStop = !sim_.stopFlag;
   do {
-    if (auto error = runStep(sim_, options_, edition_, canvas_)) {
+    if (auto error = runStep(sim_, display_, options_, edition_)) {
       report(*error);
       return;
     }
@@ -257,67 +262,49 @@ void Program::drawErrorFrame() {
 // --------------------------------------------------------------- outputs
 
 void Program::dumpState() {
-  show(CommandText::DumpBusy, true);
-  pointer(CommandText::DumpBusy, Pointer::HourGlass);
-  show(CommandText::Dump, false);
-  pointer(CommandText::Restart, Pointer::HourGlass);
-  port_.setWindowPointer(Pointer::HourGlass);
-  if (auto error = writeStateDump(sim_.net, sim_.timeStep, options_, edition_)) report(*error);
-  pointer(CommandText::Restart, Pointer::HandPoint);
-  port_.setWindowPointer(Pointer::Default);
-  show(CommandText::DumpBusy, false);
-  pointer(CommandText::DumpBusy, Pointer::Default);
-  show(CommandText::Dump, true);
+  {
+    const BusyGuard busy(look_, {kDumpBusy, kDumpIdle});
+    if (auto error = writeStateDump(sim_.net, sim_.timeStep, options_, edition_)) report(*error);
+  }
   drawCommandBar(canvas_);
 }
 
 void Program::printPicture() {
-  show(CommandText::PrintBusy, true);
-  pointer(CommandText::Print, Pointer::HourGlass);
-  pointer(CommandText::PrintBusy, Pointer::HourGlass);
-  port_.setWindowPointer(Pointer::HourGlass);
-  const FileStatus status =
-      options_.bitmapPicture ? writePictureBmp(canvas_) : writePicturePcl(canvas_);
-  if (status) report(*status);
-  show(CommandText::PrintBusy, false);
-  pointer(CommandText::PrintBusy, Pointer::Default);
-  pointer(CommandText::Print, Pointer::HandPoint);
-  port_.setWindowPointer(Pointer::Default);
+  {
+    const BusyGuard busy(look_, {kPrintBusy, kPrintIdle});
+    const FileStatus status =
+        options_.bitmapPicture ? writePictureBmp(canvas_) : writePicturePcl(canvas_);
+    if (status) report(*status);
+  }
   drawCommandBar(canvas_);
 }
 
 // The picture as it stands, command bar included; the canvas is not changed.
 void Program::savePng() {
-  port_.setWindowPointer(Pointer::HourGlass);
+  const BusyGuard busy(look_, kWindowBusy);
   if (auto error = writePicturePng(canvas_)) report(*error);
-  port_.setWindowPointer(Pointer::Default);
 }
 
 void Program::openLog() {
   // The window keeps "Logfile öffnen" covered while the log is open.
-  if (logFile_.isOpen()) return;
-  if (auto error = logFile_.open()) {
+  if (display_.log().isOpen()) return;
+  if (auto error = display_.log().open()) {
     report(*error);
     return;
   }
-  sim_.log.sink = logFile_.sink();
-  sim_.log.logOn = true;
-  sim_.log.logRowCount = 20;
-  show(CommandText::LogBusy, true);
-  show(CommandText::CloseLog, true);
+  look_.show(LogBusy, true);
+  look_.show(CloseLog, true);
 }
 
 void Program::closeLog() {
-  if (!logFile_.isOpen()) return;
-  if (auto error = logFile_.close()) {
+  if (!display_.log().isOpen()) return;
+  if (auto error = display_.log().close()) {
     report(*error);
     return;
   }
-  sim_.log.sink = nullptr;
-  show(CommandText::OpenLog, true);
-  show(CommandText::LogBusy, false);
-  show(CommandText::CloseLog, false);
-  sim_.log.logOn = false;
+  look_.show(OpenLog, true);
+  look_.show(LogBusy, false);
+  look_.show(CloseLog, false);
   drawCommandBar(canvas_);
 }
 

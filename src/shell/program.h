@@ -1,7 +1,6 @@
+// The program's state and the commands of its window.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,17 +8,18 @@
 #include "net/edition.h"
 #include "net/file_writer.h"
 #include "net/options.h"
-#include "outputs/log_file.h"
+#include "shell/command_look.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
+#include "views/step_display.h"
 
 namespace zellnetz {
 
 inline constexpr const char* kProtocolFile = "protok.txt";
 
-// The program's state and the commands of its window. The window (or the
-// headless driver) owns the canvas and the port, turns its events into calls
-// of the handlers below, and keeps the canvas at the window's outer size.
+// The window (or the headless driver) owns the canvas and the port, turns
+// its events into calls of the handlers below, and keeps the canvas at the
+// window's outer size.
 //
 // Every handler runs to its end before the next one is called. A file error
 // ends the handler in progress and is shown through the port; the program
@@ -61,15 +61,16 @@ class Program {
   const Options& options() const { return options_; }
   const Simulation& simulation() const { return sim_; }
   Simulation& simulation() { return sim_; }
+  StepDisplay& display() { return display_; }
   const Edition& edition() const { return edition_; }
   bool started() const { return started_; }
   // The last start-up failed; the program waits for "Neustart".
   bool startupFailed() const { return startupFailed_; }
-  bool logOpen() const { return logFile_.isOpen(); }
+  bool logOpen() const { return display_.log().isOpen(); }
   // Whether a command text is shown, as last set through the port.
-  bool textVisible(CommandText text) const;
+  bool textVisible(CommandText text) const { return look_.visible(text); }
   // A click on `text` reaches it: it is shown and no marker lies over it.
-  bool textClickable(CommandText text) const;
+  bool textClickable(CommandText text) const { return look_.clickable(text); }
   // A step or run command found the net error and drew the error frame.
   bool netErrorMet() const { return netErrorMet_; }
   // A file error was reported since the program started.
@@ -85,9 +86,6 @@ class Program {
   void closeLogOnExit();
   // Runs the step commands only when the start-up has completed.
   bool canStep() const { return started_; }
-
-  void show(CommandText text, bool visible);
-  void pointer(CommandText text, Pointer shape) { port_.setTextPointer(text, shape); }
   void report(const FileError& error);
 
   std::vector<std::string> parameters_;
@@ -97,12 +95,12 @@ class Program {
 
   Options options_;
   Simulation sim_;
-  LogFile logFile_;
+  StepDisplay display_;
+  CommandLook look_;
   bool started_ = false;
   bool startupFailed_ = false;
   bool netErrorMet_ = false;
   bool fileErrorReported_ = false;
-  std::array<bool, 12> visible_{};
 };
 
 }  // namespace zellnetz

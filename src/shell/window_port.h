@@ -1,26 +1,32 @@
+// What the program needs from its window, and the names of the command texts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "net/file_error.h"
 
 namespace zellnetz {
 
-// The eleven command texts of the window, numbered as the window lays them
-// out (StaticText1 … StaticText11).
+// The eleven command texts of the window, in the order of their places in
+// the edition's layout; the window knows them as StaticText1 … StaticText11.
 enum class CommandText {
-  SingleStep = 1,    // "Space=Einzelzyklen"
-  Dump = 2,          // "Zustandsausgabe"
-  Print = 3,         // "Druckausgabe"
-  OpenLog = 4,       // "Logfile öffnen"
-  CloseLog = 5,      // "Logfile schließen"
-  LogBusy = 6,       // "Logausgabe", over "Logfile öffnen" while the log is open
-  PrintBusy = 7,     // 23 hyphens over "Druckausgabe"
-  DumpBusy = 8,      // 28 hyphens over "Zustandsausgabe"
-  Restart = 9,       // "Neustart"
-  RestartBusy = 10,  // 14 hyphens over "Neustart"
-  RunUntilStop = 11  // "Simulation bis Stop"
+  SingleStep,    // "Space=Einzelzyklen"
+  Dump,          // "Zustandsausgabe"
+  Print,         // "Druckausgabe"
+  OpenLog,       // "Logfile öffnen"
+  CloseLog,      // "Logfile schließen"
+  LogBusy,       // "Logausgabe", over "Logfile öffnen" while the log is open
+  PrintBusy,     // 23 hyphens over "Druckausgabe"
+  DumpBusy,      // 28 hyphens over "Zustandsausgabe"
+  Restart,       // "Neustart"
+  RestartBusy,   // 14 hyphens over "Neustart"
+  RunUntilStop,  // "Simulation bis Stop"
 };
+inline constexpr std::size_t kCommandTextCount = 11;
+
+// The window's number of the text, 1 … 11.
+constexpr int staticTextNumber(CommandText text) { return static_cast<int>(text) + 1; }
 
 enum class Pointer { Default, HourGlass, HandPoint };
 

@@ -1,3 +1,4 @@
+// The colours of the program: the classic 16-colour palette as 0xRRGGBB.
 #pragma once
 
 #include <cstdint>
@@ -13,5 +14,6 @@ inline constexpr Colour clRed = 0xFF0000;
 inline constexpr Colour clLime = 0x00FF00;
 inline constexpr Colour clBlue = 0x0000FF;
 inline constexpr Colour clYellow = 0xFFFF00;
+inline constexpr Colour clSilver = 0xC0C0C0;
 
 }  // namespace zellnetz

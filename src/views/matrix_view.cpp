@@ -1,4 +1,6 @@
+// The matrix view: every placed cell as a coloured block.
 #include "views/matrix_view.h"
+#include "views/coordinates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +12,12 @@ namespace zellnetz {
 namespace {
 
 // Block corners are computed in 64 bits from a grid position and a block
-// size that both come from outside, then clamped: a coordinate this far off
-// the window draws the same visible pixels as the exact one, and the int
-// conversion stays defined.
-constexpr std::int64_t kCoordLimit = std::int64_t{1} << 24;
-
-int coord(std::int64_t value) {
-  return static_cast<int>(std::clamp(value, -kCoordLimit, kCoordLimit));
-}
-
+// size that both come from outside, then clamped: blocks and their edges
+// are upright, so a clamped corner draws the same visible pixels as the
+// exact one.
 // Pixel position of grid column `units` and grid row `units` below the top.
-int gridX(std::int64_t units, std::int32_t s) { return coord(units * s); }
-int gridY(std::int64_t units, std::int32_t s) { return coord(units * s + netViewTop); }
+int gridX(std::int64_t units, std::int32_t s) { return clampedPosition(units * s); }
+int gridY(std::int64_t units, std::int32_t s) { return clampedPosition(units * s + netViewTop); }
 
 struct BlockRect {
   int left;    // k·s + 1
@@ -33,8 +29,8 @@ struct BlockRect {
 BlockRect interiorOf(const Cell& cell, std::int32_t s) {
   const std::int64_t k = cell.col;
   const std::int64_t r = cell.row;
-  return {coord(k * s + 1), coord((k + 1) * s + 1), coord(r * s + netViewTop + 1),
-          coord((r + 3) * s + netViewTop)};
+  return {clampedPosition(k * s + 1), clampedPosition((k + 1) * s + 1),
+          clampedPosition(r * s + netViewTop + 1), clampedPosition((r + 3) * s + netViewTop)};
 }
 
 void setPenAndBrush(Canvas& canvas, Colour colour) {
@@ -65,7 +61,7 @@ void drawMatrixGridEdges(Canvas& canvas, const Cell& cell, std::int32_t s, bool 
   const int top = gridY(r, s);
   // The redraw on click ends the top edge one pixel earlier, so it leaves
   // the column of the next block's left edge alone.
-  const int topEnd = onClick ? gridX(k + 1, s) : coord((k + 1) * s + 1);
+  const int topEnd = onClick ? gridX(k + 1, s) : clampedPosition((k + 1) * s + 1);
   canvas.setPenColour(clBlack);
   canvas.moveTo(left, top);
   canvas.lineTo(topEnd, top);
@@ -83,8 +79,8 @@ void drawMatrixInterior(Canvas& canvas, const Cell& cell, std::int32_t s, Colour
 void drawMatrixRestingBlock(Canvas& canvas, const Cell& cell, std::int32_t s) {
   const BlockRect box = interiorOf(cell, s);
   const std::int64_t r = cell.row;
-  const int lowerTop = coord((r + 2) * s + netViewTop);
-  const int upperBottom = coord((r + 2) * s + netViewTop + 1);
+  const int lowerTop = clampedPosition((r + 2) * s + netViewTop);
+  const int upperBottom = clampedPosition((r + 2) * s + netViewTop + 1);
   const double q = limitedPotential(cell) + 2.0;
   // Truncated in floating point: a huge threshold has no int value.
   const double halfThreshold = std::trunc(cell.threshold / 2.0);

@@ -1,3 +1,4 @@
+// Drawing the net view and the glyphs of its cells and connections.
 #include "views/net_view.h"
 
 #include <cmath>
@@ -32,11 +33,10 @@ std::int32_t clampedLevel(double level, int radius) {
 bool samePlace(const Cell& a, const Cell& b) { return a.row == b.row && a.col == b.col; }
 
 // The connection's target, or null for a connection without one.
-const Cell* targetOf(const Net& net, const Connection& connection) {
-  if (connection.target < 0 || static_cast<std::size_t>(connection.target) >= net.cellCount()) {
-    return nullptr;
-  }
-  return &net.cells()[static_cast<std::size_t>(connection.target)];
+const Cell* targetOf(const Net& net, std::uint32_t connection) {
+  const std::int32_t target = net.targets()[connection];
+  if (target < 0 || static_cast<std::size_t>(target) >= net.cellCount()) return nullptr;
+  return &net.cell(static_cast<std::size_t>(target));
 }
 
 void drawSelfLoop(Canvas& canvas, const Cell& cell) {
@@ -58,12 +58,23 @@ void drawConnectionLine(Canvas& canvas, int cx, int cy, int mx, int my, int tx, 
 
 // How the connection pass shows weights: which weight and from which level.
 struct WeightDisplay {
-  bool initial;         // the start-up drawing: `weight`, from `drawnLevel`
-  bool currentWeights;  // option "V": `weight` in the repaint too
+  bool initial;         // the start-up drawing: the weight, from the drawn level
+  bool currentWeights;  // option "V": the weight in the repaint too
 };
 
-void drawConnection(Canvas& canvas, Connection& connection, const Cell& cell, const Cell& target,
-                    const Edition& edition, WeightDisplay display) {
+// One connection between two placed cells.
+struct ConnectionGlyph {
+  const Cell& cell;
+  const Cell& target;
+  double weight;
+  double initialWeight;
+  std::int32_t& drawnLevel;
+};
+
+void drawConnection(const ConnectionGlyph& glyph, const ViewSettings& view, WeightDisplay display) {
+  Canvas& canvas = view.canvas;
+  const Cell& cell = glyph.cell;
+  const Cell& target = glyph.target;
   if (samePlace(cell, target)) {
     drawSelfLoop(canvas, cell);
     return;
@@ -75,27 +86,31 @@ void drawConnection(Canvas& canvas, Connection& connection, const Cell& cell, co
   const int mx = connectionMidpoint(cx, tx);
   const int my = connectionMidpoint(cy, ty);
   drawConnectionLine(canvas, cx, cy, mx, my, tx, ty);
-  if (!(connection.weight >= 0)) {
-    drawNegativeWeightMark(canvas, mx, my, edition);
+  if (!(glyph.weight >= 0)) {
+    drawNegativeWeightMark(canvas, mx, my, view.edition);
     return;
   }
   const bool showCurrent = display.initial || display.currentWeights;
-  const double shown = showCurrent ? connection.weight : connection.initialWeight;
+  const double shown = showCurrent ? glyph.weight : glyph.initialWeight;
   const std::int32_t level = weightLevel(shown, target);
-  drawWeightGlyph(canvas, mx, my, display.initial ? connection.drawnLevel : 0, level);
-  connection.drawnLevel = level;
+  drawWeightGlyph(canvas, mx, my, display.initial ? glyph.drawnLevel : 0, level);
+  glyph.drawnLevel = level;
 }
 
 // Walks the cells with a row and their connections to targets with a row,
 // in list order; connections without a target are skipped.
-void connectionPass(Net& net, Canvas& canvas, const Edition& edition, WeightDisplay display) {
+void connectionPass(const Net& net, const ViewSettings& view, DrawnLevels& levels,
+                    WeightDisplay display) {
   for (std::size_t index = 0; index < net.cellCount(); ++index) {
-    const Cell& cell = net.cells()[index];
+    const Cell& cell = net.cell(index);
     if (cell.row == kUnsetInt) continue;
-    for (Connection& connection : net.outputs(index)) {
-      const Cell* target = targetOf(net, connection);
+    const ConnectionRange range = net.outputs(index);
+    for (std::uint32_t k = range.first; k < range.end; ++k) {
+      const Cell* target = targetOf(net, k);
       if (target == nullptr || target->row == kUnsetInt) continue;
-      drawConnection(canvas, connection, cell, *target, edition, display);
+      drawConnection(
+          {cell, *target, net.weights()[k], net.initialWeights()[k], levels.connections[k]}, view,
+          display);
     }
   }
 }
@@ -188,15 +203,21 @@ void drawWeightGlyph(Canvas& canvas, int mx, int my, std::int32_t fromLevel, std
   canvas.setPenColour(clBlack);
 }
 
+void redrawWeightFill(Canvas& canvas, int mx, int my, std::int32_t fromLevel,
+                      std::int32_t toLevel) {
+  fillLevel(canvas, mx, my, toLevel, kWeightFillRadius, fromLevel, clRed);
+}
+
 void drawNegativeWeightMark(Canvas& canvas, int mx, int my, const Edition& edition) {
   if (edition.bold) canvas.setFontBold(true);
   canvas.textOut(mx, my, "n");
 }
 
-void drawNetViewInitial(Net& net, const Options& options, const Edition& edition, Canvas& canvas) {
+void drawNetViewInitial(const Net& net, const ViewSettings& view, DrawnLevels& levels) {
+  const auto& [options, edition, canvas] = view;
   canvas.setPenColour(clBlack);
   const bool matrix = showsMatrix(options, edition);
-  if (!matrix) connectionPass(net, canvas, edition, {.initial = true, .currentWeights = true});
+  if (!matrix) connectionPass(net, view, levels, {.initial = true, .currentWeights = true});
   for (const Cell& cell : net.cells()) {
     if (cell.col == kUnsetInt) continue;
     if (matrix) {
@@ -208,13 +229,12 @@ void drawNetViewInitial(Net& net, const Options& options, const Edition& edition
   }
 }
 
-void drawNetView(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
-                 bool onClick) {
+void drawNetView(const Net& net, const ViewSettings& view, DrawnLevels& levels, bool onClick) {
+  const auto& [options, edition, canvas] = view;
   canvas.setPenColour(clBlack);
   const bool matrix = showsMatrix(options, edition);
   if (!matrix) {
-    connectionPass(net, canvas, edition,
-                   {.initial = false, .currentWeights = options.netViewWeights});
+    connectionPass(net, view, levels, {.initial = false, .currentWeights = options.netViewWeights});
   }
   for (const Cell& cell : net.cells()) {
     if (cell.col == kUnsetInt) continue;

@@ -1,3 +1,4 @@
+// The net view: cells as rings with their state, connections with weight glyphs.
 #pragma once
 
 #include <algorithm>
@@ -7,25 +8,14 @@
 #include "net/net.h"
 #include "net/options.h"
 #include "views/canvas.h"
+#include "views/coordinates.h"
+#include "views/drawn_levels.h"
 
 namespace zellnetz {
 
-// Layout of the net view. Positions far outside the window are held at the
-// ends of the int range, where everything drawn around them is clipped.
-inline int clampedPosition(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-inline int cellCentreX(const Cell& cell) {
-  return clampedPosition(std::int64_t{cell.col} * 8 + 10);
-}
-inline int cellCentreY(const Cell& cell) {
-  return clampedPosition(std::int64_t{cell.row} * 18 + 20);
-}
 // Top-left corner of the cell's label.
 int cellLabelX(const Cell& cell);
 int cellLabelY(const Cell& cell);
-// Midpoint of a connection between two centres, halved toward zero.
-inline int connectionMidpoint(int a, int b) { return clampedPosition((std::int64_t{a} + b) / 2); }
 
 // Potential level P and weight level W as drawn; both are clamped so that
 // any threshold, potential or weight can be shown (see net_view.cpp).
@@ -42,13 +32,15 @@ void drawFiringGlyph(Canvas& canvas, const Cell& cell);
 void drawRefractoryGlyph(Canvas& canvas, const Cell& cell);
 // Ring, then the fill from `fromLevel` to `toLevel` at the midpoint (mx, my).
 void drawWeightGlyph(Canvas& canvas, int mx, int my, std::int32_t fromLevel, std::int32_t toLevel);
+// The weight glyph's fill moved from one level to another, without its ring:
+// what a step changes of it.
+void redrawWeightFill(Canvas& canvas, int mx, int my, std::int32_t fromLevel, std::int32_t toLevel);
 void drawNegativeWeightMark(Canvas& canvas, int mx, int my, const Edition& edition);
 
 // The whole view at start-up (rings and labels, weight glyphs of `weight`).
-void drawNetViewInitial(Net& net, const Options& options, const Edition& edition, Canvas& canvas);
+void drawNetViewInitial(const Net& net, const ViewSettings& view, DrawnLevels& levels);
 // The whole view for a repaint or a redraw on click; `onClick` selects the
 // matrix view's shorter top edge.
-void drawNetView(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
-                 bool onClick);
+void drawNetView(const Net& net, const ViewSettings& view, DrawnLevels& levels, bool onClick);
 
 }  // namespace zellnetz

@@ -1,19 +1,16 @@
+// Circles, level fills and the command bar: the glyph primitives of every view.
 #include "views/primitives.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "views/coordinates.h"
 #include "views/integer_math.h"
 
 namespace zellnetz {
 
 namespace {
-
-int saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
 
 // Half-width of the chord of level i: Trunc(sqrt(r² - (r - i)²)), exact.
 // The caller keeps i within 0 … 2r, where the radicand is not negative.
@@ -25,16 +22,16 @@ int chordHalfWidth(std::int64_t r, std::int64_t i) {
 void drawChord(Canvas& canvas, int x, int y, int r, int level) {
   const int d = chordHalfWidth(r, level);
   if (d == 0) return;
-  const int row = saturate(std::int64_t{y} + r - level);
-  canvas.moveTo(saturate(std::int64_t{x} - d), row);
-  canvas.lineTo(saturate(std::int64_t{x} + d), row);
+  const int row = clampedPosition(std::int64_t{y} + r - level);
+  canvas.moveTo(clampedPosition(std::int64_t{x} - d), row);
+  canvas.lineTo(clampedPosition(std::int64_t{x} + d), row);
 }
 
 }  // namespace
 
 void drawCircle(Canvas& canvas, int x, int y, int r) {
-  canvas.ellipse(saturate(std::int64_t{x} - r), saturate(std::int64_t{y} - r),
-                 saturate(std::int64_t{x} + r), saturate(std::int64_t{y} + r));
+  canvas.ellipse(clampedPosition(std::int64_t{x} - r), clampedPosition(std::int64_t{y} - r),
+                 clampedPosition(std::int64_t{x} + r), clampedPosition(std::int64_t{y} + r));
 }
 
 // Levels outside 0 … 2r + 1 (a potential level above 29, a negative weight

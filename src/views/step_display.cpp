@@ -1,10 +1,13 @@
+// The display pass of a step, the step number and the whole-view redraws.
 #include "views/step_display.h"
 
-#include <cmath>
+#include <string>
 
+#include "net/wrapping.h"
+#include "views/colour.h"
+#include "views/log_records.h"
 #include "views/matrix_view.h"
 #include "views/net_view.h"
-#include "views/primitives.h"
 #include "views/trace_view.h"
 
 namespace zellnetz {
@@ -18,126 +21,178 @@ CellClass classify(const Cell& cell) {
   return cell.refractoryCount == cell.refractoryPeriod ? CellClass::Fired : CellClass::Refractory;
 }
 
-// Radius of the weight glyph's fill.
-constexpr int kWeightFillRadius = 6;
+// The step number sits this far above the bottom edge of the window.
+constexpr int kStepNumberAboveBottom = 80;
 
-// What the options draw during a step. With "m" and "v"/"V" together a
-// fired or refractory cell gets both its block and its net-view glyph, and
-// option "V" still draws the weight glyphs; only a resting cell is drawn in
-// one view, the matrix view.
-struct Views {
-  bool matrix;
-  bool net;
-  bool weights;
+// One display pass over the net. With "m" and "v"/"V" together a fired or
+// refractory cell gets both its block and its net-view glyph, and option
+// "V" still draws the weight glyphs; only a resting cell is drawn in one
+// view, the matrix view.
+class DisplayPass {
+ public:
+  DisplayPass(const Net& net, const ViewSettings& view, DrawnLevels& levels, TracePass trace)
+      : net_(net),
+        view_(view),
+        levels_(levels),
+        trace_(trace),
+        matrix_(view.options.matrixView && view.edition.hasMatrixView),
+        netView_(view.options.anyNetView()),
+        weights_(view.options.netViewWeights) {}
 
-  Views(const Options& options, const Edition& edition)
-      : matrix(options.matrixView && edition.hasMatrixView),
-        net(options.anyNetView()),
-        weights(options.netViewWeights) {}
+  FileStatus show(std::size_t index, std::int32_t timeStep) {
+    switch (classify(net_.cell(index))) {
+      case CellClass::Fired:
+        return showFired(index, timeStep);
+      case CellClass::Refractory:
+        return showRefractory(index);
+      case CellClass::Resting:
+        return showResting(index);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // Weight glyphs of the cell's outgoing connections whose level changed.
+  void drawChangedWeightGlyphs(std::size_t index) {
+    const Cell& cell = net_.cell(index);
+    if (cell.row == kUnsetInt) return;
+    const ConnectionRange range = net_.outputs(index);
+    for (std::uint32_t k = range.first; k < range.end; ++k) {
+      const std::int32_t targetIndex = net_.targets()[k];
+      if (targetIndex == kNoCell) continue;
+      const Cell& target = net_.cell(static_cast<std::size_t>(targetIndex));
+      if (target.col == kUnsetInt) continue;
+      if (target.row == cell.row && target.col == cell.col) continue;
+      const double weight = net_.weights()[k];
+      if (!(weight >= 0)) continue;
+      const std::int32_t level = weightLevel(weight, target);
+      std::int32_t& drawn = levels_.connections[k];
+      if (level != drawn) {
+        redrawWeightFill(view_.canvas, connectionMidpoint(cellCentreX(cell), cellCentreX(target)),
+                         connectionMidpoint(cellCentreY(cell), cellCentreY(target)), drawn, level);
+      }
+      drawn = level;
+    }
+  }
+
+  FileStatus showFired(std::size_t index, std::int32_t timeStep) {
+    const Cell& cell = net_.cell(index);
+    if (weights_ && view_.edition.weightGlyphsForEveryClass) drawChangedWeightGlyphs(index);
+    const bool placed = cell.col != kUnsetInt;
+    if (netView_ && placed) drawFiringGlyph(view_.canvas, cell);
+    if (matrix_ && placed) {
+      drawMatrixInterior(view_.canvas, cell, view_.options.matrixBlockSize, clRed);
+    }
+    return traceFiredCell(cell, trace_, timeStep);
+  }
+
+  FileStatus showRefractory(std::size_t index) {
+    const Cell& cell = net_.cell(index);
+    if (weights_ && view_.edition.weightGlyphsForEveryClass) drawChangedWeightGlyphs(index);
+    const bool placed = cell.col != kUnsetInt;
+    if (netView_ && placed) drawRefractoryGlyph(view_.canvas, cell);
+    if (matrix_ && placed) {
+      drawMatrixInterior(view_.canvas, cell, view_.options.matrixBlockSize, clLime);
+    }
+    return traceRefractoryCell(cell, trace_);
+  }
+
+  FileStatus showResting(std::size_t index) {
+    const Cell& cell = net_.cell(index);
+    if (auto error = traceRestingCell(cell, trace_)) return error;
+    if (weights_) drawChangedWeightGlyphs(index);
+    if (!netView_ && !matrix_) return std::nullopt;
+
+    const std::int32_t level = potentialLevel(cell);
+    std::int32_t& drawn = levels_.cells[index];
+    if (cell.col != kUnsetInt) {
+      if (matrix_) {
+        drawMatrixRestingBlock(view_.canvas, cell, view_.options.matrixBlockSize);
+      } else {
+        drawRestingGlyph(view_.canvas, cell, drawn, level);
+        drawCellLabel(view_.canvas, cell, view_.edition);
+      }
+    }
+    drawn = level;
+    return std::nullopt;
+  }
+
+  const Net& net_;
+  const ViewSettings& view_;
+  DrawnLevels& levels_;
+  TracePass trace_;
+  bool matrix_;
+  bool netView_;
+  bool weights_;
 };
-
-// Centre of a grid position in the net view, in 64 bits: rows and columns
-// come from the net file and may be far off the window.
-std::int64_t centreX(const Cell& cell) { return std::int64_t{cell.col} * 8 + 10; }
-std::int64_t centreY(const Cell& cell) { return std::int64_t{cell.row} * 18 + netViewTop; }
-
-// Midpoints far outside the window are clamped; a radius-6 glyph there is
-// off the window either way.
-int midpoint(std::int64_t a, std::int64_t b) {
-  constexpr double kLimit = double{1 << 24};
-  const double mid = std::trunc(static_cast<double>(a + b) / 2.0);
-  return static_cast<int>(mid < -kLimit ? -kLimit : mid > kLimit ? kLimit : mid);
-}
-
-// Weight glyphs of the cell's outgoing connections whose level changed.
-void drawChangedWeightGlyphs(Net& net, std::size_t index, Canvas& canvas) {
-  const Cell& cell = net.cells()[index];
-  if (cell.row == kUnsetInt) return;
-  for (Connection& connection : net.outputsForDrawing(index)) {
-    if (connection.target == kNoCell) continue;
-    const Cell& target = net.cells()[static_cast<std::size_t>(connection.target)];
-    if (target.col == kUnsetInt) continue;
-    if (target.row == cell.row && target.col == cell.col) continue;
-    if (!(connection.weight >= 0)) continue;
-    const std::int32_t level = weightLevel(connection.weight, target);
-    if (level != connection.drawnLevel) {
-      fillLevel(canvas, midpoint(centreX(cell), centreX(target)),
-                midpoint(centreY(cell), centreY(target)), level, kWeightFillRadius,
-                connection.drawnLevel, clRed);
-    }
-    connection.drawnLevel = level;
-  }
-}
-
-FileStatus showFired(Net& net, std::size_t index, const Options& options, const Edition& edition,
-                     const Views& views, Canvas& canvas, TraceState& trace, LogState& log,
-                     std::int32_t timeStep) {
-  const Cell& cell = net.cells()[index];
-  if (views.weights && edition.weightGlyphsForEveryClass) {
-    drawChangedWeightGlyphs(net, index, canvas);
-  }
-  const bool placed = cell.col != kUnsetInt;
-  if (views.net && placed) drawFiringGlyph(canvas, cell);
-  if (views.matrix && placed) drawMatrixInterior(canvas, cell, options.matrixBlockSize, clRed);
-  return traceFiredCell(cell, options, edition, canvas, trace, log, timeStep);
-}
-
-FileStatus showRefractory(Net& net, std::size_t index, const Options& options,
-                          const Edition& edition, const Views& views, Canvas& canvas,
-                          TraceState& trace, LogState& log) {
-  const Cell& cell = net.cells()[index];
-  if (views.weights && edition.weightGlyphsForEveryClass) {
-    drawChangedWeightGlyphs(net, index, canvas);
-  }
-  const bool placed = cell.col != kUnsetInt;
-  if (views.net && placed) drawRefractoryGlyph(canvas, cell);
-  if (views.matrix && placed) drawMatrixInterior(canvas, cell, options.matrixBlockSize, clLime);
-  return traceRefractoryCell(cell, options, edition, canvas, trace, log);
-}
-
-FileStatus showResting(Net& net, std::size_t index, const Options& options, const Edition& edition,
-                       const Views& views, Canvas& canvas, TraceState& trace, LogState& log) {
-  Cell& cell = net.cells()[index];
-  if (auto error = traceRestingCell(cell, options, edition, canvas, trace, log)) return error;
-  if (views.weights) drawChangedWeightGlyphs(net, index, canvas);
-  if (!views.net && !views.matrix) return std::nullopt;
-
-  const std::int32_t level = potentialLevel(cell);
-  if (cell.col != kUnsetInt) {
-    if (views.matrix) {
-      drawMatrixRestingBlock(canvas, cell, options.matrixBlockSize);
-    } else {
-      drawRestingGlyph(canvas, cell, cell.drawnLevel, level);
-      drawCellLabel(canvas, cell, edition);
-    }
-  }
-  cell.drawnLevel = level;
-  return std::nullopt;
-}
 
 }  // namespace
 
-FileStatus showStep(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
-                    TraceState& trace, LogState& log, std::int32_t timeStep) {
-  const Views views(options, edition);
-  trace.cellIndex = 1;
+StepDisplay::StepDisplay(const Options& options, const Edition& edition, Canvas& canvas)
+    : options_(options), edition_(edition), canvas_(canvas) {}
+
+FileStatus StepDisplay::beginStep(const Net& net, std::int32_t timeStep) {
+  // The log row and the trace row of the previous step end before this
+  // step's states are shown; the spike list keeps neither.
+  if (options_.spikeList) return std::nullopt;
+  if (log_.records().writing()) {
+    if (auto error = beginLogRow(log_.records())) return error;
+  }
+  return beginTraceRow(net, {options_, edition_, canvas_, trace_, log_.records()}, timeStep);
+}
+
+void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint32_t> cells) {
+  if (!options_.anyNetView()) return;
+  for (const std::uint32_t index : cells) {
+    const Cell& cell = net.cell(index);
+    if (cell.col == kUnsetInt) continue;
+    // The ring wipes the state glyph; the display pass of the same step
+    // fills it again from level 0.
+    canvas_.setPenColour(clBlack);
+    drawCellRing(canvas_, cell);
+    drawCellLabel(canvas_, cell, edition_);
+    levels_.cells[index] = 0;
+  }
+}
+
+FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
+                    std::int32_t timeStep) {
+  const ViewSettings settings{pass.options, pass.edition, pass.canvas};
+  DisplayPass display(net, settings, levels, pass);
+  pass.trace.cellIndex = 1;
   for (std::size_t index = 0; index < net.cellCount(); ++index) {
-    FileStatus status;
-    switch (classify(net.cells()[index])) {
-      case CellClass::Fired:
-        status = showFired(net, index, options, edition, views, canvas, trace, log, timeStep);
-        break;
-      case CellClass::Refractory:
-        status = showRefractory(net, index, options, edition, views, canvas, trace, log);
-        break;
-      case CellClass::Resting:
-        status = showResting(net, index, options, edition, views, canvas, trace, log);
-        break;
-    }
-    if (status) return status;
-    trace.cellIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(trace.cellIndex) + 1u);
+    if (auto error = display.show(index, timeStep)) return error;
+    pass.trace.cellIndex = wrappingAdd(pass.trace.cellIndex, 1);
   }
   return std::nullopt;
+}
+
+FileStatus StepDisplay::showStep(const Net& net, std::int32_t timeStep) {
+  return zellnetz::showStep(net, {options_, edition_, canvas_, trace_, log_.records()}, levels_,
+                            timeStep);
+}
+
+// After the view was redrawn, the old number is first painted over in white
+// (the brush is white and solid, so the text box wipes it as well).
+void StepDisplay::showStepNumber(std::int32_t timeStep) {
+  const std::string number = std::to_string(timeStep);
+  if (counterStale_) {
+    canvas_.setFontColour(clWhite);
+    if (edition_.bold) canvas_.setFontBold(true);
+    canvas_.textOut(1, counterY_, number);
+    canvas_.setFontColour(clBlack);
+    counterStale_ = false;
+  }
+  if (edition_.bold) canvas_.setFontBold(true);
+  counterY_ = canvas_.height() - kStepNumberAboveBottom;
+  canvas_.textOut(1, counterY_, number);
+}
+
+void StepDisplay::drawInitialView(const Net& net) { drawNetViewInitial(net, view(), levels_); }
+
+void StepDisplay::redrawView(const Net& net, bool onClick) {
+  drawNetView(net, view(), levels_, onClick);
+  counterStale_ = true;
 }
 
 }  // namespace zellnetz

@@ -1,19 +1,74 @@
+// The display of a step: what the window shows of each cell, and the step number.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "net/edition.h"
 #include "net/file_error.h"
 #include "net/net.h"
 #include "net/options.h"
 #include "views/canvas.h"
+#include "views/drawn_levels.h"
+#include "views/log.h"
 #include "views/trace_state.h"
+#include "views/trace_view.h"
 
 namespace zellnetz {
 
-// Shows every cell's state in the selected views and writes its log record.
-[[nodiscard]] FileStatus showStep(Net& net, const Options& options, const Edition& edition,
-                                  Canvas& canvas, TraceState& trace, LogState& log,
+// The display pass over explicit state: every cell's state in the views
+// that `pass` selects, against the levels drawn before, and the log records.
+[[nodiscard]] FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
                                   std::int32_t timeStep);
+
+// Draws the net and its steps on the canvas in the views the options
+// select, and writes the log records. It owns what the drawing remembers
+// between steps: the drawn levels, the trace rows, the place of the step
+// number, and the log.
+class StepDisplay {
+ public:
+  // `options` are read anew at every step: a restart may change them.
+  StepDisplay(const Options& options, const Edition& edition, Canvas& canvas);
+
+  // A newly loaded net: every drawn level back to 0.
+  void netLoaded(const Net& net) { levels_.reset(net); }
+
+  // Before the cell walk: the log row and the trace row of the step begin.
+  [[nodiscard]] FileStatus beginStep(const Net& net, std::int32_t timeStep);
+  // After the cell walk: the glyphs of cells whose refractory time ended are
+  // wiped to an empty ring (cells by list index, in walk order).
+  void clearEndedRefractory(const Net& net, std::span<const std::uint32_t> cells);
+  // The display pass: every cell's state in the selected views and the log.
+  [[nodiscard]] FileStatus showStep(const Net& net, std::int32_t timeStep);
+  // The step number near the bottom edge, the old one painted over first
+  // when the view was redrawn.
+  void showStepNumber(std::int32_t timeStep);
+
+  // The net or matrix view drawn whole: at start-up, and on a repaint or a
+  // click (`onClick`), after which the step number is painted over anew.
+  void drawInitialView(const Net& net);
+  void redrawView(const Net& net, bool onClick);
+
+  TraceState& trace() { return trace_; }
+  Log& log() { return log_; }
+  const Log& log() const { return log_; }
+  const DrawnLevels& levels() const { return levels_; }
+  // Where the step number was last drawn, and whether a redraw of the view
+  // asks for it to be painted over first.
+  std::int32_t stepNumberY() const { return counterY_; }
+  bool stepNumberStale() const { return counterStale_; }
+
+ private:
+  ViewSettings view() const { return {options_, edition_, canvas_}; }
+
+  const Options& options_;
+  const Edition& edition_;
+  Canvas& canvas_;
+  DrawnLevels levels_;
+  TraceState trace_;
+  Log log_;
+  std::int32_t counterY_ = 0;
+  bool counterStale_ = false;
+};
 
 }  // namespace zellnetz

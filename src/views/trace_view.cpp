@@ -1,9 +1,12 @@
+// The trace views: table of potentials, graph and spike list, one row per step.
 #include "views/trace_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "net/wrapping.h"
+#include "views/coordinates.h"
 #include "views/log_records.h"
 #include "views/right_aligned.h"
 
@@ -32,20 +35,6 @@ constexpr double kBarScale = 9.0;
 constexpr int kTableStepWidth = 6;
 constexpr int kSpikeListNameX = 75;
 constexpr std::string_view kSpikeListGap = "            ";
-
-// Entry columns advance without bound in the graph beside the spike list
-// (no row start resets them), so the counters wrap like 32-bit integers.
-std::int32_t wrappingAdd(std::int32_t value, std::int64_t delta) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                   static_cast<std::uint32_t>(delta));
-}
-
-// A coordinate for the canvas; far outside the window it is clamped, which
-// leaves the visible pixels of horizontal lines and points unchanged.
-constexpr std::int64_t kCoordLimit = std::int64_t{1} << 24;
-int coord(std::int64_t value) {
-  return static_cast<int>(std::clamp(value, -kCoordLimit, kCoordLimit));
-}
 
 // The next row of the table or spike list. A window too low for any row
 // (no room below row 20) keeps every row at 20 instead of taking a modulus
@@ -87,8 +76,8 @@ int windowSize(const Options& options, const Edition& edition) {
 }
 
 // The names of the trace window, logged as the header line when one is due.
-FileStatus drawHeaderNames(const Net& net, const Options& options, const Edition& edition,
-                           Canvas& canvas, TraceState& trace, LogState& log) {
+FileStatus drawHeaderNames(const Net& net, const TracePass& pass) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   for (const Cell& cell : net.cells()) {
     if (inTraceWindow(options, edition, trace.cellIndex)) {
       selectBold(canvas, edition);
@@ -103,8 +92,8 @@ FileStatus drawHeaderNames(const Net& net, const Options& options, const Edition
 
 // The band below the current row: the old header wiped, a black line, the
 // names of the trace window beneath it.
-FileStatus drawHeader(const Net& net, const Options& options, const Edition& edition,
-                      Canvas& canvas, TraceState& trace, LogState& log) {
+FileStatus drawHeader(const Net& net, const TracePass& pass) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   const bool graph = options.anyGraph();
   const int row = trace.traceRow;
   canvas.setPenColour(clWhite);
@@ -124,7 +113,7 @@ FileStatus drawHeader(const Net& net, const Options& options, const Edition& edi
     trace.traceCol = wrappingAdd(trace.traceCol, kTableFirstColumn);
     trace.headerCol = wrappingAdd(trace.headerCol, kTableFirstName);
   }
-  if (auto error = drawHeaderNames(net, options, edition, canvas, trace, log)) return error;
+  if (auto error = drawHeaderNames(net, pass)) return error;
   trace.traceRow = wrappingAdd(trace.traceRow, graph ? -2 : -kTableRowHeight);
   return std::nullopt;
 }
@@ -146,19 +135,21 @@ FileStatus drawStepNumber(const Edition& edition, Canvas& canvas, TraceState& tr
 // so the visible part of the bar is exactly that of the true length.
 void drawBar(Canvas& canvas, const Cell& cell, const TraceState& trace, double units) {
   const double length = kBarScale / cell.threshold * units;
-  constexpr double kLimit = static_cast<double>(kCoordLimit);
+  // Far wider than any window, and within the int range.
+  constexpr double kLimit = double{1 << 30};
   const double bounded = std::isnan(length) ? 0.0 : std::clamp(length, -kLimit, kLimit);
   const std::int64_t start = std::int64_t{trace.traceCol} + kGraphDotOffset;
-  canvas.moveTo(coord(start), trace.traceRow);
+  canvas.moveTo(clampedPosition(start), trace.traceRow);
   canvas.setPenColour(clBlue);
-  canvas.lineTo(coord(start + static_cast<std::int64_t>(bounded)), trace.traceRow);
+  canvas.lineTo(clampedPosition(start + static_cast<std::int64_t>(bounded)), trace.traceRow);
 }
 
 // The dot of a cell that did not fire, after its bar with option "G".
-void drawGraphMark(const Cell& cell, const Options& options, const Edition& edition, Canvas& canvas,
-                   TraceState& trace, double barUnits) {
+void drawGraphMark(const Cell& cell, const TracePass& pass, double barUnits) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   if (options.graphBars) drawBar(canvas, cell, trace, barUnits);
-  canvas.setPixel(coord(std::int64_t{trace.traceCol} + kGraphDotOffset), trace.traceRow, clBlack);
+  canvas.setPixel(clampedPosition(std::int64_t{trace.traceCol} + kGraphDotOffset), trace.traceRow,
+                  clBlack);
   trace.traceCol = wrappingAdd(trace.traceCol, edition.columnStep);
 }
 
@@ -175,12 +166,12 @@ void drawGraphFiredMark(const Edition& edition, Canvas& canvas, TraceState& trac
 void drawTableText(const Edition& edition, Canvas& canvas, TraceState& trace,
                    std::string_view text) {
   selectBold(canvas, edition);
-  canvas.textOut(coord(std::int64_t{trace.traceCol} + 5), trace.traceRow, text);
+  canvas.textOut(clampedPosition(std::int64_t{trace.traceCol} + 5), trace.traceRow, text);
   trace.traceCol = wrappingAdd(trace.traceCol, edition.columnStep);
 }
 
-FileStatus drawTableFiredMark(const Edition& edition, Canvas& canvas, TraceState& trace,
-                              LogState& log) {
+FileStatus drawTableFiredMark(const TracePass& pass) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   trace.traceCol = wrappingAdd(trace.traceCol, 5);
   if (auto error = logFiredRecord(log, edition)) return error;
   selectBold(canvas, edition);
@@ -190,8 +181,8 @@ FileStatus drawTableFiredMark(const Edition& edition, Canvas& canvas, TraceState
 }
 
 // A new row of the spike list under a fresh column heading.
-FileStatus drawSpikeListEntry(const Cell& cell, const Edition& edition, Canvas& canvas,
-                              TraceState& trace, LogState& log, std::int32_t timeStep) {
+FileStatus drawSpikeListEntry(const Cell& cell, const TracePass& pass, std::int32_t timeStep) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   trace.traceRow = nextTableRow(trace.traceRow, canvas.height());
   const int row = trace.traceRow;
   wipe(canvas, row - 2, row + 22);
@@ -218,8 +209,8 @@ bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t 
   return first <= position && position < first + windowSize(options, edition);
 }
 
-FileStatus beginTraceRow(const Net& net, const Options& options, const Edition& edition,
-                         Canvas& canvas, TraceState& trace, LogState& log, std::int32_t timeStep) {
+FileStatus beginTraceRow(const Net& net, const TracePass& pass, std::int32_t timeStep) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   if (options.spikeList) return std::nullopt;
   if (trace.headerRowsLeft == 0) {
     trace.traceRow = options.anyGraph() ? nextGraphRow(trace.traceRow, canvas.height())
@@ -231,28 +222,28 @@ FileStatus beginTraceRow(const Net& net, const Options& options, const Edition& 
   trace.traceCol = 1;
   if (options.drawsNet() || trace.headerRowsLeft != options.graphGroup) return std::nullopt;
 
-  if (auto error = drawHeader(net, options, edition, canvas, trace, log)) return error;
+  if (auto error = drawHeader(net, pass)) return error;
   if (options.tableView()) return drawStepNumber(edition, canvas, trace, log, timeStep);
   return std::nullopt;
 }
 
-FileStatus traceFiredCell(const Cell& cell, const Options& options, const Edition& edition,
-                          Canvas& canvas, TraceState& trace, LogState& log, std::int32_t timeStep) {
+FileStatus traceFiredCell(const Cell& cell, const TracePass& pass, std::int32_t timeStep) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   const bool shown = inTraceWindow(options, edition, trace.cellIndex);
   if (options.anyGraph() && shown) drawGraphFiredMark(edition, canvas, trace);
   if (options.tableView() && shown) {
-    if (auto error = drawTableFiredMark(edition, canvas, trace, log)) return error;
+    if (auto error = drawTableFiredMark(pass)) return error;
   }
   if (options.spikeList) {
-    return drawSpikeListEntry(cell, edition, canvas, trace, log, timeStep);
+    return drawSpikeListEntry(cell, pass, timeStep);
   }
   return std::nullopt;
 }
 
-FileStatus traceRefractoryCell(const Cell& cell, const Options& options, const Edition& edition,
-                               Canvas& canvas, TraceState& trace, LogState& log) {
+FileStatus traceRefractoryCell(const Cell& cell, const TracePass& pass) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   if (!inTraceWindow(options, edition, trace.cellIndex)) return std::nullopt;
-  if (options.anyGraph()) drawGraphMark(cell, options, edition, canvas, trace, cell.potential);
+  if (options.anyGraph()) drawGraphMark(cell, pass, cell.potential);
   if (options.tableView()) {
     if (auto error = logRefractoryRecord(log, edition)) return error;
     drawTableText(edition, canvas, trace, edition.tableRefractoryText);
@@ -260,11 +251,11 @@ FileStatus traceRefractoryCell(const Cell& cell, const Options& options, const E
   return std::nullopt;
 }
 
-FileStatus traceRestingCell(const Cell& cell, const Options& options, const Edition& edition,
-                            Canvas& canvas, TraceState& trace, LogState& log) {
+FileStatus traceRestingCell(const Cell& cell, const TracePass& pass) {
+  const auto& [options, edition, canvas, trace, log] = pass;
   if (!inTraceWindow(options, edition, trace.cellIndex)) return std::nullopt;
   if (options.anyGraph()) {
-    drawGraphMark(cell, options, edition, canvas, trace, cell.potential + 10.0);
+    drawGraphMark(cell, pass, cell.potential + 10.0);
   }
   if (options.tableView()) {
     const RightAligned value = RightAligned::integerPart(cell.potential, edition.tableValueWidth);

@@ -1,3 +1,4 @@
+// The trace views' entry points: a row begins, a cell is traced.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,21 @@ namespace zellnetz {
 // (options "g", "G") and the spike list ("k"), written one row per step
 // down the window and wrapping to the top. Their texts also go to the log.
 
+// Where a trace entry goes: the selected views on the canvas, the row and
+// column state, and the log records.
+struct TracePass {
+  const Options& options;
+  const Edition& edition;
+  Canvas& canvas;
+  TraceState& trace;
+  LogState& log;
+};
+
 // Moves the trace row on at the start of a step and draws the header of
 // cell names (and in the table view the step number), logging them. The
 // step sequence calls it only without option "k".
-[[nodiscard]] FileStatus beginTraceRow(const Net& net, const Options& options,
-                                       const Edition& edition, Canvas& canvas, TraceState& trace,
-                                       LogState& log, std::int32_t timeStep);
+[[nodiscard]] FileStatus beginTraceRow(const Net& net, const TracePass& pass,
+                                       std::int32_t timeStep);
 
 // Whether the cell at list position `position` (from 1) is shown in the
 // table or graph.
@@ -30,14 +40,9 @@ bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t 
 // The trace entries of the cell at list position trace.cellIndex, by the
 // cell's state in this step. Each draws what the selected views show of it
 // and writes its log record.
-[[nodiscard]] FileStatus traceFiredCell(const Cell& cell, const Options& options,
-                                        const Edition& edition, Canvas& canvas, TraceState& trace,
-                                        LogState& log, std::int32_t timeStep);
-[[nodiscard]] FileStatus traceRefractoryCell(const Cell& cell, const Options& options,
-                                             const Edition& edition, Canvas& canvas,
-                                             TraceState& trace, LogState& log);
-[[nodiscard]] FileStatus traceRestingCell(const Cell& cell, const Options& options,
-                                          const Edition& edition, Canvas& canvas, TraceState& trace,
-                                          LogState& log);
+[[nodiscard]] FileStatus traceFiredCell(const Cell& cell, const TracePass& pass,
+                                        std::int32_t timeStep);
+[[nodiscard]] FileStatus traceRefractoryCell(const Cell& cell, const TracePass& pass);
+[[nodiscard]] FileStatus traceRestingCell(const Cell& cell, const TracePass& pass);
 
 }  // namespace zellnetz

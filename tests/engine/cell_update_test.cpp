@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "net/edition.h"
-#include "net/options.h"
 #include "small_nets.h"
 #include "support/test_support.h"
-#include "views/canvas.h"
-#include "views/colour.h"
-#include "views/primitives.h"
 
 namespace zellnetz {
 namespace {
@@ -24,8 +20,8 @@ using testing::quietCell;
 
 class CellUpdate : public ::testing::Test {
  protected:
-  void step(Net& net, std::int32_t timeStep = 0, const Edition& edition = Edition::full()) {
-    updateCells(net, options, edition, canvas, timeStep);
+  void step(Net& net, std::int32_t timeStep = 0) {
+    updateCells(net, StepSchedule(net), timeStep, report);
   }
 
   // A owns a connection to B; B learns (negative step) and is refractory
@@ -45,13 +41,12 @@ class CellUpdate : public ::testing::Test {
     std::vector<bool> recent;
     for (std::int32_t t = 1; t <= 2; ++t) {
       step(net, t);
-      recent.push_back(net.outputs(owner)[0].recent);
+      recent.push_back(net.outputList(owner)[0].recent);
     }
     return recent;
   }
 
-  Options options;
-  Canvas canvas{200, 200, testing::testFont()};
+  StepReport report;
 };
 
 TEST_F(CellUpdate, FiresWhenThePotentialReachesTheThresholdEvenWhileRefractory) {
@@ -82,11 +77,11 @@ TEST_F(CellUpdate, FiresWhenThePotentialReachesTheThresholdEvenWhileRefractory) 
     if (c.fires) {
       EXPECT_EQ(after.potential, 0.0) << label;
       EXPECT_EQ(after.refractoryCount, 2) << label;
-      EXPECT_EQ(net.outputs(0)[0].transit, 4) << label;
+      EXPECT_EQ(net.outputList(0)[0].transit, 4) << label;
     } else {
       EXPECT_EQ(after.potential, c.potential * 0.5) << label;
       EXPECT_EQ(after.refractoryCount, c.refractoryCount > 0 ? c.refractoryCount - 1 : 0) << label;
-      EXPECT_EQ(net.outputs(0)[0].transit, 0) << label;
+      EXPECT_EQ(net.outputList(0)[0].transit, 0) << label;
     }
   }
 }
@@ -174,8 +169,8 @@ TEST_F(CellUpdate, FiringStartsACountdownOfDelayPlusOneOnEveryConnection) {
     k.transit = c.transitBefore;
     Net net = netOf({cell, quietCell("B")}, {{k, connectionTo(0, 0.5, 2)}});
     step(net);
-    EXPECT_EQ(net.outputs(0)[0].transit, c.transit) << "delay " << c.delay;
-    EXPECT_EQ(net.outputs(0)[1].transit, 3) << "delay " << c.delay;
+    EXPECT_EQ(net.outputList(0)[0].transit, c.transit) << "delay " << c.delay;
+    EXPECT_EQ(net.outputList(0)[1].transit, 3) << "delay " << c.delay;
   }
 }
 
@@ -221,8 +216,8 @@ TEST_F(CellUpdate, WeightChangesEveryStepByTheTargetsRule) {
     k.recent = c.recentBefore;
     Net net = netOf({quietCell("A"), target}, {{k}, {}});
     step(net, c.timeStep);
-    EXPECT_EQ(net.outputs(0)[0].recent, c.recent) << c.what;
-    EXPECT_EQ(net.outputs(0)[0].weight, c.weight) << c.what;
+    EXPECT_EQ(net.outputList(0)[0].recent, c.recent) << c.what;
+    EXPECT_EQ(net.outputList(0)[0].weight, c.weight) << c.what;
   }
 }
 
@@ -245,72 +240,37 @@ TEST_F(CellUpdate, TargetWithoutRefractorinessRecomputesRecentEveryStep) {
   std::vector<bool> recent;
   for (std::int32_t t = 0; t < 5; ++t) {
     step(net, t);
-    recent.push_back(net.outputs(0)[0].recent);
+    recent.push_back(net.outputList(0)[0].recent);
   }
   EXPECT_EQ(recent, (std::vector<bool>{true, true, true, false, false}));
 }
 
-// The glyph is cleared exactly when the count reaches 0 by the countdown,
-// the net view is shown and the cell has a place.
-TEST_F(CellUpdate, ClearsTheGlyphWhenRefractorinessEnds) {
+// The report names a cell exactly when its count reaches 0 by the
+// countdown, in walk order.
+TEST_F(CellUpdate, ReportsTheCellsThatFiredAndThoseWhoseRefractoryTimeEnded) {
   struct Case {
     const char* what;
-    bool netView;
-    bool netViewWeights;
-    std::int32_t col;
     std::int32_t countBefore;
     double potential;
-    bool cleared;
+    bool fired;
+    bool ended;
   };
   const Case cases[] = {
-      {"option v, last refractory step", true, false, 5, 1, 0.0, true},
-      {"option V, last refractory step", false, true, 5, 1, 0.0, true},
-      {"no net view", false, false, 5, 1, 0.0, false},
-      {"no place", true, false, -1, 1, 0.0, false},
-      {"still refractory", true, false, 5, 2, 0.0, false},
-      {"fires with period 0", true, false, 5, 1, 1.0, false},
-      {"resting", true, false, 5, 0, 0.0, false},
-      {"unset period", true, false, 5, -1, 0.0, false},
+      {"last refractory step", 1, 0.0, false, true}, {"still refractory", 2, 0.0, false, false},
+      {"fires with period 0", 1, 1.0, true, false},  {"resting", 0, 0.0, false, false},
+      {"unset period", -1, 0.0, false, false},
   };
-  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
-    for (const Case& c : cases) {
-      Cell cell = quietCell("Zel");
-      cell.row = 3;
-      cell.col = c.col;
-      cell.refractoryCount = c.countBefore;
-      cell.potential = c.potential;
-      cell.drawnLevel = 7;
-      Net net = netOf({cell});
-      options.netView = c.netView;
-      options.netViewWeights = c.netViewWeights;
-
-      Canvas expected(200, 200, testing::testFont());
-      for (Canvas* surface : {&canvas, &expected}) {
-        surface->setBrushColour(clRed);
-        surface->setPenColour(clRed);
-        surface->rectangle(0, 0, 200, 200);
-        surface->setBrushColour(clWhite);
-        surface->setPenColour(clLime);
-        surface->setFontBold(false);
-      }
-      if (c.cleared) {
-        // Ring around (5 × 8 + 10, 3 × 18 + 20), label 2 pixels left per
-        // character of the name.
-        expected.setPenColour(clBlack);
-        drawCircle(expected, 50, 74, 16);
-        expected.setFontBold(edition->bold);
-        expected.textOut(40, 66, "Zel");
-      }
-
-      step(net, 0, *edition);
-      const std::string label = std::string(c.what) + ", " + std::string(edition->name);
-      EXPECT_EQ(net.cells()[0].drawnLevel, c.cleared ? 0 : 7) << label;
-      int differing = 0;
-      for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x) differing += canvas.getPixel(x, y) != expected.getPixel(x, y);
-      }
-      EXPECT_EQ(differing, 0) << label;
-    }
+  for (const Case& c : cases) {
+    Cell cell = quietCell("Zel");
+    cell.refractoryCount = c.countBefore;
+    cell.potential = c.potential;
+    Net net = netOf({quietCell("A"), cell});
+    step(net);
+    EXPECT_EQ(report.fired, c.fired ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{})
+        << c.what;
+    EXPECT_EQ(report.refractoryEnded,
+              c.ended ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{})
+        << c.what;
   }
 }
 

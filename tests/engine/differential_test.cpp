@@ -15,31 +15,46 @@
 #include "engine/input_reader.h"
 #include "engine/random.h"
 #include "engine/spike_transport.h"
+#include "engine/step_report.h"
+#include "engine/step_schedule.h"
 #include "net/edition.h"
 #include "net/options.h"
 #include "reference/random_net.h"
 #include "reference/reference_engine.h"
 #include "support/test_support.h"
-#include "views/canvas.h"
 
 namespace zellnetz {
 namespace {
 
 // The engine under test. A rewritten engine is checked by pointing these
 // calls at it; the rest of this file stays as it is.
-struct EngineUnderTest {
-  static void updateCells(Net& net, const Options& options, const Edition& edition, Canvas& canvas,
-                          std::int32_t timeStep) {
-    zellnetz::updateCells(net, options, edition, canvas, timeStep);
+class EngineUnderTest {
+ public:
+  explicit EngineUnderTest(const Net& net) : schedule_(net) {}
+
+  void updateCells(Net& net, std::int32_t timeStep) {
+    zellnetz::updateCells(net, schedule_, timeStep, report_);
   }
   static FileStatus readInputRecords(InputReader& input, Net& net, std::int32_t timeStep,
                                      bool& stopFlag) {
     return input.readInputRecords(net, timeStep, stopFlag);
   }
-  static void deliverSpikes(Net& net, std::int32_t timeStep, std::int32_t transport, Random& random,
-                            const Edition& edition) {
-    zellnetz::deliverSpikes(net, timeStep, transport, random, edition);
+  static void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
+    zellnetz::deliverSpikes(net, step, random);
   }
+  // Placed cells whose refractory time ended in the last walk: the net view
+  // wipes their glyphs.
+  std::vector<std::int32_t> clearedGlyphs(const Net& net) const {
+    std::vector<std::int32_t> cleared;
+    for (const std::uint32_t index : report_.refractoryEnded) {
+      if (net.cell(index).col != -1) cleared.push_back(static_cast<std::int32_t>(index));
+    }
+    return cleared;
+  }
+
+ private:
+  StepSchedule schedule_;
+  StepReport report_;
 };
 
 // Collects the first difference between the engine's net and the model.
@@ -81,7 +96,6 @@ void compareCell(Comparison& c, const Cell& e, const reference::Cell& m) {
   c.real("decay", e.decay, m.decay);
   c.same("refractoryCount", e.refractoryCount, m.refractoryCount);
   c.real("potential", e.potential, m.potential);
-  c.same("drawnLevel", e.drawnLevel, m.drawnLevel);
   c.real("plasticity", e.plasticity, m.plasticity);
   c.real("plasticityBase", e.plasticityBase, m.plasticityBase);
   c.real("plasticityRate", e.plasticityRate, m.plasticityRate);
@@ -105,10 +119,18 @@ void compareConnection(Comparison& c, const reference::World& world, const Conne
   c.real("weightFactor", e.weightFactor, m.weightFactor);
   c.real("maxWeight", e.maxWeight, m.maxWeight);
   c.real("learnIncrement", e.learnIncrement, m.learnIncrement);
-  c.same("drawnLevel", e.drawnLevel, m.drawnLevel);
   c.same("lastArrival", e.lastArrival, m.lastArrival);
   c.same("window", e.window, m.window);
   c.same("recent", e.recent, m.recent);
+}
+
+std::string compareClearedGlyphs(const std::vector<std::int32_t>& engine,
+                                 const reference::World& world) {
+  std::vector<std::int32_t> model;
+  for (const reference::Cell* cell : world.clearedGlyphs) {
+    model.push_back(listPosition(world, cell));
+  }
+  return engine == model ? "" : "the cleared glyphs differ";
 }
 
 std::string compareNets(const Net& net, const reference::World& world, std::uint32_t seed) {
@@ -119,7 +141,7 @@ std::string compareNets(const Net& net, const reference::World& world, std::uint
     c.at("cell " + std::to_string(i));
     compareCell(c, net.cells()[i], *m);
     const reference::Connection* mk = m->outputs;
-    for (const Connection& e : net.outputs(i)) {
+    for (const Connection& e : net.outputList(i)) {
       if (mk == nullptr) return "the reference has fewer connections";
       compareConnection(c, world, e, *mk);
       mk = mk->next;
@@ -157,7 +179,6 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
   constexpr int kNets = 200;
   constexpr std::int32_t kSteps = 300;
   testing::TempDir dir;
-  Canvas canvas(900, 700, testing::testFont());
 
   for (int index = 0; index < kNets; ++index) {
     reference::RandomNetMaker maker(0x5eed0000u + static_cast<std::uint32_t>(index));
@@ -170,9 +191,6 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
     const std::string inputPath = (dir / ("input" + std::to_string(index) + ".txt")).string();
     testing::writeFile(inputPath, maker.makeInputFile(stimuli));
 
-    Options options;
-    options.netView = scenario.netView;
-    options.transport = scenario.transport;
     Random random(maker.seed());
 
     reference::World world(net);
@@ -182,6 +200,7 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
     world.resetsPlasticityOnArrival = scenario.edition->resetsPlasticityOnArrival;
     world.nameLength = static_cast<std::size_t>(scenario.edition->nameLength);
 
+    EngineUnderTest engine(net);
     InputReader input;
     ASSERT_FALSE(input.openInput(inputPath, *scenario.edition)) << "net " << index;
     const std::string context = "net " + std::to_string(index) + " (" +
@@ -190,10 +209,13 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
 
     for (std::int32_t step = 0; step < kSteps; ++step) {
       const std::int32_t t = reference::as32(static_cast<std::int64_t>(scenario.firstStep) + step);
-      EngineUnderTest::updateCells(net, options, *scenario.edition, canvas, t);
+      engine.updateCells(net, t);
+      const std::vector<std::int32_t> cleared =
+          scenario.netView ? engine.clearedGlyphs(net) : std::vector<std::int32_t>{};
       bool stopFlag = false;
       ASSERT_FALSE(EngineUnderTest::readInputRecords(input, net, t, stopFlag)) << context;
-      EngineUnderTest::deliverSpikes(net, t, scenario.transport, random, *scenario.edition);
+      EngineUnderTest::deliverSpikes(
+          net, {t, scenario.transport, scenario.edition->resetsPlasticityOnArrival}, random);
 
       world.timeStep = t;
       world.updateCells();
@@ -203,6 +225,7 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
 
       const std::string difference = compareNets(net, world, random.seed());
       ASSERT_EQ(difference, "") << context << ", step " << t;
+      ASSERT_EQ(compareClearedGlyphs(cleared, world), "") << context << ", step " << t;
     }
   }
 }

@@ -1,4 +1,6 @@
 #include "engine/spike_transport.h"
+#include "engine/step_report.h"
+#include "engine/step_schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include "net/options.h"
 #include "small_nets.h"
 #include "support/test_support.h"
-#include "views/canvas.h"
 
 namespace zellnetz {
 namespace {
@@ -60,8 +61,8 @@ TEST(SpikeTransport, ArrivalLearnsBoundsAndAddsTheWeight) {
     k.maxWeight = c.maxWeight;
     Net net = netOf({quietCell("A"), target}, {{k}, {}});
     Random random;
-    deliverSpikes(net, 7, 100, random, Edition::full());
-    const Connection& after = net.outputs(0)[0];
+    deliverSpikes(net, {7, 100, Edition::full().resetsPlasticityOnArrival}, random);
+    const Connection after = net.outputList(0)[0];
     EXPECT_EQ(after.transit, 0) << c.what;
     EXPECT_EQ(after.weight, c.weightAfter) << c.what;
     EXPECT_EQ(after.lastArrival, c.lastArrival) << c.what;
@@ -95,9 +96,9 @@ TEST(SpikeTransport, PlasticityResetOnArrivalOnlyInTheFullEdition) {
     first.maxWeight = second.maxWeight = 10.0;
     Net net = netOf({quietCell("A"), target, quietCell("C")}, {{first}, {}, {second}});
     Random random;
-    deliverSpikes(net, 0, 100, random, *c.edition);
-    EXPECT_EQ(net.outputs(0)[0].weight, 1.5) << c.edition->name;
-    EXPECT_EQ(net.outputs(2)[0].weight, c.secondWeight) << c.edition->name;
+    deliverSpikes(net, {0, 100, c.edition->resetsPlasticityOnArrival}, random);
+    EXPECT_EQ(net.outputList(0)[0].weight, 1.5) << c.edition->name;
+    EXPECT_EQ(net.outputList(2)[0].weight, c.secondWeight) << c.edition->name;
     EXPECT_EQ(net.cells()[1].plasticity, c.plasticity) << c.edition->name;
     EXPECT_EQ(net.cells()[1].potential, 1.5 + c.secondWeight) << c.edition->name;
   }
@@ -129,9 +130,9 @@ TEST(SpikeTransport, EveryCountdownDrawsAndStepsWhenTheDrawIsNotAboveP) {
     second.transit = c.second;
     Net net = netOf({quietCell("A"), quietCell("B")}, {{first, second}, {}});
     Random random;
-    deliverSpikes(net, 0, c.transport, random, Edition::full());
-    EXPECT_EQ(net.outputs(0)[0].transit, c.firstAfter) << "p " << c.transport;
-    EXPECT_EQ(net.outputs(0)[1].transit, c.secondAfter) << "p " << c.transport;
+    deliverSpikes(net, {0, c.transport, Edition::full().resetsPlasticityOnArrival}, random);
+    EXPECT_EQ(net.outputList(0)[0].transit, c.firstAfter) << "p " << c.transport;
+    EXPECT_EQ(net.outputList(0)[1].transit, c.secondAfter) << "p " << c.transport;
     EXPECT_EQ(random.seed(), 134775814u) << "p " << c.transport << ": two draws";
   }
 }
@@ -145,14 +146,13 @@ TEST(SpikeTransport, SpikesArriveDelayStepsAfterTheFiring) {
   for (std::size_t i = 1; i < cells.size(); ++i) cells[i].threshold = 100.0;
   Net net = netOf(cells, {{connectionTo(1, 1.0, 0), connectionTo(2, 1.0, 1),
                            connectionTo(3, 1.0, 3), connectionTo(4, 1.0, -1)}});
-  Options options;
-  Canvas canvas(100, 100, testing::testFont());
+  StepReport report;
   Random random;
   std::vector<std::int32_t> arrivals(4, -1);
   for (std::int32_t t = 0; t < 6; ++t) {
-    updateCells(net, options, Edition::full(), canvas, t);
-    deliverSpikes(net, t, 100, random, Edition::full());
-    for (std::size_t i = 0; i < 4; ++i) arrivals[i] = net.outputs(0)[i].lastArrival;
+    updateCells(net, StepSchedule(net), t, report);
+    deliverSpikes(net, {t, 100, Edition::full().resetsPlasticityOnArrival}, random);
+    for (std::size_t i = 0; i < 4; ++i) arrivals[i] = net.outputList(0)[i].lastArrival;
   }
   EXPECT_EQ(arrivals, (std::vector<std::int32_t>{0, 1, 3, -1}));
   EXPECT_EQ(net.cells()[4].potential, 0.0);
@@ -171,14 +171,13 @@ std::vector<std::int32_t> arrivalsWithP50(std::uint32_t seed) {
     outputs.push_back({connectionTo((i + 1) % 6, 1.5, 1 + i % 4)});
   }
   Net net = netOf(cells, outputs);
-  Options options;
-  Canvas canvas(100, 100, testing::testFont());
+  StepReport report;
   Random random(seed);
   std::vector<std::int32_t> arrivals;
   for (std::int32_t t = 0; t < 200; ++t) {
-    updateCells(net, options, Edition::full(), canvas, t);
-    deliverSpikes(net, t, 50, random, Edition::full());
-    for (const Connection& k : net.connections()) {
+    updateCells(net, StepSchedule(net), t, report);
+    deliverSpikes(net, {t, 50, Edition::full().resetsPlasticityOnArrival}, random);
+    for (const Connection& k : net.connectionList()) {
       if (k.lastArrival == t) arrivals.push_back(t);
     }
   }

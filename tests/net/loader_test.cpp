@@ -66,7 +66,7 @@ std::string shape(const Net& net) {
   for (std::size_t i = 0; i < net.cellCount(); ++i) {
     if (i > 0) text += "; ";
     text += net.cells()[i].name;
-    for (const Connection& c : net.outputs(i)) {
+    for (const Connection& c : net.outputList(i)) {
       text += c.target == kNoCell ? std::string(">?")
                                   : ">" + net.cells()[static_cast<std::size_t>(c.target)].name;
       text += "/" + number(c.weight) + "/" + std::to_string(c.delay);
@@ -81,8 +81,8 @@ const Cell& cellNamed(const Net& net, std::string_view name) {
   return net.cells()[static_cast<std::size_t>(index)];
 }
 
-const Connection& firstOutputOf(const Net& net, std::string_view name) {
-  const auto outputs = net.outputs(static_cast<std::size_t>(net.findCell(name)));
+Connection firstOutputOf(const Net& net, std::string_view name) {
+  const auto outputs = net.outputList(static_cast<std::size_t>(net.findCell(name)));
   EXPECT_FALSE(outputs.empty()) << name;
   return outputs.front();
 }
@@ -101,7 +101,7 @@ TEST(LoadNet, WorkedExampleBothPasses) {
   EXPECT_EQ(b.threshold, 2.0);
   EXPECT_EQ(a.decay, 0.8);
   EXPECT_EQ(b.decay, 0.8);
-  const Connection& ab = firstOutputOf(net, "A");
+  const Connection ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.learnIncrement, 0.1);
   EXPECT_EQ(ab.initialWeight, 0.5);
   EXPECT_EQ(ab.maxWeight, 0.5);
@@ -204,7 +204,7 @@ TEST(LoadNet, ParameterLineDetails) {
 TEST(LoadNet, ConnectionParameterLines) {
   const Net net = netOf({"z A", "c B 1 1", "i 0.5", "m 2", "l 0.1", "x 4", "c B 1 1", "z B",
                          "c A 1 1", "f", "i 0.7", "m 3", "x 9"});
-  const auto a = net.outputs(static_cast<std::size_t>(net.findCell("A")));
+  const auto a = net.outputList(static_cast<std::size_t>(net.findCell("A")));
   ASSERT_EQ(a.size(), 2u);
   // Normal mode sets the newest connection only.
   EXPECT_EQ(a[1].weightFactor, 0.5);
@@ -216,7 +216,7 @@ TEST(LoadNet, ConnectionParameterLines) {
   EXPECT_EQ(a[0].maxWeight, 3.0);
   EXPECT_EQ(a[0].window, 9);
   EXPECT_EQ(a[0].learnIncrement, -1.0);
-  const Connection& ba = firstOutputOf(net, "B");
+  const Connection ba = firstOutputOf(net, "B");
   EXPECT_EQ(ba.weightFactor, 0.7);
   EXPECT_EQ(ba.window, 9);
 }
@@ -225,7 +225,7 @@ TEST(LoadNet, ParameterOfAnEarlierBlockCanBeUnsetAndFilledAgain) {
   // The second "i" unsets a field that a defaults line had filled; the next
   // defaults line must fill it again.
   const Net net = netOf({"z A", "c B 1 1", "z B", "f", "i 0.5", "z A", "i", "f", "i 0.7"});
-  const Connection& ab = firstOutputOf(net, "A");
+  const Connection ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.weightFactor, 0.7);
 }
 
@@ -235,7 +235,7 @@ TEST(LoadNet, FileWideWeightAndDelay) {
   // The later A's first block was replaced by its second; B's connection was
   // filled by the second "w"/"d" pair, the later A's new one by the third.
   EXPECT_EQ(shape(net), "A>B/4/5; B>A/2/3; A");
-  const Connection& ab = firstOutputOf(net, "A");
+  const Connection ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.initialWeight, 4.0);
   EXPECT_EQ(ab.maxWeight, 4.0);
 }
@@ -262,7 +262,7 @@ TEST(LoadNet, LinesWithNothingToActOnAreDroppedSilently) {
     EXPECT_EQ(shape(loaded.net()), c.shape) << c.what;
     EXPECT_FALSE(loaded.outcome.netError) << c.what;
     EXPECT_EQ(loaded.protocol, "") << c.what;
-    for (const Connection& v : loaded.net().connections()) {
+    for (const Connection& v : loaded.net().connectionList()) {
       EXPECT_EQ(v.weightFactor, 1.0) << c.what;
     }
     for (const Cell& z : loaded.net().cells()) EXPECT_EQ(z.threshold, -1.0) << c.what;
@@ -305,7 +305,7 @@ TEST(LoadNet, DuplicateNamesFindTheLaterCell) {
   const Net net = netOf({"z A 1 1", "s 3", "z A 2 2", "z B", "c A 1 1"});
   EXPECT_EQ(net.findCell("A"), 1);
   EXPECT_EQ(net.cells()[1].row, 2);
-  EXPECT_EQ(net.outputs(0)[0].target, 1);
+  EXPECT_EQ(net.outputList(0)[0].target, 1);
   EXPECT_EQ(net.cells()[1].threshold, -1.0);
   EXPECT_EQ(net.cells()[2].threshold, 3.0);
 }
@@ -322,13 +322,12 @@ TEST(LoadNet, DefaultsAfterLoadingPerEdition) {
     EXPECT_EQ(a.threshold, -1.0);
     EXPECT_EQ(a.decay, -1.0);
     EXPECT_EQ(a.refractoryPeriod, -1);
-    EXPECT_EQ(a.drawnLevel, 0);
     EXPECT_EQ(a.potential, 0.0);
     const Cell& b = cellNamed(net, "B");
     EXPECT_EQ(b.plasticity, 0.4);
     EXPECT_EQ(b.plasticityRate, 0.5);
     EXPECT_EQ(b.plasticityStep, 0.6);
-    const Connection& aa = firstOutputOf(net, "A");
+    const Connection aa = firstOutputOf(net, "A");
     EXPECT_EQ(aa.weight, -1.0);
     EXPECT_EQ(aa.delay, -1);
     EXPECT_EQ(aa.weightFactor, 1.0);
@@ -337,7 +336,7 @@ TEST(LoadNet, DefaultsAfterLoadingPerEdition) {
     EXPECT_EQ(aa.window, -1);
     EXPECT_EQ(aa.transit, 0);
     EXPECT_EQ(aa.lastArrival, -1);
-    const Connection& ba = firstOutputOf(net, "B");
+    const Connection ba = firstOutputOf(net, "B");
     EXPECT_EQ(ba.weightFactor, 2.0);
     EXPECT_EQ(ba.maxWeight, 1.0);
   }
@@ -432,7 +431,7 @@ TEST(LoadNet, BinaryGarbageLoadsConsistently) {
       Loaded loaded = loadText(text, *edition);
       const Net& net = loaded.net();
       EXPECT_EQ(net.firstOutput(net.cellCount()), net.connectionCount());
-      for (const Connection& v : net.connections()) {
+      for (const Connection& v : net.connectionList()) {
         EXPECT_GE(v.target, kNoCell);
         EXPECT_LT(v.target, static_cast<std::int32_t>(net.cellCount()));
       }

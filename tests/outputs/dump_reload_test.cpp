@@ -60,7 +60,7 @@ TEST(DumpReload, SameNetAfterEveryRoundTripInBothEditions) {
     Loaded original = load(testing::fixture("outputs/learned_net.txt").string(), options, *edition);
     ASSERT_FALSE(original.netError);
     // Learning has moved a weight since loading.
-    original.net.connections()[original.net.firstOutput(1)].weight = 0.3456;
+    original.net.weights()[original.net.firstOutput(1)] = 0.3456;
 
     std::string first = dump(original.net, options, *edition, (dir / "first.txt").string());
     Loaded reloaded = load((dir / "first.txt").string(), options, *edition);
@@ -103,7 +103,7 @@ TEST(DumpReload, ReloadedFieldsComeFromTheDumpedValues) {
   EXPECT_EQ(reloadedA.plasticity, 0.75);
   EXPECT_EQ(reloadedA.plasticityBase, 0.75);
   EXPECT_EQ(reloadedA.potential, 0.0);
-  auto connections = reloaded.net.outputs(0);
+  auto connections = reloaded.net.outputList(0);
   ASSERT_EQ(connections.size(), 1u);
   EXPECT_EQ(connections[0].weight, 0.13);
   EXPECT_EQ(connections[0].initialWeight, 0.13);
@@ -126,7 +126,7 @@ TEST(DumpReload, MissingTargetIsReportedAgain) {
   EXPECT_EQ(reloaded.protocol, ">c  0.50 2\r\n****Zelle fehlt****\r\n");
   ASSERT_EQ(reloaded.net.cellCount(), 1u);
   // The good connection arrives whole.
-  auto connections = reloaded.net.outputs(0);
+  auto connections = reloaded.net.outputList(0);
   ASSERT_EQ(connections.size(), 2u);
   EXPECT_EQ(connections[1].target, 0);
   EXPECT_EQ(connections[1].weight, 0.25);

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "injected_failures.h"
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
+#include "support/injected_failures.h"
 #include "support/test_support.h"
 #include "views/canvas.h"
 

@@ -128,7 +128,7 @@ TEST(StartUp, ALaterPaintRepaintsWithoutReadingAFile) {
   s.program->paint();
   EXPECT_EQ(s.port.events, (Events{"window hourglass", "window default"}));
   EXPECT_FALSE(std::filesystem::exists(s.dir / "protok.txt"));
-  EXPECT_TRUE(s.program->simulation().counterStale);
+  EXPECT_TRUE(s.program->display().stepNumberStale());
 }
 
 TEST(StartUp, AFailedStartUpReportsOnceAndWaitsForARestart) {
@@ -333,7 +333,7 @@ TEST(StepNumber, StandsEightyPixelsAboveTheBottomInTheEditionsStyle) {
     expected.setFontBold(edition->bold);
     expected.textOut(1, kHeight - 80, "0");
     EXPECT_TRUE(sameRegion(s.canvas, expected, 0, kHeight - 82, 40, kHeight - 60));
-    EXPECT_EQ(s.program->simulation().counterY, kHeight - 80);
+    EXPECT_EQ(s.program->display().stepNumberY(), kHeight - 80);
   }
 }
 
@@ -352,7 +352,7 @@ TEST(StepNumber, ARedrawLetsTheNextStepWipeTheOldNumber) {
     s.program->keyPressed(' ');
     EXPECT_EQ(allWhite(s.canvas, 0, kHeight - 80, 40, kHeight - 66), c.oldNumberWiped);
     EXPECT_FALSE(allWhite(s.canvas, 0, kHeight + 20, 40, kHeight + 34));
-    EXPECT_FALSE(s.program->simulation().counterStale);
+    EXPECT_FALSE(s.program->display().stepNumberStale());
   }
 }
 
@@ -383,11 +383,11 @@ TEST(Restart, ShowsItsMarkerAndStartsFromTheTopOfTheInput) {
               "pointer 9 default", "window default", "pointer 9 hand", "window default"}));
   const Simulation& sim = s.program->simulation();
   EXPECT_EQ(sim.timeStep, 0);
-  EXPECT_EQ(sim.trace.traceRow, 20);
+  EXPECT_EQ(s.program->display().trace().traceRow, 20);
   EXPECT_FALSE(sim.input.inputEnded());
   // The log stays open but records nothing more.
   EXPECT_TRUE(s.program->logOpen());
-  EXPECT_FALSE(sim.log.logOn);
+  EXPECT_FALSE(s.program->display().log().records().logOn);
   EXPECT_TRUE(s.program->textVisible(CommandText::CloseLog));
   // The area below the command bar is cleared down to 60 pixels above the
   // bottom; the bar is drawn again.
@@ -477,11 +477,11 @@ TEST(Log, OpeningAndClosingSwitchTheTexts) {
   s.program->openLog();
   EXPECT_EQ(s.port.events, (Events{"show 6", "show 5"}));
   EXPECT_FALSE(s.program->textClickable(CommandText::OpenLog));
-  EXPECT_TRUE(s.program->simulation().log.logOn);
+  EXPECT_TRUE(s.program->display().log().records().logOn);
   s.port.clear();
   s.program->closeLog();
   EXPECT_EQ(s.port.events, (Events{"show 4", "hide 6", "hide 5"}));
-  EXPECT_FALSE(s.program->simulation().log.logOn);
+  EXPECT_FALSE(s.program->display().log().records().logOn);
   // Nothing ran in between: the file is empty.
   EXPECT_EQ(readFile(s.dir / "logfile.txt"), "");
   EXPECT_TRUE(s.program->textClickable(CommandText::OpenLog));
@@ -512,7 +512,7 @@ TEST(Log, AFileThatCannotBeCreatedLeavesTheLogClosed) {
   EXPECT_EQ(s.port.errors[0].fileName, "logfile.txt");
   EXPECT_EQ(s.port.events.size(), 1u);
   EXPECT_FALSE(s.program->logOpen());
-  EXPECT_FALSE(s.program->simulation().log.logOn);
+  EXPECT_FALSE(s.program->display().log().records().logOn);
 }
 
 TEST(Log, ClosingTheWindowClosesAnOpenLogAndTouchesNoFileOtherwise) {

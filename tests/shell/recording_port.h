@@ -13,10 +13,10 @@ class RecordingPort final : public WindowPort {
  public:
   void setCaption(const std::string& caption) override { log("caption " + caption); }
   void setTextVisible(CommandText text, bool visible) override {
-    log((visible ? "show " : "hide ") + std::to_string(static_cast<int>(text)));
+    log((visible ? "show " : "hide ") + std::to_string(staticTextNumber(text)));
   }
   void setTextPointer(CommandText text, Pointer pointer) override {
-    log("pointer " + std::to_string(static_cast<int>(text)) + " " + name(pointer));
+    log("pointer " + std::to_string(staticTextNumber(text)) + " " + name(pointer));
   }
   void setWindowPointer(Pointer pointer) override { log("window " + name(pointer)); }
   void reportFileError(const FileError& error) override {

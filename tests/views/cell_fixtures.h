@@ -1,3 +1,4 @@
+// Cells in each state of a step, small nets of them, and the display pass for view tests.
 #pragma once
 
 #include <string>
@@ -6,6 +7,9 @@
 
 #include "net/net.h"
 #include "net/records.h"
+#include "views/drawn_levels.h"
+#include "views/step_display.h"
+#include "views/trace_view.h"
 
 namespace zellnetz::testing {
 
@@ -41,6 +45,14 @@ inline Cell placed(Cell cell, int row, int col) {
 inline Net netOf(std::vector<Cell> cells) {
   std::vector<std::vector<Connection>> outputs(cells.size());
   return Net(std::move(cells), std::move(outputs));
+}
+
+// The display pass with every drawn level at 0, as after loading: for the
+// views that keep no levels between steps.
+inline FileStatus displayPass(const Net& net, const TracePass& pass, std::int32_t timeStep) {
+  DrawnLevels levels;
+  levels.reset(net);
+  return showStep(net, pass, levels, timeStep);
 }
 
 }  // namespace zellnetz::testing

@@ -16,6 +16,7 @@
 namespace zellnetz {
 namespace {
 
+using testing::displayPass;
 using testing::firedCell;
 using testing::netOf;
 using testing::refractoryCell;
@@ -51,10 +52,10 @@ FileStatus tableStep(Net& net, const Edition& edition, Canvas& canvas, TraceStat
                      LogState& log, std::int32_t timeStep) {
   const Options options;
   if (auto error = beginLogRow(log)) return error;
-  if (auto error = beginTraceRow(net, options, edition, canvas, trace, log, timeStep)) {
+  if (auto error = beginTraceRow(net, {options, edition, canvas, trace, log}, timeStep)) {
     return error;
   }
-  return showStep(net, options, edition, canvas, trace, log, timeStep);
+  return displayPass(net, {options, edition, canvas, trace, log}, timeStep);
 }
 
 struct TableLayoutCase {
@@ -117,7 +118,7 @@ TEST(LogRecords, NothingIsWrittenWhileTheLogIsOff) {
   ASSERT_FALSE(tableStep(net, Edition::full(), canvas, trace, log, 1));
   Options spikeList;
   spikeList.spikeList = true;
-  ASSERT_FALSE(showStep(net, spikeList, Edition::full(), canvas, trace, log, 1));
+  ASSERT_FALSE(displayPass(net, {spikeList, Edition::full(), canvas, trace, log}, 1));
   EXPECT_EQ(sink.text(), "");
   EXPECT_EQ(log.logRowCount, 20);
 }
@@ -144,7 +145,7 @@ TEST(LogRecords, SpikeListHasHeadingBeforeFirstAndTwentyFirstRecord) {
     LogState log = openLog(sink);
     Options options;
     options.spikeList = true;
-    ASSERT_FALSE(showStep(net, options, *c.edition, canvas, trace, log, 7));
+    ASSERT_FALSE(displayPass(net, {options, *c.edition, canvas, trace, log}, 7));
     std::string expected = c.heading;
     for (int i = 0; i < 20; ++i) expected += c.record;
     expected += c.heading + c.record;
@@ -176,7 +177,7 @@ TEST(LogRecords, SinkErrorEndsTheStep) {
   Options options;
   options.spikeList = true;
   Net fired = netOf({firedCell("A")});
-  EXPECT_TRUE(showStep(fired, options, Edition::full(), canvas, trace, log, 1));
+  EXPECT_TRUE(displayPass(fired, {options, Edition::full(), canvas, trace, log}, 1));
 }
 
 TEST(RightAligned, PadsOnTheLeftAndNeverCuts) {

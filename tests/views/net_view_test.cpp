@@ -136,16 +136,32 @@ TEST(NetViewLevels, WeightLevel) {
   }
 }
 
-// Two cells side by side and one connection from the first to the second.
+// Two cells side by side and one connection from the first to the second,
+// with the levels the view last drew of them.
 struct PairNet {
   explicit PairNet(double weight, double initialWeight) {
     std::vector<Cell> cells{cellAt("A", 1, 2), cellAt("B", 1, 10)};
     std::vector<std::vector<Connection>> outputs{{connectionTo(1, weight, initialWeight)}, {}};
     net = Net(std::move(cells), std::move(outputs));
+    levels.reset(net);
   }
-  Connection& connection() { return net.outputs(0)[0]; }
+  std::int32_t& connectionLevel() { return levels.connections[0]; }
   Net net;
+  DrawnLevels levels;
 };
+
+// The whole view of a newly loaded net: every drawn level 0.
+void drawInitial(const Net& net, const Options& options, const Edition& edition, Canvas& canvas) {
+  DrawnLevels levels;
+  levels.reset(net);
+  drawNetViewInitial(net, {options, edition, canvas}, levels);
+}
+void drawWhole(const Net& net, const Options& options, const Edition& edition, Canvas& canvas,
+               bool onClick) {
+  DrawnLevels levels;
+  levels.reset(net);
+  drawNetView(net, {options, edition, canvas}, levels, onClick);
+}
 
 TEST(NetView, ShownWeightDependsOnOccasionAndOptionV) {
   struct Case {
@@ -162,11 +178,11 @@ TEST(NetView, ShownWeightDependsOnOccasionAndOptionV) {
     options.netViewWeights = c.optionV;
     Canvas canvas(120, 60, testFont());
     if (c.initial) {
-      drawNetViewInitial(pair.net, options, Edition::full(), canvas);
+      drawNetViewInitial(pair.net, {options, Edition::full(), canvas}, pair.levels);
     } else {
-      drawNetView(pair.net, options, Edition::full(), canvas, false);
+      drawNetView(pair.net, {options, Edition::full(), canvas}, pair.levels, false);
     }
-    EXPECT_EQ(pair.connection().drawnLevel, c.drawnLevel) << c.initial << c.optionV;
+    EXPECT_EQ(pair.connectionLevel(), c.drawnLevel) << c.initial << c.optionV;
   }
 }
 
@@ -175,7 +191,7 @@ TEST(NetView, WeightGlyphAtTheMidpointFilledToTheWeightLevel) {
   Options options;
   options.netView = true;
   Canvas canvas(120, 60, testFont());
-  drawNetView(pair.net, options, Edition::full(), canvas, false);
+  drawWhole(pair.net, options, Edition::full(), canvas, false);
   // Centres (26, 38) and (90, 38): midpoint (58, 38).
   EXPECT_EQ(canvas.getPixel(58, 38), clRed);
   EXPECT_EQ(canvas.getPixel(52, 38), clRed);  // widest chord: x - 6 …
@@ -196,12 +212,12 @@ TEST(NetView, WeightGlyphAtTheMidpointFilledToTheWeightLevel) {
 
 TEST(NetView, NegativeWeightShowsTheMarkAndKeepsTheDrawnLevel) {
   PairNet pair(-0.5, -0.5);
-  pair.connection().drawnLevel = 7;
+  pair.connectionLevel() = 7;
   Options options;
   options.netView = true;
   Canvas canvas(120, 60, testFont());
-  drawNetView(pair.net, options, Edition::full(), canvas, false);
-  EXPECT_EQ(pair.connection().drawnLevel, 7);
+  drawNetView(pair.net, {options, Edition::full(), canvas}, pair.levels, false);
+  EXPECT_EQ(pair.connectionLevel(), 7);
   EXPECT_EQ(countInBox(canvas, clRed, 0, 0, 120, 60), 0);
   // The mark's top-left corner is at the midpoint (58, 38): its box is
   // opaque white apart from the letter, and the line shows left of it.
@@ -217,10 +233,10 @@ TEST(NetView, ConnectionsWithoutTargetAreSkipped) {
   options.netView = true;
   Canvas drawn(120, 60, testFont());
   Canvas expected(120, 60, testFont());
-  drawNetViewInitial(withMissing, options, Edition::full(), drawn);
-  drawNetView(withMissing, options, Edition::full(), drawn, true);
-  drawNetViewInitial(without, options, Edition::full(), expected);
-  drawNetView(without, options, Edition::full(), expected, true);
+  drawInitial(withMissing, options, Edition::full(), drawn);
+  drawWhole(withMissing, options, Edition::full(), drawn, true);
+  drawInitial(without, options, Edition::full(), expected);
+  drawWhole(without, options, Edition::full(), expected, true);
   EXPECT_TRUE(sameCanvas(drawn, expected));
 }
 
@@ -232,13 +248,15 @@ TEST(NetView, UnplacedCellsFollowTheRowAndColumnRules) {
   Options options;
   options.netView = true;
   Canvas canvas(120, 60, testFont());
-  drawNetView(net, options, Edition::full(), canvas, false);
+  DrawnLevels levels;
+  levels.reset(net);
+  drawNetView(net, {options, Edition::full(), canvas}, levels, false);
   EXPECT_EQ(canvas.getPixel(2, 38), clBlack);  // start of A's line
   EXPECT_EQ(canvas.getPixel(3, 38), clBlack);
   EXPECT_EQ(canvas.getPixel(2, 22), clWhite);  // no ring of A (would span rows 22 … 53)
-  EXPECT_EQ(net.outputs(0)[0].drawnLevel, 6);  // A → C drawn
-  EXPECT_EQ(net.outputs(1)[0].drawnLevel, 0);  // B has no row: no line
-  EXPECT_EQ(net.outputs(2)[0].drawnLevel, 0);  // C → B: B has no row
+  EXPECT_EQ(levels.connections[0], 6);         // A → C drawn
+  EXPECT_EQ(levels.connections[1], 0);         // B has no row: no line
+  EXPECT_EQ(levels.connections[2], 0);         // C → B: B has no row
   EXPECT_EQ(canvas.getPixel(74, 2), clBlack);  // B's ring, left edge at cx - 16
 }
 
@@ -264,7 +282,7 @@ TEST(NetView, StateGlyphs) {
     Options options;
     options.netView = true;
     Canvas canvas(80, 60, testFont());
-    drawNetView(net, options, Edition::full(), canvas, false);
+    drawWhole(net, options, Edition::full(), canvas, false);
     const int cx = 42, cy = 38;
     // The label "Q" sits at (cx - 6 - 2, cy - 8) in black on white.
     const int labelBlack = countInBox(canvas, clBlack, cx - 8, cy - 8, cx + 2, cy + 6);
@@ -284,7 +302,7 @@ TEST(NetView, BoldOnlyInTheFullEdition) {
     Options options;
     options.netView = true;
     Canvas canvas(120, 60, testFont());
-    drawNetViewInitial(pair.net, options, *edition, canvas);
+    drawInitial(pair.net, options, *edition, canvas);
     EXPECT_EQ(canvas.fontBold(), edition->bold) << edition->name;
   }
 }
@@ -298,13 +316,13 @@ TEST(NetView, MatrixOptionDrawsTheMatrixViewOnlyWhereTheEditionHasIt) {
   matrixOptions.matrixBlockSize = 6;
 
   Canvas basicNet(120, 60, testFont()), basicMatrix(120, 60, testFont());
-  drawNetView(pair.net, netOptions, Edition::basic(), basicNet, false);
-  drawNetView(pair.net, matrixOptions, Edition::basic(), basicMatrix, false);
+  drawWhole(pair.net, netOptions, Edition::basic(), basicNet, false);
+  drawWhole(pair.net, matrixOptions, Edition::basic(), basicMatrix, false);
   EXPECT_TRUE(sameCanvas(basicNet, basicMatrix));
 
   Canvas fullNet(120, 60, testFont()), fullMatrix(120, 60, testFont());
-  drawNetView(pair.net, netOptions, Edition::full(), fullNet, false);
-  drawNetView(pair.net, matrixOptions, Edition::full(), fullMatrix, false);
+  drawWhole(pair.net, netOptions, Edition::full(), fullNet, false);
+  drawWhole(pair.net, matrixOptions, Edition::full(), fullMatrix, false);
   EXPECT_FALSE(sameCanvas(fullNet, fullMatrix));
   EXPECT_EQ(countInBox(fullMatrix, clRed, 0, 0, 120, 60), 0);  // no weight glyphs
 }
@@ -351,8 +369,8 @@ TEST(NetViewGolden, RepaintOfASmallNet) {
     Options options;
     options.netView = true;
     Canvas canvas(150, 170, testFont());
-    drawNetViewInitial(net, options, *edition, canvas);
-    drawNetView(net, options, *edition, canvas, false);
+    drawInitial(net, options, *edition, canvas);
+    drawWhole(net, options, *edition, canvas, false);
     expectMatchesGolden(canvas, std::string("net_view_") + std::string(edition->name));
   }
 }

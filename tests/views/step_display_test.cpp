@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/cell_update.h"
+#include "engine/step_report.h"
+#include "engine/step_schedule.h"
 #include "support/test_support.h"
 #include "views/cell_fixtures.h"
+#include "views/primitives.h"
 #include "views/trace_view.h"
 
 namespace zellnetz {
 namespace {
 
+using testing::displayPass;
 using testing::firedCell;
 using testing::netOf;
 using testing::placed;
@@ -29,10 +34,18 @@ Options netViewOptions(bool weights = false) {
   return options;
 }
 
-FileStatus show(Net& net, const Options& options, const Edition& edition, Canvas& canvas) {
+// A net with the levels the display last drew of it, all 0 at first.
+struct DrawnNet {
+  Net net;
+  DrawnLevels levels;
+
+  explicit DrawnNet(Net drawn) : net(std::move(drawn)) { levels.reset(net); }
+};
+
+FileStatus show(DrawnNet& drawn, const Options& options, const Edition& edition, Canvas& canvas) {
   TraceState trace;
   LogState log;
-  return showStep(net, options, edition, canvas, trace, log, 1);
+  return showStep(drawn.net, {options, edition, canvas, trace, log}, drawn.levels, 1);
 }
 
 int count(const Canvas& canvas, Colour colour) {
@@ -61,8 +74,7 @@ TEST(StepDisplay, StateClassFromRefractoryCountAndPeriod) {
       Cell cell = placed(restingCell("A", 100.0, 100.0), 2, 10);  // centre (90, 56)
       cell.refractoryCount = c.count;
       cell.refractoryPeriod = c.period;
-      cell.drawnLevel = 0;
-      Net net = netOf({cell});
+      DrawnNet net(netOf({cell}));
       Canvas canvas = blankCanvas();
       ASSERT_FALSE(show(net, netViewOptions(), *edition, canvas));
       // Level 4 of the glyph, below the label.
@@ -70,24 +82,24 @@ TEST(StepDisplay, StateClassFromRefractoryCountAndPeriod) {
       EXPECT_EQ(count(canvas, clLime) > 0, c.shown == Hatch);
       EXPECT_EQ(canvas.getPixel(90, 56 + 10) == clBlue, c.shown == Blue);
       // Only a resting cell records the level it showed.
-      EXPECT_EQ(net.cells()[0].drawnLevel, c.shown == Blue ? 28 : 0);
+      EXPECT_EQ(net.levels.cells[0], c.shown == Blue ? 28 : 0);
     }
   }
 }
 
 TEST(StepDisplay, RestingFillMovesFromTheLevelDrawnLast) {
-  Net net = netOf({placed(restingCell("A", 50.0, 100.0), 2, 10)});  // centre (90, 56)
+  DrawnNet net(netOf({placed(restingCell("A", 50.0, 100.0), 2, 10)}));  // centre (90, 56)
   Canvas canvas = blankCanvas();
   ASSERT_FALSE(show(net, netViewOptions(), Edition::full(), canvas));
-  EXPECT_EQ(net.cells()[0].drawnLevel, 14);  // Trunc(28 × 52 / 100)
+  EXPECT_EQ(net.levels.cells[0], 14);  // Trunc(28 × 52 / 100)
   // Right of the label, which stands over the centre.
   EXPECT_EQ(canvas.getPixel(100, 57), clBlue);
   EXPECT_EQ(canvas.getPixel(100, 55), clWhite);
 
-  net.cells()[0].potential = 20.0;  // level Trunc(28 × 22 / 100) = 6
-  canvas.setPixel(90, 70, clRed);   // level 0 row: untouched by the lowering
+  net.net.cells()[0].potential = 20.0;  // level Trunc(28 × 22 / 100) = 6
+  canvas.setPixel(90, 70, clRed);       // level 0 row: untouched by the lowering
   ASSERT_FALSE(show(net, netViewOptions(), Edition::full(), canvas));
-  EXPECT_EQ(net.cells()[0].drawnLevel, 6);
+  EXPECT_EQ(net.levels.cells[0], 6);
   EXPECT_EQ(canvas.getPixel(90, 56 + 14 - 5), clBlue);   // level 5
   EXPECT_EQ(canvas.getPixel(90, 56 + 14 - 6), clWhite);  // level 6
   EXPECT_EQ(canvas.getPixel(100, 57), clWhite);          // level 13
@@ -104,7 +116,7 @@ TEST(StepDisplay, UnplacedCellsGetNoGlyphButTheirTraceEntries) {
   TraceState trace;
   trace.traceRow = 50;
   LogState log;
-  ASSERT_FALSE(showStep(net, options, Edition::full(), canvas, trace, log, 1));
+  ASSERT_FALSE(displayPass(net, {options, Edition::full(), canvas, trace, log}, 1));
   EXPECT_EQ(count(canvas, clRed), Edition::full().graphFiredPixels);
   EXPECT_EQ(canvas.getPixel(19 + 35, 50), clBlack);
   EXPECT_EQ(count(canvas, clBlack), 1);
@@ -125,7 +137,7 @@ TEST(StepDisplay, MatrixAndNetViewTogether) {
   for (const Edition* edition : kEditions) {
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(::testing::Message() << edition->name << " case " << i);
-      Net net = netOf({cases[i].cell});
+      DrawnNet net(netOf({cases[i].cell}));
       Options options = netViewOptions(true);
       options.matrixView = true;
       options.matrixBlockSize = 10;
@@ -144,7 +156,7 @@ TEST(StepDisplay, MatrixAndNetViewTogether) {
 }
 
 TEST(StepDisplay, MatrixRestingBlockSetsTheDrawnLevel) {
-  Net net = netOf({placed(restingCell("A", 2.0), 0, 0)});
+  DrawnNet net(netOf({placed(restingCell("A", 2.0), 0, 0)}));
   Options options;
   options.matrixView = true;
   options.matrixBlockSize = 10;
@@ -152,7 +164,7 @@ TEST(StepDisplay, MatrixRestingBlockSetsTheDrawnLevel) {
   ASSERT_FALSE(show(net, options, Edition::full(), canvas));
   EXPECT_EQ(canvas.getPixel(5, 45), clBlue);    // q = 4: lower part
   EXPECT_EQ(canvas.getPixel(5, 30), clYellow);  // not above 5
-  EXPECT_EQ(net.cells()[0].drawnLevel, 11);     // Trunc(28 × 4 / 10)
+  EXPECT_EQ(net.levels.cells[0], 11);           // Trunc(28 × 4 / 10)
 }
 
 // Cell C at (0, 0) with one connection to T; the glyph's midpoint is
@@ -201,11 +213,11 @@ TEST(StepDisplay, WeightGlyphsOfOptionV) {
     Connection connection;
     connection.target = 1;
     connection.weight = c.weight;
-    connection.drawnLevel = c.levelBefore;
-    Net net({c.source, c.target}, {{connection}, {}});
+    DrawnNet net(Net({c.source, c.target}, {{connection}, {}}));
+    net.levels.connections[0] = c.levelBefore;
     Canvas canvas = blankCanvas();
     ASSERT_FALSE(show(net, c.options, *c.edition, canvas));
-    EXPECT_EQ(net.outputs(0)[0].drawnLevel, c.levelAfter);
+    EXPECT_EQ(net.levels.connections[0], c.levelAfter);
     EXPECT_EQ(canvas.getPixel(50, 24) == clRed, c.redAtGlyph);
   }
 }
@@ -214,11 +226,12 @@ TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
   Connection connection;
   connection.target = 1;
   connection.weight = 5.0;
-  Net net({placed(restingCell("C", 0.0, 1000.0), 3, 4), placed(restingCell("T", 0.0), 3, 4)},
-          {{connection}, {}});
+  DrawnNet net(
+      Net({placed(restingCell("C", 0.0, 1000.0), 3, 4), placed(restingCell("T", 0.0), 3, 4)},
+          {{connection}, {}}));
   Canvas canvas = blankCanvas();
   ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
-  EXPECT_EQ(net.outputs(0)[0].drawnLevel, 0);
+  EXPECT_EQ(net.levels.connections[0], 0);
 }
 
 TEST(StepDisplay, BasicEditionDrawsWeightGlyphBeforeTheStateGlyph) {
@@ -229,11 +242,11 @@ TEST(StepDisplay, BasicEditionDrawsWeightGlyphBeforeTheStateGlyph) {
   connection.weight = 5.0;
   for (const Edition* edition : kEditions) {
     SCOPED_TRACE(edition->name);
-    Net net({placed(refractoryCell("C"), 0, 0), placed(restingCell("T", 0.0), 0, 2)},
-            {{connection}, {}});
+    DrawnNet net(Net({placed(refractoryCell("C"), 0, 0), placed(restingCell("T", 0.0), 0, 2)},
+                     {{connection}, {}}));
     Canvas canvas = blankCanvas();
     ASSERT_FALSE(show(net, netViewOptions(true), *edition, canvas));
-    EXPECT_EQ(net.outputs(0)[0].drawnLevel, edition->weightGlyphsForEveryClass ? 6 : 0);
+    EXPECT_EQ(net.levels.connections[0], edition->weightGlyphsForEveryClass ? 6 : 0);
     EXPECT_NE(canvas.getPixel(18, 22), clRed);
   }
 }
@@ -246,11 +259,79 @@ TEST(StepDisplay, GraphAndNetViewInOnePass) {
   TraceState trace;
   trace.traceRow = 10;
   LogState log;
-  ASSERT_FALSE(showStep(net, options, Edition::full(), canvas, trace, log, 1));
+  ASSERT_FALSE(displayPass(net, {options, Edition::full(), canvas, trace, log}, 1));
   EXPECT_EQ(canvas.getPixel(170, 92), clRed);    // firing disc of A around (170, 92)
   EXPECT_EQ(canvas.getPixel(8 + 1, 10), clRed);  // its stroke in the graph row
   EXPECT_EQ(canvas.getPixel(19 + 35, 10), clBlack);
   EXPECT_EQ(trace.cellIndex, 3);
+}
+
+// The glyph is wiped exactly when the count reaches 0 by the countdown, the
+// net view is shown and the cell has a place.
+TEST(StepDisplay, WipesTheGlyphWhenTheRefractoryTimeEnds) {
+  struct Case {
+    const char* what;
+    bool netView;
+    bool netViewWeights;
+    std::int32_t col;
+    std::int32_t countBefore;
+    double potential;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"option v, last refractory step", true, false, 5, 1, 0.0, true},
+      {"option V, last refractory step", false, true, 5, 1, 0.0, true},
+      {"no net view", false, false, 5, 1, 0.0, false},
+      {"no place", true, false, -1, 1, 0.0, false},
+      {"still refractory", true, false, 5, 2, 0.0, false},
+      {"fires with period 0", true, false, 5, 1, 10.0, false},
+      {"resting", true, false, 5, 0, 0.0, false},
+  };
+  for (const Edition* edition : kEditions) {
+    for (const Case& c : cases) {
+      const std::string label = std::string(c.what) + ", " + std::string(edition->name);
+      Cell cell = restingCell("Zel", c.potential);
+      cell.refractoryPeriod = 0;
+      cell.row = 3;
+      cell.col = c.col;
+      cell.refractoryCount = c.countBefore;
+      Net net = netOf({cell});
+      Options options;
+      options.netView = c.netView;
+      options.netViewWeights = c.netViewWeights;
+
+      Canvas canvas(200, 200, testing::testFont());
+      Canvas expected(200, 200, testing::testFont());
+      for (Canvas* surface : {&canvas, &expected}) {
+        surface->setBrushColour(clRed);
+        surface->setPenColour(clRed);
+        surface->rectangle(0, 0, 200, 200);
+        surface->setBrushColour(clWhite);
+        surface->setPenColour(clLime);
+        surface->setFontBold(false);
+      }
+      if (c.cleared) {
+        // Ring around (5 × 8 + 10, 3 × 18 + 20), label 2 pixels left per
+        // character of the name.
+        expected.setPenColour(clBlack);
+        drawCircle(expected, 50, 74, 16);
+        expected.setFontBold(edition->bold);
+        expected.textOut(40, 66, "Zel");
+      }
+
+      StepDisplay display(options, *edition, canvas);
+      display.netLoaded(net);
+      StepReport report;
+      updateCells(net, StepSchedule(net), 0, report);
+      display.clearEndedRefractory(net, report.refractoryEnded);
+      EXPECT_EQ(display.levels().cells[0], 0) << label;
+      int differing = 0;
+      for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) differing += canvas.getPixel(x, y) != expected.getPixel(x, y);
+      }
+      EXPECT_EQ(differing, 0) << label;
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 namespace zellnetz {
 namespace {
 
+using testing::displayPass;
 using testing::firedCell;
 using testing::netOf;
 using testing::refractoryCell;
@@ -81,7 +82,7 @@ TEST(TableView, FirstRowAfterStartWipesBandDrawsLineNamesAndStepNumber) {
     fill(canvas, clRed);
     TraceState trace;
     LogState log;
-    ASSERT_FALSE(beginTraceRow(net, Options{}, *edition, canvas, trace, log, 1));
+    ASSERT_FALSE(beginTraceRow(net, {Options{}, *edition, canvas, trace, log}, 1));
 
     EXPECT_EQ(trace.traceRow, 21);
     EXPECT_EQ(trace.traceCol, 51);
@@ -116,8 +117,8 @@ TEST(TableView, EntriesStandInColumnsFrom56) {
     Canvas canvas = blankCanvas();
     TraceState trace;
     LogState log;
-    ASSERT_FALSE(beginTraceRow(net, Options{}, *c.edition, canvas, trace, log, 4));
-    ASSERT_FALSE(showStep(net, Options{}, *c.edition, canvas, trace, log, 4));
+    ASSERT_FALSE(beginTraceRow(net, {Options{}, *c.edition, canvas, trace, log}, 4));
+    ASSERT_FALSE(displayPass(net, {Options{}, *c.edition, canvas, trace, log}, 4));
 
     const int step = c.edition->columnStep;
     EXPECT_EQ(trace.traceCol, 51 + 4 * step);
@@ -157,7 +158,7 @@ TEST(TraceRows, AdvanceAndWrap) {
     TraceState trace;
     trace.traceRow = c.before;
     LogState log;
-    ASSERT_FALSE(beginTraceRow(net, options, Edition::full(), canvas, trace, log, 1));
+    ASSERT_FALSE(beginTraceRow(net, {options, Edition::full(), canvas, trace, log}, 1));
     EXPECT_EQ(trace.traceRow, c.after);
     EXPECT_EQ(trace.traceCol, 1);
   }
@@ -171,7 +172,7 @@ TEST(TraceRows, SpikeListOwnsTheRowAndBeginDoesNothing) {
   LogState log;
   Options options;
   options.spikeList = true;
-  ASSERT_FALSE(beginTraceRow(net, options, Edition::full(), canvas, trace, log, 1));
+  ASSERT_FALSE(beginTraceRow(net, {options, Edition::full(), canvas, trace, log}, 1));
   EXPECT_EQ(trace.traceRow, 0);
   EXPECT_EQ(trace.traceCol, 99);
 }
@@ -202,10 +203,10 @@ TEST(TraceWindow, ShowsTheCellsFromPositionD) {
     TraceState trace;
     trace.traceRow = 20;
     LogState log;
-    ASSERT_FALSE(beginTraceRow(net, options, *c.edition, canvas, trace, log, 1));
+    ASSERT_FALSE(beginTraceRow(net, {options, *c.edition, canvas, trace, log}, 1));
     const int firstName = c.graph ? 8 : 61;
     EXPECT_EQ(trace.headerCol, firstName + c.shown * c.edition->columnStep);
-    ASSERT_FALSE(showStep(net, options, *c.edition, canvas, trace, log, 1));
+    ASSERT_FALSE(displayPass(net, {options, *c.edition, canvas, trace, log}, 1));
     const int firstEntry = c.graph ? 1 : 51;
     EXPECT_EQ(trace.traceCol, firstEntry + c.shown * c.edition->columnStep);
   }
@@ -220,8 +221,8 @@ TEST(GraphView, DotsAndFiredStrokeInColumns) {
     TraceState trace;
     trace.traceRow = 20;
     LogState log;
-    ASSERT_FALSE(beginTraceRow(net, graphOptions(), *edition, canvas, trace, log, 1));
-    ASSERT_FALSE(showStep(net, graphOptions(), *edition, canvas, trace, log, 1));
+    ASSERT_FALSE(beginTraceRow(net, {graphOptions(), *edition, canvas, trace, log}, 1));
+    ASSERT_FALSE(displayPass(net, {graphOptions(), *edition, canvas, trace, log}, 1));
     ASSERT_EQ(trace.traceRow, 21);
 
     const int step = edition->columnStep;
@@ -276,8 +277,8 @@ TEST(GraphView, PotentialBarsStayDefinedForAnyThreshold) {
     TraceState trace;
     trace.traceRow = 20;
     LogState log;
-    ASSERT_FALSE(beginTraceRow(net, graphOptions(true), Edition::full(), canvas, trace, log, 1));
-    ASSERT_FALSE(showStep(net, graphOptions(true), Edition::full(), canvas, trace, log, 1));
+    ASSERT_FALSE(beginTraceRow(net, {graphOptions(true), Edition::full(), canvas, trace, log}, 1));
+    ASSERT_FALSE(displayPass(net, {graphOptions(true), Edition::full(), canvas, trace, log}, 1));
     for (int x = 0; x < kWidth; ++x) {
       Colour expected = clWhite;
       if (x == 19) {
@@ -305,8 +306,8 @@ TEST(GraphView, GroupOfThreeStepsSharesOneRow) {
     // A mark in the names band of the last header: only a new header wipes it.
     const int mark = trace.traceRow + 3;
     canvas.setPixel(300, mark, clRed);
-    ASSERT_FALSE(beginTraceRow(net, options, Edition::full(), canvas, trace, log, step + 1));
-    ASSERT_FALSE(showStep(net, options, Edition::full(), canvas, trace, log, step + 1));
+    ASSERT_FALSE(beginTraceRow(net, {options, Edition::full(), canvas, trace, log}, step + 1));
+    ASSERT_FALSE(displayPass(net, {options, Edition::full(), canvas, trace, log}, step + 1));
     EXPECT_EQ(trace.traceRow, rows[step]);
     EXPECT_EQ(canvas.getPixel(19, rows[step]), clBlack);
     EXPECT_EQ(canvas.getPixel(300, mark) == clWhite, headers[step]);
@@ -333,7 +334,7 @@ TEST(SpikeList, EachFiringTakesANewRowUnderAFreshHeading) {
     fill(canvas, clRed);
     TraceState trace;
     LogState log;
-    ASSERT_FALSE(showStep(net, options, *c.edition, canvas, trace, log, 7));
+    ASSERT_FALSE(displayPass(net, {options, *c.edition, canvas, trace, log}, 7));
     EXPECT_EQ(trace.traceRow, 42);
 
     Reference expected(*c.edition);
@@ -371,9 +372,9 @@ TEST(TraceRows, WindowTooLowForRowsKeepsRow20) {
     LogState log;
     for (int step = 1; step <= 3; ++step) {
       if (!c.options.spikeList) {
-        ASSERT_FALSE(beginTraceRow(net, c.options, Edition::full(), canvas, trace, log, step));
+        ASSERT_FALSE(beginTraceRow(net, {c.options, Edition::full(), canvas, trace, log}, step));
       }
-      ASSERT_FALSE(showStep(net, c.options, Edition::full(), canvas, trace, log, step));
+      ASSERT_FALSE(displayPass(net, {c.options, Edition::full(), canvas, trace, log}, step));
       EXPECT_EQ(trace.traceRow, c.row);
     }
   }
@@ -387,8 +388,8 @@ TEST(TableView, HugePotentialsAreWrittenInFull) {
   TraceState trace;
   StringSink sink;
   LogState log{.logOn = true, .logRowCount = 1, .sink = &sink};
-  ASSERT_FALSE(beginTraceRow(net, Options{}, Edition::full(), canvas, trace, log, 2));
-  ASSERT_FALSE(showStep(net, Options{}, Edition::full(), canvas, trace, log, 2));
+  ASSERT_FALSE(beginTraceRow(net, {Options{}, Edition::full(), canvas, trace, log}, 2));
+  ASSERT_FALSE(displayPass(net, {Options{}, Edition::full(), canvas, trace, log}, 2));
   const std::string& text = sink.text();
   EXPECT_EQ(text.substr(0, 13), "     2 123456");
   EXPECT_EQ(text.substr(13, 5), "10000");
@@ -433,9 +434,9 @@ Canvas runScript(const Options& options, const Edition& edition, int rounds) {
     applyStates(net, script.steps[step % script.steps.size()]);
     const auto timeStep = static_cast<std::int32_t>(step);
     if (!options.spikeList) {
-      EXPECT_FALSE(beginTraceRow(net, options, edition, canvas, trace, log, timeStep));
+      EXPECT_FALSE(beginTraceRow(net, {options, edition, canvas, trace, log}, timeStep));
     }
-    EXPECT_FALSE(showStep(net, options, edition, canvas, trace, log, timeStep));
+    EXPECT_FALSE(displayPass(net, {options, edition, canvas, trace, log}, timeStep));
   }
   return canvas;
 }

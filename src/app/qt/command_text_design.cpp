@@ -1,31 +1,7 @@
+// Scaling the command texts' layout to the screen.
 #include "command_text_design.h"
 
-#include <array>
-
 namespace zellnetz {
-
-namespace {
-
-using enum CommandText;
-using R = CommandReaction;
-
-constexpr std::array<CommandTextDesign, 11> kDesigns{{
-    {SingleStep, "Space=Einzelzyklen", clYellow, Pointer::Default, true, R::Press},
-    {Dump, "Zustandsausgabe", clSilver, Pointer::HandPoint, true, R::Click},
-    {Print, "Druckausgabe", clSilver, Pointer::HandPoint, true, R::Click},
-    {OpenLog, "Logfile öffnen", clSilver, Pointer::HandPoint, true, R::Click},
-    {CloseLog, "Logfile schließen", clRed, Pointer::HandPoint, false, R::Click},
-    {LogBusy, "Logausgabe", clYellow, Pointer::Default, false, R::None},
-    {DumpBusy, "----------------------------", clYellow, Pointer::Default, false, R::None},
-    {Restart, "Neustart", clSilver, Pointer::HandPoint, true, R::Click},
-    {PrintBusy, "-----------------------", clYellow, Pointer::Default, false, R::None},
-    {RestartBusy, "--------------", clYellow, Pointer::Default, false, R::None},
-    {RunUntilStop, "Simulation bis Stop", clSilver, Pointer::HandPoint, true, R::Click},
-}};
-
-}  // namespace
-
-std::span<const CommandTextDesign> commandTextsInCreationOrder() { return kDesigns; }
 
 int scaleToScreen(int layoutPixels, int layoutDpi, int screenDpi) {
   if (layoutDpi <= 0) return layoutPixels;

@@ -5,7 +5,7 @@
 
 namespace zellnetz {
 
-CommandTextLabel::CommandTextLabel(const CommandTextDesign& design, QWidget* parent)
+CommandTextLabel::CommandTextLabel(const CommandTextSpec& design, QWidget* parent)
     : QLabel(
           QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())),
           parent),

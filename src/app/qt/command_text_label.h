@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "command_text_design.h"
+#include "shell/command_table.h"
 
 namespace zellnetz {
 
@@ -13,7 +14,7 @@ class CommandTextLabel : public QLabel {
   Q_OBJECT
 
  public:
-  CommandTextLabel(const CommandTextDesign& design, QWidget* parent);
+  CommandTextLabel(const CommandTextSpec& design, QWidget* parent);
 
   CommandText id() const { return id_; }
 

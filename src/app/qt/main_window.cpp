@@ -1,3 +1,4 @@
+// The program's one window: the canvas, the command texts and the events.
 #include "main_window.h"
 
 #include <QCloseEvent>
@@ -12,32 +13,11 @@
 #include <cassert>
 #include <utility>
 
+#include "shell/command_table.h"
+
 namespace zellnetz {
 
 namespace {
-
-using Handler = void (Program::*)();
-
-Handler handlerOf(CommandText text) {
-  switch (text) {
-    case CommandText::SingleStep:
-      return &Program::pressSingleStep;
-    case CommandText::Dump:
-      return &Program::dumpState;
-    case CommandText::Print:
-      return &Program::printPicture;
-    case CommandText::OpenLog:
-      return &Program::openLog;
-    case CommandText::CloseLog:
-      return &Program::closeLog;
-    case CommandText::Restart:
-      return &Program::restart;
-    case CommandText::RunUntilStop:
-      return &Program::clickRunUntilStop;
-    default:
-      return nullptr;
-  }
-}
 
 int logicalDpi(const QWidget& widget) {
   const QScreen* screen = widget.screen();
@@ -75,7 +55,7 @@ void MainWindow::createCommandTexts(const Edition& edition) {
   // condensed stretch keeps every caption whole inside its box.
   textFont.setStretch(QFont::Condensed);
   textFont.setPixelSize(commandFontPixels(edition, screenDpi_));
-  for (const CommandTextDesign& design : commandTextsInCreationOrder()) {
+  for (const CommandTextSpec& design : commandTexts()) {
     auto* label = new CommandTextLabel(design, this);
     const TextBox box = commandTextBox(edition, design.id, screenDpi_);
     label->setGeometry(box.left, box.top, box.width, box.height);
@@ -84,12 +64,12 @@ void MainWindow::createCommandTexts(const Edition& edition) {
     label->raise();
     texts_[static_cast<std::size_t>(design.id)] = label;
     port_.setTextPointer(design.id, design.pointer);
-    if (Handler handler = handlerOf(design.id)) connectCommand(*label, design.reaction, handler);
+    if (design.handler != nullptr) connectCommand(*label, design.reaction, design.handler);
   }
 }
 
 void MainWindow::connectCommand(CommandTextLabel& label, CommandReaction reaction,
-                                Handler handler) {
+                                void (Program::*handler)()) {
   const auto command = [this, handler] { run([this, handler] { (program_.*handler)(); }); };
   if (reaction == CommandReaction::Press)
     connect(&label, &CommandTextLabel::pressed, this, command);

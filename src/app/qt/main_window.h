@@ -63,7 +63,7 @@ class MainWindow : public QWidget {
   Canvas canvas_;
   QtWindowPort port_;
   Program program_;
-  std::array<CommandTextLabel*, 12> texts_{};
+  std::array<CommandTextLabel*, kCommandTextCount> texts_{};
 
   bool firstPaintDone_ = false;
   bool sizeChangedSincePaintCommand_ = false;

@@ -103,7 +103,7 @@ class RandomNetMaker {
     cell.decay = pickReal({-1.0, 0.0, 1.0, realIn(0.0, 1.0), realIn(0.0, 1.0)});
     cell.refractoryCount = chance(0.7) ? 0 : intIn(-1, 3);
     cell.potential = chance(0.5) ? 0.0 : realIn(-2.0, 5.0);
-    cell.drawnLevel = intIn(0, 28);
+    intIn(0, 28);  // once a drawn level; still drawn so a seed gives the same net
     if (s.plastic) {
       cell.plasticity = pickReal({-1.0, realIn(0.0, 1.0), realIn(0.0, 1.0)});
       cell.plasticityBase = pickReal({-1.0, realIn(0.0, 1.0), realIn(0.0, 1.0)});
@@ -147,7 +147,7 @@ class RandomNetMaker {
     k.delay = chance(0.03) ? pickInt({-3, std::numeric_limits<std::int32_t>::max()}) : intIn(-1, 6);
     k.transit = chance(0.7) ? 0 : intIn(-2, 7);
     k.initialWeight = k.weight;
-    k.drawnLevel = intIn(0, 12);
+    intIn(0, 12);  // once a drawn level; still drawn so a seed gives the same net
     if (s.plastic) {
       k.weightFactor = pickReal({-1.0, 1.0, realIn(0.9, 1.1)});
       k.maxWeight = pickReal({k.initialWeight, -1.0, realIn(-1.0, 5.0)});

@@ -30,7 +30,6 @@ struct Cell {
   double decay = -1.0;
   std::int32_t refractoryCount = 0;
   double potential = 0.0;
-  std::int32_t drawnLevel = 0;
   double plasticity = -1.0;
   double plasticityBase = -1.0;
   double plasticityRate = -1.0;
@@ -47,7 +46,6 @@ struct Connection {
   double weightFactor = -1.0;
   double maxWeight = -1.0;
   double learnIncrement = -1.0;
-  std::int32_t drawnLevel = 0;
   std::int32_t lastArrival = -1;
   std::int32_t window = -1;
   bool recent = false;
@@ -69,6 +67,9 @@ struct World {
   bool resetsPlasticityOnArrival = true;
   std::size_t nameLength = 6;
 
+  // Cells whose glyph the last updateCells cleared, in walk order.
+  std::vector<const Cell*> clearedGlyphs;
+
   std::deque<Cell> cellStore;
   std::deque<Connection> connectionStore;
 
@@ -87,7 +88,6 @@ struct World {
       cell.decay = from.decay;
       cell.refractoryCount = from.refractoryCount;
       cell.potential = from.potential;
-      cell.drawnLevel = from.drawnLevel;
       cell.plasticity = from.plasticity;
       cell.plasticityBase = from.plasticityBase;
       cell.plasticityRate = from.plasticityRate;
@@ -97,7 +97,7 @@ struct World {
       byIndex[i] = &cell;
     }
     for (std::size_t i = 0; i < net.cellCount(); ++i) {
-      auto outputs = net.outputs(i);
+      auto outputs = net.outputList(i);
       for (std::size_t j = outputs.size(); j-- > 0;) {
         const zellnetz::Connection& from = outputs[j];
         Connection& k = connectionStore.emplace_back();
@@ -109,7 +109,6 @@ struct World {
         k.weightFactor = from.weightFactor;
         k.maxWeight = from.maxWeight;
         k.learnIncrement = from.learnIncrement;
-        k.drawnLevel = from.drawnLevel;
         k.lastArrival = from.lastArrival;
         k.window = from.window;
         k.recent = from.recent;
@@ -131,6 +130,7 @@ struct World {
   }
 
   void updateCells() {
+    clearedGlyphs.clear();
     for (Cell* c = cells; c != nullptr; c = c->next) {
       // Firing or decay.
       if (c->potential >= c->threshold) {
@@ -149,7 +149,7 @@ struct World {
         if (c->refractoryCount > 0) {
           c->refractoryCount = c->refractoryCount - 1;
           if (c->refractoryCount == 0 && netViewSelected && c->col != -1) {
-            c->drawnLevel = 0;  // the glyph is cleared
+            clearedGlyphs.push_back(c);  // the glyph is cleared
           }
         }
       }

@@ -1,11 +1,11 @@
-#include "outputs/log_file.h"
+#include "views/log_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "injected_failures.h"
+#include "support/injected_failures.h"
 #include "support/test_support.h"
 
 namespace zellnetz {

@@ -1,4 +1,4 @@
-#include "outputs/log_file.h"
+#include "views/log_file.h"
 
 namespace zellnetz {
 

@@ -1,0 +1,36 @@
+// Building the step schedule from a loaded net.
+#include "engine/step_schedule.h"
+
+#include <cassert>
+
+namespace zellnetz {
+
+namespace {
+
+// A cell with a negative (or unset, or not-a-number) plasticity step makes
+// the weight change of its incoming connections depend on its state.
+bool followsTargetRule(const Cell& target) { return !(target.plasticityStep >= 0); }
+
+}  // namespace
+
+StepSchedule::StepSchedule(const Net& net) {
+  const std::span<const std::int32_t> targets = net.targets();
+  const std::span<const double> factors = net.weightFactors();
+  targetRuleWorkStart_.reserve(net.cellCount() + 1);
+  for (std::size_t cell = 0; cell < net.cellCount(); ++cell) {
+    const ConnectionRange range = net.outputs(cell);
+    for (std::uint32_t index = range.first; index < range.end; ++index) {
+      // A net with a missing target runs no step; its schedule is never used.
+      if (targets[index] == kNoCell) continue;
+      if (followsTargetRule(net.cell(static_cast<std::size_t>(targets[index])))) {
+        targetRuleWork_.push_back(index);
+      } else if (factors[index] != 1.0) {
+        // w × 1.0 is w for every weight, so that change is left out.
+        scaling_.add(index, factors[index]);
+      }
+    }
+    targetRuleWorkStart_.push_back(static_cast<std::uint32_t>(targetRuleWork_.size()));
+  }
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,112 @@
+// The net format's field table: keys, unset tests, stores, defaults and dump formats.
+#include "net/net_format.h"
+
+#include <algorithm>
+
+namespace zellnetz {
+
+namespace {
+
+std::int32_t asInt(double value) { return static_cast<std::int32_t>(value); }
+
+constexpr DumpFormat kInteger{-1};
+constexpr DumpFormat kReal2{2};
+constexpr DumpFormat kReal4{4};
+
+}  // namespace
+
+// A "v" line sets the current plasticity and its rest value together; the
+// unset test looks at the rest value, the dump writes the current value.
+const std::array<CellFieldSpec, 6> kCellFields{{
+    {'v', false, [](const Cell& c) { return c.plasticityBase == kUnsetReal; },
+     [](Cell& c, double v) { c.plasticityBase = c.plasticity = v; },
+     [](Cell& c, double p) {
+       if (c.plasticity == kUnsetReal) c.plasticity = p;
+       if (c.plasticityBase == kUnsetReal) c.plasticityBase = p;
+     },
+     [](const Cell& c) { return c.plasticity; }, kReal4},
+    {'a', false, [](const Cell& c) { return c.decay == kUnsetReal; },
+     [](Cell& c, double v) { c.decay = v; }, nullptr, [](const Cell& c) { return c.decay; },
+     kReal4},
+    {'r', true, [](const Cell& c) { return c.refractoryPeriod == kUnsetInt; },
+     [](Cell& c, double v) { c.refractoryPeriod = asInt(v); }, nullptr,
+     [](const Cell& c) { return static_cast<double>(c.refractoryPeriod); }, kInteger},
+    {'s', false, [](const Cell& c) { return c.threshold == kUnsetReal; },
+     [](Cell& c, double v) { c.threshold = v; }, nullptr, [](const Cell& c) { return c.threshold; },
+     kReal2},
+    {'g', false, [](const Cell& c) { return c.plasticityRate == kUnsetReal; },
+     [](Cell& c, double v) { c.plasticityRate = v; },
+     [](Cell& c, double) {
+       if (c.plasticityRate == kUnsetReal) c.plasticityRate = 1.0;
+     },
+     [](const Cell& c) { return c.plasticityRate; }, kReal4},
+    {'h', false, [](const Cell& c) { return c.plasticityStep == kUnsetReal; },
+     [](Cell& c, double v) { c.plasticityStep = v; },
+     [](Cell& c, double) {
+       if (c.plasticityStep == kUnsetReal) c.plasticityStep = 0.0;
+     },
+     [](const Cell& c) { return c.plasticityStep; }, kReal4},
+}};
+
+// A "w" line sets the weight and the initial weight together, tested on the
+// weight. The dump writes weight and delay on the "c" line, then m l i x.
+const std::array<ConnectionFieldSpec, 6> kConnectionFields{{
+    {'w', false, true, [](const Connection& c) { return c.weight == kUnsetReal; },
+     [](Connection& c, double v) { c.weight = c.initialWeight = v; }, nullptr,
+     [](const Connection& c) { return c.weight; }, kReal2, false},
+    {'d', true, true, [](const Connection& c) { return c.delay == kUnsetInt; },
+     [](Connection& c, double v) { c.delay = asInt(v); }, nullptr,
+     [](const Connection& c) { return static_cast<double>(c.delay); }, kInteger, false},
+    {'m', false, false, [](const Connection& c) { return c.maxWeight == kUnsetReal; },
+     [](Connection& c, double v) { c.maxWeight = v; },
+     [](Connection& c) {
+       if (c.maxWeight == kUnsetReal) c.maxWeight = c.initialWeight;
+     },
+     [](const Connection& c) { return c.maxWeight; }, kReal2, true},
+    {'l', false, false, [](const Connection& c) { return c.learnIncrement == kUnsetReal; },
+     [](Connection& c, double v) { c.learnIncrement = v; }, nullptr,
+     [](const Connection& c) { return c.learnIncrement; }, kReal2, true},
+    {'i', false, false, [](const Connection& c) { return c.weightFactor == kUnsetReal; },
+     [](Connection& c, double v) { c.weightFactor = v; },
+     [](Connection& c) {
+       if (c.weightFactor == kUnsetReal) c.weightFactor = 1.0;
+     },
+     [](const Connection& c) { return c.weightFactor; }, kReal4, true},
+    {'x', true, false, [](const Connection& c) { return c.window == kUnsetInt; },
+     [](Connection& c, double v) { c.window = asInt(v); }, nullptr,
+     [](const Connection& c) { return static_cast<double>(c.window); }, kInteger, true},
+}};
+
+const CellFieldSpec* cellFieldOfKey(char key) {
+  const auto it = std::find_if(kCellFields.begin(), kCellFields.end(),
+                               [key](const CellFieldSpec& f) { return f.key == key; });
+  return it == kCellFields.end() ? nullptr : &*it;
+}
+
+const ConnectionFieldSpec* connectionFieldOfKey(char key) {
+  const auto it = std::find_if(kConnectionFields.begin(), kConnectionFields.end(),
+                               [key](const ConnectionFieldSpec& f) { return f.key == key; });
+  return it == kConnectionFields.end() ? nullptr : &*it;
+}
+
+std::size_t fieldIndex(const CellFieldSpec& field) {
+  return static_cast<std::size_t>(&field - kCellFields.data());
+}
+
+std::size_t fieldIndex(const ConnectionFieldSpec& field) {
+  return static_cast<std::size_t>(&field - kConnectionFields.data());
+}
+
+void applyCellDefaults(Cell& cell, double editionPlasticity) {
+  for (const CellFieldSpec& field : kCellFields) {
+    if (field.applyDefault != nullptr) field.applyDefault(cell, editionPlasticity);
+  }
+}
+
+void applyConnectionDefaults(Connection& connection) {
+  for (const ConnectionFieldSpec& field : kConnectionFields) {
+    if (field.applyDefault != nullptr) field.applyDefault(connection);
+  }
+}
+
+}  // namespace zellnetz

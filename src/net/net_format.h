@@ -1,0 +1,71 @@
+// The parameter fields of the net description format, one table row each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "net/records.h"
+
+namespace zellnetz {
+
+// What loading gives a field that the file left unset.
+enum class FieldDefault {
+  None,               // stays unset (-1 or -1.0)
+  One,                // 1.0
+  Zero,               // 0.0
+  EditionPlasticity,  // the edition's default plasticity
+  InitialWeight,      // the connection's initial weight
+};
+
+// How the dump writes a field: an integer, or a real with this many decimals.
+struct DumpFormat {
+  int decimals;  // -1 for an integer
+};
+
+// A cell field set by a pass-1 parameter line ("s 1.0"). `isUnset` is the
+// test of the fill-where-unset walk; `store` writes a value read from the
+// file (integers arrive as doubles, which hold every 32-bit value exactly).
+struct CellFieldSpec {
+  char key;
+  bool isInteger;
+  bool (*isUnset)(const Cell&);
+  void (*store)(Cell&, double);
+  void (*applyDefault)(Cell&, double editionPlasticity);  // null: no default
+  double (*dumped)(const Cell&);                          // the value the dump writes
+  DumpFormat dumpFormat;
+};
+
+// A connection field set by a pass-2 parameter line. File-wide fields ("w",
+// "d") fill every connection so far whatever the mode; the others set the
+// current cell's newest connection, or fill in defaults mode.
+struct ConnectionFieldSpec {
+  char key;
+  bool isInteger;
+  bool fileWide;
+  bool (*isUnset)(const Connection&);
+  void (*store)(Connection&, double);
+  void (*applyDefault)(Connection&);  // null: no default
+  double (*dumped)(const Connection&);
+  DumpFormat dumpFormat;
+  bool dumpedOnOwnLine;  // false: part of the "c" line
+};
+
+// In the order the dump writes them.
+extern const std::array<CellFieldSpec, 6> kCellFields;
+extern const std::array<ConnectionFieldSpec, 6> kConnectionFields;
+
+// The row of a key letter, or nullptr when the key sets no such field.
+const CellFieldSpec* cellFieldOfKey(char key);
+const ConnectionFieldSpec* connectionFieldOfKey(char key);
+
+// Position of a row in its table, for per-field bookkeeping.
+std::size_t fieldIndex(const CellFieldSpec& field);
+std::size_t fieldIndex(const ConnectionFieldSpec& field);
+
+// The defaults that loading applies once after both passes.
+void applyCellDefaults(Cell& cell, double editionPlasticity);
+void applyConnectionDefaults(Connection& connection);
+
+}  // namespace zellnetz

@@ -1,0 +1,33 @@
+// Canvas coordinates and the places of cells and connections in the net view.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "net/records.h"
+#include "views/primitives.h"
+
+namespace zellnetz {
+
+// A coordinate computed in 64 bits, held within the int range. Positions
+// far outside the window end up at the ends of the range, where everything
+// drawn around them is clipped.
+inline int clampedPosition(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// Centre of a cell's glyph in the net view: 8 pixels per column, 18 per row.
+inline int cellCentreX(const Cell& cell) {
+  return clampedPosition(std::int64_t{cell.col} * 8 + 10);
+}
+inline int cellCentreY(const Cell& cell) {
+  return clampedPosition(std::int64_t{cell.row} * 18 + netViewTop);
+}
+
+// Midpoint of a connection between two centres, halved toward zero: where
+// its weight glyph sits.
+inline int connectionMidpoint(int a, int b) { return clampedPosition((std::int64_t{a} + b) / 2); }
+
+}  // namespace zellnetz

@@ -1,0 +1,35 @@
+// What the views last drew of each cell and connection, and what they draw with.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/edition.h"
+#include "net/net.h"
+#include "net/options.h"
+#include "views/canvas.h"
+
+namespace zellnetz {
+
+// The fill level last drawn for every cell (the state glyph) and every
+// connection (the weight glyph), by list and connection index. A step
+// redraws only what changed against these.
+struct DrawnLevels {
+  std::vector<std::int32_t> cells;
+  std::vector<std::int32_t> connections;
+
+  // Level 0 for everything of `net`, as after loading.
+  void reset(const Net& net) {
+    cells.assign(net.cellCount(), 0);
+    connections.assign(net.connectionCount(), 0);
+  }
+};
+
+// The options and the edition that decide what is drawn, and the canvas.
+struct ViewSettings {
+  const Options& options;
+  const Edition& edition;
+  Canvas& canvas;
+};
+
+}  // namespace zellnetz
