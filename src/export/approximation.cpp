@@ -19,6 +19,10 @@ constexpr std::array<KindText, kApproximationKinds> kTexts{{
      "Verbindungen"},
     {Approximation::RandomTransport,
      "Transportwert unter 99, Verzögerung als feste Verzögerung exportiert", "Verbindungen"},
+    {Approximation::ReplacedSpike,
+     "Verzögerung nicht kürzer als der kürzeste Abstand zweier Impulse des Senders, "
+     "ersetzte Impulse werden doch zugestellt",
+     "Verbindungen"},
     {Approximation::Decay, "Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt",
      "Zellen"},
     {Approximation::Threshold, "Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert",

@@ -12,12 +12,13 @@ enum class Approximation {
   Learning,          // a weight that learning or its upper bound can change
   WeightFactor,      // a per-step weight factor other than 1
   RandomTransport,   // option p below 99 delays spikes at random
+  ReplacedSpike,     // the sender can fire again before a spike arrives
   Decay,             // decay factor below 0 or above 1
   Threshold,         // threshold 0 or below
   RefractoryPeriod,  // refractory period below 0
   MissingTarget,     // connection to a cell that does not exist
 };
-inline constexpr std::size_t kApproximationKinds = 7;
+inline constexpr std::size_t kApproximationKinds = 8;
 
 // How many cells or connections of each kind were exported approximately,
 // and how many connections were left out because they never deliver.

@@ -1,5 +1,7 @@
 #include "export/connection_mapping.h"
 
+#include <cstdint>
+
 namespace zellnetz {
 
 namespace {
@@ -35,6 +37,18 @@ StepChange stepChange(const ExportConnection& c, const ExportCell& target) {
   return c.weightFactor != 1.0 ? StepChange::Factor : StepChange::Learning;
 }
 
+// A connection carries one spike at a time: a firing of its sender while a
+// spike is under way replaces that spike. Without stimuli during
+// refractoriness a sender fires again after refractoryPeriod + 1 steps at
+// the earliest, or in every step when its threshold is 0 or less; after a
+// refractory period below 0 it never counts down again.
+bool spikeCanBeReplaced(const ExportConnection& c, const ExportCell& source) {
+  if (c.delay < 1) return false;
+  if (source.threshold <= 0.0) return true;
+  if (source.refractoryPeriod < 0) return false;
+  return c.delay >= std::int64_t{source.refractoryPeriod} + 1;
+}
+
 }  // namespace
 
 bool plasticityIsFixed(const ExportCell& cell) {
@@ -46,8 +60,9 @@ bool plasticityIsFixed(const ExportCell& cell) {
 }
 
 std::optional<EdgeValues> mapConnection(const ExportConnection& connection,
-                                        const ExportCell* target, int transport,
+                                        const ConnectionEnds& ends, int transport,
                                         ApproximationCounts& counts) {
+  const ExportCell* target = ends.target;
   if (target == nullptr) {
     counts.add(Approximation::MissingTarget);
     return std::nullopt;
@@ -61,6 +76,7 @@ std::optional<EdgeValues> mapConnection(const ExportConnection& connection,
     counts.add(Approximation::Learning);
   }
   if (step == StepChange::Factor) counts.add(Approximation::WeightFactor);
+  if (spikeCanBeReplaced(connection, ends.source)) counts.add(Approximation::ReplacedSpike);
   // Only a spike that has to count down draws a random number.
   if (transport < kCertainTransport && connection.delay >= 1) {
     counts.add(Approximation::RandomTransport);

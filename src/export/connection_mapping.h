@@ -17,11 +17,18 @@ struct EdgeValues {
 // A cell's plasticity never moves from its loaded value during a run.
 bool plasticityIsFixed(const ExportCell& cell);
 
+// The cells at both ends of a connection; target is null for a connection
+// to a cell that does not exist.
+struct ConnectionEnds {
+  const ExportCell& source;
+  const ExportCell* target;
+};
+
 // The edge for `connection`, or nothing for a connection that never
-// delivers (no target cell, or a delay below 0). `target` is null for a
-// connection without a target. `transport` is the value of option p.
+// delivers (no target cell, or a delay below 0). `transport` is the value
+// of option p.
 std::optional<EdgeValues> mapConnection(const ExportConnection& connection,
-                                        const ExportCell* target, int transport,
+                                        const ConnectionEnds& ends, int transport,
                                         ApproximationCounts& counts);
 
 }  // namespace zellnetz

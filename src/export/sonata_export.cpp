@@ -43,7 +43,9 @@ FileStatus streamCellEdges(Hdf5File& file, const CellEdges& what, ApproximationC
   for (std::size_t n = stream.next(buffer); n > 0; n = stream.next(buffer)) {
     for (std::size_t i = 0; i < n; ++i) {
       const ExportConnection& c = buffer[i];
-      const auto edge = mapConnection(c, targetOf(c, what.cells), what.transport, counts);
+      const ConnectionEnds ends{what.cells[static_cast<std::size_t>(c.source)],
+                                targetOf(c, what.cells)};
+      const auto edge = mapConnection(c, ends, what.transport, counts);
       if (!edge) continue;
       const auto source = static_cast<std::uint64_t>(c.source);
       if (FileStatus s = writer->add(source, static_cast<std::uint64_t>(c.target), *edge)) {
