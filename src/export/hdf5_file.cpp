@@ -9,8 +9,17 @@ namespace zellnetz {
 namespace {
 
 // The library reports through return values here; its own printing of an
-// error stack would only repeat them on standard error.
-void silenceLibraryMessages() { H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr); }
+// error stack would only repeat them on standard error. Every file is closed
+// explicitly, so the library's own clean-up at exit is switched off: after a
+// write failed (a full disk), it would close that file again and crash.
+void prepareLibrary() {
+  static const bool prepared = [] {
+    H5dont_atexit();
+    H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
+    return true;
+  }();
+  (void)prepared;
+}
 
 // The error number left by the system call that failed inside the library,
 // or a general input/output error where the library failed on its own.
@@ -61,7 +70,7 @@ Hdf5File::Hdf5File(Hdf5Handle file, std::string path, std::string tempPath)
     : file_(std::move(file)), path_(std::move(path)), tempPath_(std::move(tempPath)) {}
 
 FileResult<Hdf5File> Hdf5File::create(const std::string& path) {
-  silenceLibraryMessages();
+  prepareLibrary();
   std::string tempPath = path + ".tmp";
   errno = 0;
   Hdf5Handle file(H5Fcreate(tempPath.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
