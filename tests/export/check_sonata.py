@@ -23,7 +23,8 @@ same way. In Brian2 an input is collected in a buffer one step before NEST
 adds it (synaptic delay D - dt, generator times T - dt) and added by the
 update of the next step, before the threshold test, as NEST does.
 
-The exported run is one step ahead of zellnetz: a cell that fires in
+The spike list shows firings of cells with a refractory period above 0
+only; the comparison leaves the others out. The exported run is one step ahead of zellnetz: a cell that fires in
 zellnetz's step t spikes at t + 1 ms. The comparison takes this shift and
 requires equal spike trains, step for step. It also checks that the run stays
 in the class of nets where the two must agree: no potential reaches the floor
@@ -219,6 +220,7 @@ def simulate(net):
     stamps = np.rint(np.asarray(monitor.t / b2.ms) / net.dt).astype(int) * net.dt + net.dt
     return {
         "names": cells["names"],
+        "listed": neuron_arrays(cells["params"], net.dt)["refractory_steps"] > 0,
         "spikes": list(zip(stamps.tolist(), monitor.i[:].tolist())),
         "floor_hits": int(np.sum(group.floor_hits[:])),
         "stimuli_dropped": int(np.sum(group.stimuli_dropped[:])),
@@ -247,8 +249,12 @@ def main(argv):
     net = Network(argv[1])
     result = simulate(net)
     names = result["names"]
+    # zellnetz's spike list shows a firing only while the cell's refractory
+    # count equals its period and is above 0: cells without a refractory
+    # period are not listed.
     exported = collections.Counter(
-        (int(round(stamp / net.dt - SHIFT_MS / net.dt)), names[i]) for stamp, i in result["spikes"])
+        (int(round(stamp / net.dt - SHIFT_MS / net.dt)), names[i])
+        for stamp, i in result["spikes"] if result["listed"][i])
     zellnetz = collections.Counter(read_spike_list(argv[2]))
     print(f"check_sonata: {sum(zellnetz.values())} spikes in zellnetz, "
           f"{sum(exported.values())} in the exported run over {net.tstop:g} ms, "
