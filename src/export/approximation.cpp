@@ -23,14 +23,12 @@ constexpr std::array<KindText, kApproximationKinds> kTexts{{
      "Verzögerung nicht kürzer als der kürzeste Abstand zweier Impulse des Senders, "
      "ersetzte Impulse werden doch zugestellt",
      "Verbindungen"},
-    {Approximation::Decay, "Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt",
-     "Zellen"},
+    {Approximation::Decay, "Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt", "Zellen"},
     {Approximation::Threshold, "Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert",
      "Zellen"},
-    {Approximation::RefractoryPeriod,
-     "Refraktärzeit unter 0, bis zum Ende des Laufs refraktär", "Zellen"},
-    {Approximation::MissingTarget, "Verbindungen ohne Zielzelle, nicht exportiert",
-     "Verbindungen"},
+    {Approximation::RefractoryPeriod, "Refraktärzeit unter 0, bis zum Ende des Laufs refraktär",
+     "Zellen"},
+    {Approximation::MissingTarget, "Verbindungen ohne Zielzelle, nicht exportiert", "Verbindungen"},
 }};
 
 }  // namespace

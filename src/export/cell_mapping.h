@@ -14,10 +14,10 @@ namespace zellnetz {
 // every cell: E_L = V_reset = V_m = 0 mV, C_m = 1 pF, V_min = -V_th, input
 // during refractoriness dropped.
 struct NeuronParameters {
-  double threshold = 1.0;      // V_th, mV
-  double membraneTime = 1.0;   // tau_m, ms
-  double refractoryTime = 0;   // t_ref, ms
-  double current = 0.0;        // I_e, pA
+  double threshold = 1.0;     // V_th, mV
+  double membraneTime = 1.0;  // tau_m, ms
+  double refractoryTime = 0;  // t_ref, ms
+  double current = 0.0;       // I_e, pA
 
   auto operator<=>(const NeuronParameters&) const = default;
   double potentialFloor() const { return -threshold; }

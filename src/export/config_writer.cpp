@@ -21,17 +21,23 @@ std::string circuitConfigText() {
   return std::string("{\n") +
          "  \"manifest\": {\"$BASE_DIR\": \"${configdir}\"},\n"
          "  \"components\": {\n"
-         "    \"point_neuron_models_dir\": " + quoted(std::string("$BASE_DIR/") + kNeuronModelsDir) + ",\n"
-         "    \"synaptic_models_dir\": " + quoted(std::string("$BASE_DIR/") + kSynapseModelsDir) + "\n"
+         "    \"point_neuron_models_dir\": " +
+         quoted(std::string("$BASE_DIR/") + kNeuronModelsDir) +
+         ",\n"
+         "    \"synaptic_models_dir\": " +
+         quoted(std::string("$BASE_DIR/") + kSynapseModelsDir) +
+         "\n"
          "  },\n"
          "  \"networks\": {\n"
          "    \"nodes\": [\n" +
          networkEntry("node", kNodesFile, kNodeTypesFile) + ",\n" +
-         networkEntry("node", kStimulusNodesFile, kStimulusNodeTypesFile) + "\n"
+         networkEntry("node", kStimulusNodesFile, kStimulusNodeTypesFile) +
+         "\n"
          "    ],\n"
          "    \"edges\": [\n" +
          networkEntry("edge", kEdgesFile, kEdgeTypesFile) + ",\n" +
-         networkEntry("edge", kStimulusEdgesFile, kStimulusEdgeTypesFile) + "\n"
+         networkEntry("edge", kStimulusEdgesFile, kStimulusEdgeTypesFile) +
+         "\n"
          "    ]\n"
          "  }\n"
          "}\n";
@@ -42,13 +48,19 @@ std::string simulationConfigText(std::int64_t runSteps) {
   return std::string("{\n") +
          "  \"manifest\": {\"$BASE_DIR\": \"${configdir}\"},\n"
          "  \"target_simulator\": \"NEST\",\n"
-         "  \"network\": " + quoted(std::string("$BASE_DIR/") + kCircuitConfigFile) + ",\n"
-         "  \"run\": {\"tstop\": " + realText(static_cast<double>(runSteps) * kStepMs) +
-         ", \"dt\": " + realText(kStepMs) + "},\n"
+         "  \"network\": " +
+         quoted(std::string("$BASE_DIR/") + kCircuitConfigFile) +
+         ",\n"
+         "  \"run\": {\"tstop\": " +
+         realText(static_cast<double>(runSteps) * kStepMs) + ", \"dt\": " + realText(kStepMs) +
+         "},\n"
          "  \"inputs\": {\n"
-         "    " + population + ": {\"input_type\": \"spikes\", \"module\": \"h5\", "
-         "\"input_file\": " + quoted(std::string("$BASE_DIR/") + kSpikesFile) +
-         ", \"node_set\": " + population + "}\n"
+         "    " +
+         population +
+         ": {\"input_type\": \"spikes\", \"module\": \"h5\", "
+         "\"input_file\": " +
+         quoted(std::string("$BASE_DIR/") + kSpikesFile) + ", \"node_set\": " + population +
+         "}\n"
          "  },\n"
          "  \"output\": {\"output_dir\": \"$BASE_DIR/output\", \"spikes_file\": \"spikes.h5\"}\n"
          "}\n";

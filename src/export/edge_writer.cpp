@@ -48,10 +48,9 @@ FileResult<EdgeWriter> EdgeWriter::create(Hdf5File& file, const EdgePopulation& 
   auto f64 = [&](const std::string& name) {
     return file.createAppendable<double>(base + name, kBuffer);
   };
-  FileResult<AppendableDataset> results[] = {u64("/source_node_id"), u64("/target_node_id"),
-                                             u32("/edge_type_id"),   u32("/edge_group_id"),
-                                             u64("/edge_group_index"), f64("/0/syn_weight"),
-                                             f64("/0/delay")};
+  FileResult<AppendableDataset> results[] = {
+      u64("/source_node_id"),   u64("/target_node_id"), u32("/edge_type_id"), u32("/edge_group_id"),
+      u64("/edge_group_index"), f64("/0/syn_weight"),   f64("/0/delay")};
   for (auto& result : results) {
     if (!result) return result.error();
   }
@@ -63,10 +62,10 @@ FileResult<EdgeWriter> EdgeWriter::create(Hdf5File& file, const EdgePopulation& 
                                              population.targetPopulation)) {
     return *s;
   }
-  auto datasets = std::make_unique<Datasets>(Datasets{
-      std::move(*results[0]), std::move(*results[1]), std::move(*results[2]),
-      std::move(*results[3]), std::move(*results[4]), std::move(*results[5]),
-      std::move(*results[6])});
+  auto datasets = std::make_unique<Datasets>(
+      Datasets{std::move(*results[0]), std::move(*results[1]), std::move(*results[2]),
+               std::move(*results[3]), std::move(*results[4]), std::move(*results[5]),
+               std::move(*results[6])});
   return EdgeWriter(std::move(datasets));
 }
 
@@ -103,8 +102,8 @@ FileStatus EdgeWriter::flush() {
 }
 
 std::string edgeTypesText() {
-  return std::string("edge_type_id model_template dynamics_params\n") +
-         std::to_string(kEdgeType) + " static_synapse " + kSynapseFile + "\n";
+  return std::string("edge_type_id model_template dynamics_params\n") + std::to_string(kEdgeType) +
+         " static_synapse " + kSynapseFile + "\n";
 }
 
 }  // namespace zellnetz

@@ -124,8 +124,7 @@ FileStatus Hdf5File::writeRaw(const std::string& path, Types types, const void* 
                                 H5P_DEFAULT, H5P_DEFAULT),
                      H5Dclose);
   if (!dataset.valid()) return failure();
-  if (count > 0 &&
-      H5Dwrite(dataset.get(), types.memory, H5S_ALL, H5S_ALL, H5P_DEFAULT, data) < 0) {
+  if (count > 0 && H5Dwrite(dataset.get(), types.memory, H5S_ALL, H5S_ALL, H5P_DEFAULT, data) < 0) {
     return failure();
   }
   return std::nullopt;

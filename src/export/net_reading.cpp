@@ -9,9 +9,9 @@ std::vector<ExportCell> readCells(const Net& net) {
   std::vector<ExportCell> cells;
   cells.reserve(net.cellCount());
   for (const Cell& cell : net.cells()) {
-    cells.push_back(ExportCell{cell.name, cell.row, cell.col, cell.threshold,
-                               cell.refractoryPeriod, cell.decay, cell.plasticity,
-                               cell.plasticityBase, cell.plasticityRate, cell.plasticityStep});
+    cells.push_back(ExportCell{cell.name, cell.row, cell.col, cell.threshold, cell.refractoryPeriod,
+                               cell.decay, cell.plasticity, cell.plasticityBase,
+                               cell.plasticityRate, cell.plasticityStep});
   }
   return cells;
 }

@@ -45,8 +45,8 @@ FileStatus writeNodesFile(const std::string& path, const std::vector<ExportCell>
   const std::string population = std::string("/nodes/") + kCellPopulation;
   if (FileStatus s = file->createGroup("/nodes")) return s;
   if (FileStatus s = file->createGroup(population)) return s;
-  if (FileStatus s = file->writeDataset<std::uint32_t>(population + "/node_type_id",
-                                                       table.typeOfCell)) {
+  if (FileStatus s =
+          file->writeDataset<std::uint32_t>(population + "/node_type_id", table.typeOfCell)) {
     return s;
   }
   if (FileStatus s = writeNodeIndex(*file, kCellPopulation, cells.size())) return s;
@@ -66,15 +66,25 @@ std::string nodeTypesText(const NodeTable& table) {
 
 std::string neuronDynamicsText(const NeuronParameters& neuron) {
   return "{\n"
-         "  \"V_th\": " + realText(neuron.threshold) + ",\n"
+         "  \"V_th\": " +
+         realText(neuron.threshold) +
+         ",\n"
          "  \"V_reset\": 0.0,\n"
          "  \"E_L\": 0.0,\n"
          "  \"V_m\": 0.0,\n"
-         "  \"V_min\": " + realText(neuron.potentialFloor()) + ",\n"
-         "  \"tau_m\": " + realText(neuron.membraneTime) + ",\n"
+         "  \"V_min\": " +
+         realText(neuron.potentialFloor()) +
+         ",\n"
+         "  \"tau_m\": " +
+         realText(neuron.membraneTime) +
+         ",\n"
          "  \"C_m\": 1.0,\n"
-         "  \"t_ref\": " + realText(neuron.refractoryTime) + ",\n"
-         "  \"I_e\": " + realText(neuron.current) + ",\n"
+         "  \"t_ref\": " +
+         realText(neuron.refractoryTime) +
+         ",\n"
+         "  \"I_e\": " +
+         realText(neuron.current) +
+         ",\n"
          "  \"refractory_input\": false\n"
          "}\n";
 }

@@ -20,7 +20,6 @@ struct ExportSettings {
 // What cannot be expressed is exported as its nearest static equivalent and
 // counted in `counts`.
 [[nodiscard]] FileStatus exportSonata(const Net& net, const StimulusPlan& plan,
-                                      const ExportSettings& settings,
-                                      ApproximationCounts& counts);
+                                      const ExportSettings& settings, ApproximationCounts& counts);
 
 }  // namespace zellnetz

@@ -108,7 +108,8 @@ FileStatus writeStimuli(const std::string& outputDir, const StimulusExport& what
   const VirtualNodes nodes = virtualNodes(what.plan, what.cells.size());
   const std::string dir = outputDir + "/";
   if (FileStatus s = writeVirtualNodesFile(dir + kStimulusNodesFile, what, nodes)) return s;
-  if (FileStatus s = writeTextFile(dir + kStimulusNodeTypesFile, "node_type_id model_type\n1 virtual\n")) {
+  if (FileStatus s =
+          writeTextFile(dir + kStimulusNodeTypesFile, "node_type_id model_type\n1 virtual\n")) {
     return s;
   }
   if (FileStatus s = writeVirtualEdgesFile(dir + kStimulusEdgesFile, what, nodes)) return s;

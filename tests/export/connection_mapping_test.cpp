@@ -50,7 +50,8 @@ TEST(MapConnection, ApproximationsOfEachKind) {
        },
        {A::Learning}},
       {"learning increment while the plasticity stays 0",
-       [](ExportConnection& c, ExportCell&, ExportCell&, int&) { c.learnIncrement = 0.1; }, {}},
+       [](ExportConnection& c, ExportCell&, ExportCell&, int&) { c.learnIncrement = 0.1; },
+       {}},
       {"towards a larger maximum with a fixed plasticity",
        [](ExportConnection& c, ExportCell&, ExportCell& t, int&) {
          c.maxWeight = 2.0;
@@ -73,8 +74,8 @@ TEST(MapConnection, ApproximationsOfEachKind) {
          t.plasticityStep = -0.1;
        },
        {A::Learning}},
-      {"weight factor", [](ExportConnection& c, ExportCell&, ExportCell&,
-                           int&) { c.weightFactor = 0.99; },
+      {"weight factor",
+       [](ExportConnection& c, ExportCell&, ExportCell&, int&) { c.weightFactor = 0.99; },
        {A::WeightFactor}},
       {"weight factor on a weight of 0",
        [](ExportConnection& c, ExportCell&, ExportCell&, int&) {
@@ -82,11 +83,11 @@ TEST(MapConnection, ApproximationsOfEachKind) {
          c.weight = c.maxWeight = 0.0;
        },
        {}},
-      {"transport 50", [](ExportConnection&, ExportCell&, ExportCell&, int& p) { p = 50; },
+      {"transport 50",
+       [](ExportConnection&, ExportCell&, ExportCell&, int& p) { p = 50; },
        {A::RandomTransport}},
-      {"transport 99 is certain", [](ExportConnection&, ExportCell&, ExportCell&, int& p) {
-         p = 99;
-       },
+      {"transport 99 is certain",
+       [](ExportConnection&, ExportCell&, ExportCell&, int& p) { p = 99; },
        {}},
       {"transport 50 with delay 0 draws nothing",
        [](ExportConnection& c, ExportCell&, ExportCell&, int& p) {
@@ -97,8 +98,8 @@ TEST(MapConnection, ApproximationsOfEachKind) {
       {"delay as long as the sender's shortest interval",
        [](ExportConnection& c, ExportCell&, ExportCell&, int&) { c.delay = 5; },
        {A::ReplacedSpike}},
-      {"delay one shorter", [](ExportConnection& c, ExportCell&, ExportCell&,
-                               int&) { c.delay = 4; },
+      {"delay one shorter",
+       [](ExportConnection& c, ExportCell&, ExportCell&, int&) { c.delay = 4; },
        {}},
       {"sender that fires in every step",
        [](ExportConnection& c, ExportCell& s, ExportCell&, int&) {

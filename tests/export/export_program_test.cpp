@@ -110,7 +110,8 @@ TEST(ExportProgram, WritesCellsEdgesAndStimuli) {
 
   const std::string simulation = readFile(dir / "out/simulation_config.json");
   EXPECT_NE(simulation.find("\"tstop\": 5.0"), std::string::npos) << simulation;
-  const std::string dynamics = readFile(dir / "out/components/point_neuron_models/node_type_1.json");
+  const std::string dynamics =
+      readFile(dir / "out/components/point_neuron_models/node_type_1.json");
   EXPECT_NE(dynamics.find("\"V_th\": 1.0"), std::string::npos) << dynamics;
   EXPECT_NE(dynamics.find("\"t_ref\": 3.0"), std::string::npos) << dynamics;
   EXPECT_NE(dynamics.find("\"V_min\": -1.0"), std::string::npos) << dynamics;
@@ -140,27 +141,51 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
   const char* cells = "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\n";
   const std::string plain = std::string(cells) + "f\r\ns 1.0\r\na 0.5\r\nr 2\r\n";
   const ReportCase cases[] = {
-      {"learning", "z A 0 0\r\nc B 1.0 1\r\nl 0.1\r\nz B 0 2\r\nv 0.5\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
-       {}, "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindungen", 5},
-      {"weight factor", "z A 0 0\r\nc B 1.0 1\r\ni 0.9\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
-       {}, "Näherung: Gewichtsfaktor ungleich 1, als Faktor 1 exportiert: 1 Verbindungen", 5},
-      {"transport", plain.c_str(), {"p", "50"},
+      {"learning",
+       "z A 0 0\r\nc B 1.0 1\r\nl 0.1\r\nz B 0 2\r\nv 0.5\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
+       "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindungen",
+       5},
+      {"weight factor",
+       "z A 0 0\r\nc B 1.0 1\r\ni 0.9\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
+       "Näherung: Gewichtsfaktor ungleich 1, als Faktor 1 exportiert: 1 Verbindungen",
+       5},
+      {"transport",
+       plain.c_str(),
+       {"p", "50"},
        "Näherung: Transportwert unter 99, Verzögerung als feste Verzögerung exportiert: 1 "
        "Verbindungen",
        5},
-      {"replaced spike", "z A 0 0\r\nc B 1.0 3\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n", {},
+      {"replaced spike",
+       "z A 0 0\r\nc B 1.0 3\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
        "Näherung: Verzögerung nicht kürzer als der kürzeste Abstand zweier Impulse des Senders, "
        "ersetzte Impulse werden doch zugestellt: 1 Verbindungen",
        5},
-      {"decay", "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\nr 2\r\n", {},
-       "Näherung: Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt: 2 Zellen", 5},
-      {"threshold", "z A 0 0\r\nc B 1.0 0\r\nz B 0 2\r\ns 0\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n", {},
-       "Näherung: Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert: 1 Zellen", 5},
-      {"refractory period", "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\n", {},
-       "Näherung: Refraktärzeit unter 0, bis zum Ende des Laufs refraktär: 2 Zellen", 5},
-      {"missing cell", "z A 0 0\r\nc X 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n", {},
-       "Näherung: Verbindungen ohne Zielzelle, nicht exportiert: 1 Verbindungen", 3},
-      {"never delivers", "z A 0 0\r\nc B 1.0\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n", {},
+      {"decay",
+       "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\nr 2\r\n",
+       {},
+       "Näherung: Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt: 2 Zellen",
+       5},
+      {"threshold",
+       "z A 0 0\r\nc B 1.0 0\r\nz B 0 2\r\ns 0\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
+       "Näherung: Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert: 1 Zellen",
+       5},
+      {"refractory period",
+       "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\n",
+       {},
+       "Näherung: Refraktärzeit unter 0, bis zum Ende des Laufs refraktär: 2 Zellen",
+       5},
+      {"missing cell",
+       "z A 0 0\r\nc X 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
+       "Näherung: Verbindungen ohne Zielzelle, nicht exportiert: 1 Verbindungen",
+       3},
+      {"never delivers",
+       "z A 0 0\r\nc B 1.0\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
        "Hinweis: Verbindungen mit Verzögerung unter 0 stellen nie zu, nicht exportiert: 1 "
        "Verbindungen",
        0},
@@ -173,8 +198,8 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ExportRun run = runExport(dir, arguments);
     EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.standardError;
-    EXPECT_NE(run.standardError.find(c.line), std::string::npos)
-        << c.what << "\n" << run.standardError;
+    EXPECT_NE(run.standardError.find(c.line), std::string::npos) << c.what << "\n"
+                                                                 << run.standardError;
     EXPECT_TRUE(fs::exists(dir / "out/network/edges.h5")) << c.what;
   }
 }
@@ -203,18 +228,36 @@ TEST(ExportProgram, FileErrorsAndBadOptions) {
   for (int i = 0; i < 3000; ++i) big += "c A 0.5 0\r\n";
   big += "f\r\ns 1\r\na 0.5\r\nr 2\r\n";
   const FailureCase cases[] = {
-      {"missing net file", {"none.txt", "in.txt", "out"}, "",
-       "zellnetz-export: Datei nicht gefunden: none.txt", 1},
-      {"missing input file", {"net.txt", "none.txt", "out"}, "",
-       "zellnetz-export: Datei nicht gefunden: none.txt", 1},
-      {"output below a file", {"net.txt", "in.txt", "in.txt/out"}, "",
-       "zellnetz-export: Ungültiger Dateiname: in.txt/out", 1},
-      {"full disk", {"big.txt", "in.txt", "out"}, "trap '' XFSZ && ulimit -f 64 &&",
-       "zellnetz-export: Zu wenig Speicherplatz: out/network/edges.h5", 1},
-      {"unknown option", {"net.txt", "in.txt", "out", "--stop"}, "",
-       "zellnetz-export: unbekannte Option: --stop", 2},
-      {"bad step count", {"net.txt", "in.txt", "out", "--steps=0"}, "",
-       "zellnetz-export: ungültige Schrittzahl: --steps=0", 2},
+      {"missing net file",
+       {"none.txt", "in.txt", "out"},
+       "",
+       "zellnetz-export: Datei nicht gefunden: none.txt",
+       1},
+      {"missing input file",
+       {"net.txt", "none.txt", "out"},
+       "",
+       "zellnetz-export: Datei nicht gefunden: none.txt",
+       1},
+      {"output below a file",
+       {"net.txt", "in.txt", "in.txt/out"},
+       "",
+       "zellnetz-export: Ungültiger Dateiname: in.txt/out",
+       1},
+      {"full disk",
+       {"big.txt", "in.txt", "out"},
+       "trap '' XFSZ && ulimit -f 64 &&",
+       "zellnetz-export: Zu wenig Speicherplatz: out/network/edges.h5",
+       1},
+      {"unknown option",
+       {"net.txt", "in.txt", "out", "--stop"},
+       "",
+       "zellnetz-export: unbekannte Option: --stop",
+       2},
+      {"bad step count",
+       {"net.txt", "in.txt", "out", "--steps=0"},
+       "",
+       "zellnetz-export: ungültige Schrittzahl: --steps=0",
+       2},
       {"too few parameters", {"net.txt", "in.txt"}, "", "Aufruf: zellnetz-export", 2},
   };
   for (const FailureCase& c : cases) {
@@ -224,8 +267,8 @@ TEST(ExportProgram, FileErrorsAndBadOptions) {
     writeFile(dir / "in.txt", "A 0\r\n.\r\n");
     const ExportRun run = runExport(dir, c.arguments, c.prefix);
     EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.standardError;
-    EXPECT_NE(run.standardError.find(c.message), std::string::npos)
-        << c.what << "\n" << run.standardError;
+    EXPECT_NE(run.standardError.find(c.message), std::string::npos) << c.what << "\n"
+                                                                    << run.standardError;
     // A failed file is removed, never left half written.
     EXPECT_FALSE(fs::exists(dir / "out/network/edges.h5.tmp")) << c.what;
     if (c.status == 1) {

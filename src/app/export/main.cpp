@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   if (loaded.error) return reportFileError(*loaded.error);
 
   StimulusProbe probe(loaded.net);
-  FileResult<StimulusPlan> plan = readStimulusPlan(
-      StimulusRequest{command.options.inputFile, command.steps}, edition, probe);
+  FileResult<StimulusPlan> plan =
+      readStimulusPlan(StimulusRequest{command.options.inputFile, command.steps}, edition, probe);
   if (!plan) return reportFileError(plan.error());
 
   ApproximationCounts counts;
