@@ -25,6 +25,11 @@ class EdgeWriter {
 
   [[nodiscard]] static FileResult<EdgeWriter> create(Hdf5File& file,
                                                      const EdgePopulation& population);
+  EdgeWriter(EdgeWriter&&) noexcept;
+  EdgeWriter& operator=(EdgeWriter&&) noexcept;
+  // Closes the datasets, which must happen before their file is closed.
+  ~EdgeWriter();
+
   [[nodiscard]] FileStatus add(std::uint64_t source, std::uint64_t target,
                                const EdgeValues& values);
   // Writes what is buffered; the datasets are closed when the writer goes.
@@ -43,11 +48,6 @@ class EdgeWriter {
   std::vector<double> weights_;
   std::vector<double> delays_;
   std::uint64_t written_ = 0;
-
- public:
-  EdgeWriter(EdgeWriter&&) noexcept;
-  EdgeWriter& operator=(EdgeWriter&&) noexcept;
-  ~EdgeWriter();
 };
 
 // The types table of an edge population with the one static synapse type.
