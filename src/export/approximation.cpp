@@ -1,0 +1,56 @@
+#include "export/approximation.h"
+
+#include <algorithm>
+
+namespace zellnetz {
+
+namespace {
+
+struct KindText {
+  Approximation kind;
+  const char* text;  // what was found and what was exported instead
+  const char* unit;
+};
+
+constexpr std::array<KindText, kApproximationKinds> kTexts{{
+    {Approximation::Learning, "Lernende Verbindungen, mit dem Gewicht beim Export fest",
+     "Verbindungen"},
+    {Approximation::WeightFactor, "Gewichtsfaktor ungleich 1, als Faktor 1 exportiert",
+     "Verbindungen"},
+    {Approximation::RandomTransport,
+     "Transportwert unter 99, Verzögerung als feste Verzögerung exportiert", "Verbindungen"},
+    {Approximation::ReplacedSpike,
+     "Verzögerung nicht kürzer als der kürzeste Abstand zweier Impulse des Senders, "
+     "ersetzte Impulse werden doch zugestellt",
+     "Verbindungen"},
+    {Approximation::Decay, "Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt", "Zellen"},
+    {Approximation::Threshold, "Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert",
+     "Zellen"},
+    {Approximation::RefractoryPeriod, "Refraktärzeit unter 0, bis zum Ende des Laufs refraktär",
+     "Zellen"},
+    {Approximation::MissingTarget, "Verbindungen ohne Zielzelle, nicht exportiert", "Verbindungen"},
+}};
+
+}  // namespace
+
+bool ApproximationCounts::any() const {
+  return std::any_of(counts_.begin(), counts_.end(), [](std::int64_t c) { return c > 0; });
+}
+
+std::string ApproximationCounts::report() const {
+  std::string text;
+  for (const KindText& kind : kTexts) {
+    const std::int64_t n = count(kind.kind);
+    if (n == 0) continue;
+    text += "Näherung: ";
+    text += kind.text;
+    text += ": " + std::to_string(n) + " " + kind.unit + "\n";
+  }
+  if (silentConnections_ > 0) {
+    text += "Hinweis: Verbindungen mit Verzögerung unter 0 stellen nie zu, nicht exportiert: " +
+            std::to_string(silentConnections_) + " Verbindungen\n";
+  }
+  return text;
+}
+
+}  // namespace zellnetz
