@@ -19,16 +19,17 @@ std::vector<ExportCell> readCells(const Net& net) {
 std::size_t ConnectionStream::next(std::span<ExportConnection> buffer) {
   std::size_t filled = 0;
   while (filled < buffer.size() && cell_ < net_.cellCount()) {
-    const std::span<const Connection> outputs = net_.outputs(cell_);
+    const ConnectionRange outputs = net_.outputs(cell_);
     const std::size_t count = std::min(outputs.size() - offset_, buffer.size() - filled);
-    for (const Connection& c : outputs.subspan(offset_, count)) {
+    const auto first = static_cast<std::uint32_t>(outputs.first + offset_);
+    for (std::uint32_t k = first; k < first + count; ++k) {
       buffer[filled++] = ExportConnection{static_cast<std::int32_t>(cell_),
-                                          c.target,
-                                          c.weight,
-                                          c.delay,
-                                          c.weightFactor,
-                                          c.maxWeight,
-                                          c.learnIncrement};
+                                          net_.targets()[k],
+                                          net_.weights()[k],
+                                          net_.delays()[k],
+                                          net_.weightFactors()[k],
+                                          net_.maxWeights()[k],
+                                          net_.learnIncrements()[k]};
     }
     offset_ += count;
     if (offset_ == outputs.size()) {
@@ -50,7 +51,8 @@ Net namesOnly(const Net& net) {
     cells[i].threshold = 0.0;
   }
   std::vector<std::uint32_t> firstOutput(cells.size() + 1, 0);
-  return Net(std::move(cells), std::vector<Connection>{}, std::move(firstOutput));
+  std::vector<Connection> none;
+  return Net(std::move(cells), std::move(none), std::move(firstOutput));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ Net namesOnly(const Net& net) {
 StimulusProbe::StimulusProbe(const Net& net) : probe_(namesOnly(net)) {}
 
 void StimulusProbe::takeStimulated(std::vector<std::int32_t>& cells) {
-  std::vector<Cell>& probeCells = probe_.cells();
+  const std::span<Cell> probeCells = probe_.cells();
   for (std::size_t i = 0; i < probeCells.size(); ++i) {
     if (probeCells[i].potential != 0.0) {
       cells.push_back(static_cast<std::int32_t>(i));
