@@ -36,6 +36,11 @@ function(zellnetz_install_program target)
   endif()
   install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${name}
           COMPONENT programs)
+  # install(PROGRAMS) leaves stripping to us (cmake --install --strip, cpack).
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\")
+    endif()" COMPONENT programs)
   set(page ${ZELLNETZ_PACKAGING_DIR}/${target}.1)
   if(NOT EXISTS ${page})
     return()
@@ -82,8 +87,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulator of a net of spiking cells in discrete time steps")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-zellnetz simulates a net of spiking cells in discrete time steps. Each cell
+    "zellnetz simulates a net of spiking cells in discrete time steps. Each cell
 has a potential that decays from step to step, a firing threshold, a
 refractory period and plasticity; spikes travel along weighted, delayed
 connections that learn when spikes arrive. An input file stimulates named

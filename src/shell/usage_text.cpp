@@ -146,20 +146,18 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
     text += "Runs the net without a window (" + editionWords(edition) +
             "): the start-up, then the batch\n"
             "commands in order, each as the window command it names; without a command\n"
-            "it runs as --run.";
+            "it runs as --run. protok.txt and the files that the commands write go into\n"
+            "the current directory.\n\n";
   } else {
     text += "Opens the window on the net (" + editionWords(edition) +
             "). Without a view option the\n"
-            "window shows the table of potentials.";
+            "window shows the table of potentials. protok.txt and the files that the\n"
+            "commands write go into the current directory.\n\n";
   }
-  text +=
-      " protok.txt and the files that the commands write\n"
-      "go into the current directory.\n\n"
-      "Parameters:\n" +
-      table(rowsOf(kParameters)) +
-      "\nOptions (each letter a parameter of its own, a value N the next parameter;\n"
-      "letter, value, default, effect):\n" +
-      optionRows(edition);
+  text += "Parameters:\n" + table(rowsOf(kParameters)) +
+          "\nOptions (each letter a parameter of its own, a value N the next parameter;\n"
+          "letter, value, default, effect):\n" +
+          optionRows(edition);
   if (batch) {
     text += "\nBatch commands (parameters from the fourth on that begin with --):\n" +
             table(rowsOf(kBatchCommands));

@@ -38,7 +38,6 @@ std::string usageSynopsis(FrontEnd frontEnd, std::string_view program);
 // The whole usage text, ending in a line end.
 std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition& edition);
 // "zellnetz 0.1 (full edition)" and a line end.
-std::string versionText(std::string_view program, std::string_view version,
-                        const Edition& edition);
+std::string versionText(std::string_view program, std::string_view version, const Edition& edition);
 
 }  // namespace zellnetz

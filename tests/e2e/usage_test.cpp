@@ -46,7 +46,8 @@ Result runIn(const fs::path& dir, const fs::path& program, const Args& arguments
 std::string projectVersion() {
   const std::string lists = readFile(testing::sourceDir() / "CMakeLists.txt");
   std::smatch match;
-  EXPECT_TRUE(std::regex_search(lists, match, std::regex(R"(project\(zellnetz VERSION ([0-9.]+))")));
+  EXPECT_TRUE(
+      std::regex_search(lists, match, std::regex(R"(project\(zellnetz VERSION ([0-9.]+))")));
   return match.size() > 1 ? match[1].str() : "";
 }
 
@@ -119,10 +120,9 @@ TEST(Usage, BatchWithoutParametersPrintsTheUsageToStandardErrorAndWritesNothing)
 // Only as the one parameter: with files after it "-h" is the caption.
 TEST(Usage, HelpAmongOtherParametersIsAnOrdinaryParameter) {
   testing::TempDir dir;
-  const Result result =
-      runIn(dir.path(), programPath(kPrograms[0]),
-            {"-h", testing::fixture("e2e/pair.net").string(),
-             testing::fixture("e2e/pair.inp").string(), "--step"});
+  const Result result = runIn(dir.path(), programPath(kPrograms[0]),
+                              {"-h", testing::fixture("e2e/pair.net").string(),
+                               testing::fixture("e2e/pair.inp").string(), "--step"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out.find("usage:"), std::string::npos);
   EXPECT_EQ(testing::fileNamesIn(dir.path()), std::set<std::string>{"protok.txt"});
@@ -145,7 +145,8 @@ TEST(Usage, EveryScriptAnswersHelp) {
   int scripts = 0;
   for (const auto& entry : fs::directory_iterator(testing::sourceDir() / "scripts")) {
     const fs::path& path = entry.path();
-    const bool executable = (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+    const bool executable =
+        (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
     if (!entry.is_regular_file() || !executable || path.filename() == "bench") continue;
     ++scripts;
     SCOPED_TRACE(path.string());

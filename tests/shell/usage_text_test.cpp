@@ -53,7 +53,9 @@ TEST(OptionTable, NamesExactlyTheLettersTheReaderKnows) {
       const CommandLine line = read(given, *edition);
       EXPECT_NE(fields(line), fields(read(base, *edition)));
       // The value parameter "7" was used, so "k" was read as an option.
-      if (!option.value.empty()) EXPECT_TRUE(line.options.spikeList);
+      if (!option.value.empty()) {
+        EXPECT_TRUE(line.options.spikeList);
+      }
     }
     const auto defaults = fields(read({}, *edition));
     for (char letter = '!'; letter <= '~'; ++letter) {
@@ -66,10 +68,10 @@ TEST(OptionTable, NamesExactlyTheLettersTheReaderKnows) {
 
 TEST(UsageText, AsksForInformationOnlyAsTheOneParameter) {
   const std::pair<Args, InfoRequest> cases[] = {
-      {{"--help"}, InfoRequest::Help},     {{"-h"}, InfoRequest::Help},
+      {{"--help"}, InfoRequest::Help},       {{"-h"}, InfoRequest::Help},
       {{"--version"}, InfoRequest::Version}, {{}, InfoRequest::None},
-      {{"--help", "x"}, InfoRequest::None}, {{"Demo", "-h"}, InfoRequest::None},
-      {{"-help"}, InfoRequest::None},       {{"--Help"}, InfoRequest::None},
+      {{"--help", "x"}, InfoRequest::None},  {{"Demo", "-h"}, InfoRequest::None},
+      {{"-help"}, InfoRequest::None},        {{"--Help"}, InfoRequest::None},
       {{"-H"}, InfoRequest::None},
   };
   for (const auto& [arguments, request] : cases) {
@@ -101,8 +103,8 @@ TEST(UsageText, ListsEveryOptionOfItsEditionInLinesOfAtMost79Columns) {
       for (const OptionDescription& option : optionTable()) {
         std::string head = "\n  " + std::string(1, option.letter);
         head += option.value.empty() ? "    " : " " + std::string(option.value) + "  ";
-        const bool listed = text.find(head + std::string(option.defaultValue) + "  ") !=
-                            std::string::npos;
+        const bool listed =
+            text.find(head + std::string(option.defaultValue) + "  ") != std::string::npos;
         EXPECT_EQ(listed, option.readBy(*edition)) << option.letter;
       }
       for (const ExitStatusDescription& status : exitStatusTable(frontEnd)) {
@@ -174,15 +176,14 @@ TEST(Documents, ManualPagesAndReadmeShowEveryOptionWithValueAndDefault) {
       SCOPED_TRACE(page + " " + option.letter);
       const std::string entry = manEntry(text, manHeading(option));
       ASSERT_FALSE(entry.empty()) << "no entry " << manHeading(option);
-      EXPECT_NE(entry.find("Default: " + std::string(option.defaultValue) + "."),
-                std::string::npos)
+      EXPECT_NE(entry.find("Default: " + std::string(option.defaultValue) + "."), std::string::npos)
           << entry;
     }
   }
   for (const OptionDescription& option : optionTable()) {
     const std::string row = "\n| `" + std::string(1, option.letter) + "` | " +
-                            std::string(option.value) + (option.value.empty() ? "" : " ") +
-                            "| " + std::string(option.defaultValue) + " |";
+                            std::string(option.value) + (option.value.empty() ? "" : " ") + "| " +
+                            std::string(option.defaultValue) + " |";
     EXPECT_NE(readme.find(row), std::string::npos) << row;
   }
 }
@@ -207,8 +208,7 @@ TEST(Documents, ManualPageReadmeAndUsageDocumentShowEveryBatchCommandAndExitStat
   }
   const std::string statuses = page.substr(page.find(".SH EXIT STATUS"));
   for (const ExitStatusDescription& status : exitStatusTable(FrontEnd::Batch)) {
-    EXPECT_NE(statuses.find(".TP\n.B " + std::to_string(status.status) + "\n"),
-              std::string::npos)
+    EXPECT_NE(statuses.find(".TP\n.B " + std::to_string(status.status) + "\n"), std::string::npos)
         << status.status;
   }
   const std::string windowPage = sourceFile("packaging/zellnetz.1");

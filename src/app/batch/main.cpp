@@ -45,9 +45,8 @@ int main(int argc, char** argv) {
   }
   BatchParse parse = parseBatchArguments(arguments);
   if (!parse.plan) {
-    std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for the options and commands.\n",
-                 name.c_str(), parse.error.c_str(),
-                 usageSynopsis(FrontEnd::Batch, name).c_str(), name.c_str());
+    std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for the options and commands.\n", name.c_str(),
+                 parse.error.c_str(), usageSynopsis(FrontEnd::Batch, name).c_str(), name.c_str());
     return kExitUsage;
   }
 
