@@ -40,11 +40,6 @@ struct BatchParse {
   std::string error;  // why the arguments were refused, when plan is empty
 };
 
-inline constexpr const char* kBatchUsage =
-    "usage: zellnetz-batch CAPTION NETFILE INPUTFILE [OPTION LETTERS...] [--step[=N]] [--run] "
-    "[--restart] [--dump] [--picture] [--png] [--log-open] [--log-close] [--redraw] "
-    "[--size=WxH]";
-
 // `arguments` are the process's parameters without the program name. From
 // the fourth on, every one that begins with "--" is a batch option and is
 // taken out before the option letters are read.

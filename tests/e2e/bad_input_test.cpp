@@ -164,8 +164,6 @@ std::vector<Case> unusableFileCases() {
          return Args{"", "", "", "--run"};
        },
        1, refused("Ungültiger Dateiname", ""), kProtocolOnly, expectEmptyProtocol},
-      {"no parameters", [](const Workspace&) { return Args{}; }, 1,
-       refused("Ungültiger Dateiname", ""), kProtocolOnly, expectEmptyProtocol},
       {"directory as net file",
        [=](const Workspace& s) {
          return Args{"Demo", "../in", pairInput(s), "--run"};

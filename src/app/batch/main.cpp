@@ -10,6 +10,7 @@
 #include "net/edition.h"
 #include "shell/batch_commands.h"
 #include "shell/program.h"
+#include "shell/usage_text.h"
 #include "stderr_port.h"
 #include "views/canvas.h"
 #include "views/font.h"
@@ -17,22 +18,42 @@
 #ifndef ZELLNETZ_BASIC_EDITION
 #define ZELLNETZ_BASIC_EDITION 0
 #endif
+#ifndef ZELLNETZ_VERSION
+#define ZELLNETZ_VERSION "unknown"
+#endif
 
 int main(int argc, char** argv) {
   using namespace zellnetz;
   const Edition& edition = ZELLNETZ_BASIC_EDITION ? Edition::basic() : Edition::full();
 
+  const std::string name = calledName(argc > 0 ? argv[0] : nullptr, "zellnetz-batch");
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  switch (infoRequest(arguments)) {
+    case InfoRequest::Help:
+      std::fputs(usageText(FrontEnd::Batch, name, edition).c_str(), stdout);
+      return kExitOk;
+    case InfoRequest::Version:
+      std::fputs(versionText(name, ZELLNETZ_VERSION, edition).c_str(), stdout);
+      return kExitOk;
+    case InfoRequest::None:
+      break;
+  }
+  // Without parameters nothing is run and no file is written.
+  if (arguments.empty()) {
+    std::fputs(usageText(FrontEnd::Batch, name, edition).c_str(), stderr);
+    return kExitUsage;
+  }
   BatchParse parse = parseBatchArguments(arguments);
   if (!parse.plan) {
-    std::fprintf(stderr, "zellnetz-batch: %s\n%s\n", parse.error.c_str(), kBatchUsage);
+    std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for the options and commands.\n", name.c_str(),
+                 parse.error.c_str(), usageSynopsis(FrontEnd::Batch, name).c_str(), name.c_str());
     return kExitUsage;
   }
 
   std::string fontError;
   std::unique_ptr<Font> font = Font::load(fontError);
   if (!font) {
-    std::fprintf(stderr, "zellnetz-batch: no font to draw text with: %s\n", fontError.c_str());
+    std::fprintf(stderr, "%s: no font to draw text with: %s\n", name.c_str(), fontError.c_str());
     return kExitNoFont;
   }
 

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "main_window.h"
+#include "shell/usage_text.h"
 #include "views/font.h"
 
 #ifndef ZELLNETZ_BASIC_EDITION
 #define ZELLNETZ_BASIC_EDITION 0
+#endif
+#ifndef ZELLNETZ_VERSION
+#define ZELLNETZ_VERSION "unknown"
 #endif
 
 namespace {
@@ -49,6 +53,19 @@ int main(int argc, char** argv) {
   const Edition& edition =
       Edition::of(ZELLNETZ_BASIC_EDITION ? EditionKind::Basic : EditionKind::Full);
   std::vector<std::string> parameters(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+  // Help and version are answered before anything of the window exists.
+  const std::string name = calledName(argc > 0 ? argv[0] : nullptr, "zellnetz");
+  switch (infoRequest(parameters)) {
+    case InfoRequest::Help:
+      std::fputs(usageText(FrontEnd::Window, name, edition).c_str(), stdout);
+      return 0;
+    case InfoRequest::Version:
+      std::fputs(versionText(name, ZELLNETZ_VERSION, edition).c_str(), stdout);
+      return 0;
+    case InfoRequest::None:
+      break;
+  }
 
   if (!displayAvailable()) {
     std::fprintf(stderr,

@@ -1,0 +1,176 @@
+// The usage and version texts of the window program and the headless driver.
+#include "shell/usage_text.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "shell/batch_commands.h"
+#include "shell/option_table.h"
+
+namespace zellnetz {
+
+namespace {
+
+constexpr BatchCommandDescription kBatchCommands[] = {
+    {"--step[=N]", "N steps, as N presses of the space key (default 1)"},
+    {"--run", "the key u: steps until a stop marker *** or the end of the input"},
+    {"--restart", "\"Neustart\": reads the net again and restarts the input"},
+    {"--dump", "\"Zustandsausgabe\": writes the net with its learned values to zustand.txt"},
+    {"--picture", "\"Druckausgabe\": writes bild.pcl (bild.bmp with option c)"},
+    {"--png", "the key b: writes the whole window to bild.png"},
+    {"--log-open", "\"Logfile öffnen\": writes the table or spike list to logfile.txt"},
+    {"--log-close", "\"Logfile schließen\": closes logfile.txt"},
+    {"--redraw", "a click on the window: draws the view and the command bar again"},
+    {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
+};
+
+constexpr ExitStatusDescription kBatchStatuses[] = {
+    {kExitOk, "nothing went wrong"},
+    {kExitFileError, "a file error was reported (wins over 3)"},
+    {kExitUsage, "no parameter, an unknown batch option or a malformed value: nothing ran"},
+    {kExitNetError, "a step met a net with a missing cell"},
+    {kExitNoFont, "no font was found to draw text with"},
+};
+
+constexpr ExitStatusDescription kWindowStatuses[] = {
+    {0, "the window was closed"},
+    {1, "no font was found to draw text with"},
+    {2, "no display: the window cannot be opened"},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kParameters[] = {
+    {"CAPTION", "the window's caption"},
+    {"NETFILE", "the net description file"},
+    {"INPUTFILE", "the input file: stimuli, stop markers ***, end marker ."},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+    {"space", "one step (or a press on \"Space=Einzelzyklen\")"},
+    {"u", "steps until a stop marker or the end of the input (\"Simulation bis Stop\")"},
+    {"b", "saves the whole window as bild.png"},
+    {"q", "closes an open log file and ends the program"},
+};
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+constexpr std::size_t kLineWidth = 79;
+
+// Two columns, the second one aligned after the widest first one and
+// wrapped at word ends to keep lines within kLineWidth.
+std::string table(const Rows& rows) {
+  std::size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.first.size());
+  const std::size_t indent = width + 4;
+  const std::size_t room = kLineWidth > indent + 20 ? kLineWidth - indent : 20;
+  std::string out;
+  for (const auto& [left, right] : rows) {
+    out += "  " + left + std::string(width - left.size() + 2, ' ');
+    std::string_view rest = right;
+    while (rest.size() > room) {
+      std::size_t cut = rest.rfind(' ', room);
+      if (cut == std::string_view::npos || cut == 0) cut = rest.find(' ');
+      if (cut == std::string_view::npos) break;
+      out += std::string(rest.substr(0, cut)) + "\n" + std::string(indent, ' ');
+      rest.remove_prefix(cut + 1);
+    }
+    out += std::string(rest) + "\n";
+  }
+  return out;
+}
+
+template <class Pairs>
+Rows rowsOf(const Pairs& pairs) {
+  Rows rows;
+  for (const auto& [left, right] : pairs) rows.emplace_back(std::string(left), std::string(right));
+  return rows;
+}
+
+std::string optionRows(const Edition& edition) {
+  Rows rows;
+  for (const OptionDescription& option : optionTable()) {
+    if (!option.readBy(edition)) continue;
+    std::string left(1, option.letter);
+    if (!option.value.empty()) left += " " + std::string(option.value);
+    left.resize(std::max<std::size_t>(left.size() + 2, 5), ' ');
+    left += option.defaultValue;
+    rows.emplace_back(std::move(left), std::string(option.effect));
+  }
+  return table(rows);
+}
+
+std::string statusRows(FrontEnd frontEnd) {
+  Rows rows;
+  for (const ExitStatusDescription& status : exitStatusTable(frontEnd)) {
+    rows.emplace_back(std::to_string(status.status), std::string(status.meaning));
+  }
+  return table(rows);
+}
+
+std::string editionWords(const Edition& edition) { return std::string(edition.name) + " edition"; }
+
+}  // namespace
+
+InfoRequest infoRequest(std::span<const std::string> arguments) {
+  if (arguments.size() != 1) return InfoRequest::None;
+  if (arguments[0] == "--help" || arguments[0] == "-h") return InfoRequest::Help;
+  if (arguments[0] == "--version") return InfoRequest::Version;
+  return InfoRequest::None;
+}
+
+std::span<const BatchCommandDescription> batchCommandTable() { return kBatchCommands; }
+
+std::span<const ExitStatusDescription> exitStatusTable(FrontEnd frontEnd) {
+  if (frontEnd == FrontEnd::Batch) return kBatchStatuses;
+  return kWindowStatuses;
+}
+
+std::string calledName(const char* argv0, std::string_view fallback) {
+  std::string_view name = argv0 ? std::string_view(argv0) : std::string_view();
+  const std::size_t slash = name.rfind('/');
+  if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  return std::string(name.empty() ? fallback : name);
+}
+
+std::string usageSynopsis(FrontEnd frontEnd, std::string_view program) {
+  const std::string name(program);
+  std::string line = "usage: " + name + " CAPTION NETFILE INPUTFILE [OPTION...]";
+  if (frontEnd == FrontEnd::Batch) line += " [BATCH COMMAND...]";
+  return line + "\n       " + name + " --help | -h | --version\n";
+}
+
+std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition& edition) {
+  const bool batch = frontEnd == FrontEnd::Batch;
+  std::string text = usageSynopsis(frontEnd, program) + "\n";
+  if (batch) {
+    text += "Runs the net without a window (" + editionWords(edition) +
+            "): the start-up, then the batch\n"
+            "commands in order, each as the window command it names; without a command\n"
+            "it runs as --run. protok.txt and the files that the commands write go into\n"
+            "the current directory.\n\n";
+  } else {
+    text += "Opens the window on the net (" + editionWords(edition) +
+            "). Without a view option the\n"
+            "window shows the table of potentials. protok.txt and the files that the\n"
+            "commands write go into the current directory.\n\n";
+  }
+  text += "Parameters:\n" + table(rowsOf(kParameters)) +
+          "\nOptions (each letter a parameter of its own, a value N the next parameter;\n"
+          "letter, value, default, effect):\n" +
+          optionRows(edition);
+  if (batch) {
+    text += "\nBatch commands (parameters from the fourth on that begin with --):\n" +
+            table(rowsOf(kBatchCommands));
+  } else {
+    text += "\nKeys (the command texts along the top of the window do the same):\n" +
+            table(rowsOf(kKeys));
+  }
+  return text + "\nExit status:\n" + statusRows(frontEnd);
+}
+
+std::string versionText(std::string_view program, std::string_view version,
+                        const Edition& edition) {
+  return std::string(program) + " " + std::string(version) + " (" + editionWords(edition) + ")\n";
+}
+
+}  // namespace zellnetz
