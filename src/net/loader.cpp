@@ -180,7 +180,7 @@ FileStatus NetLoader::createConnection(std::string_view rest, const std::string&
   const double weight = readReal(rest, ignored);
   const std::int32_t delay = readInt(rest, ignored);
   builder_.addConnection(target, weight, delay);
-  if (target == NetBuilder::kNone) return reportMissingCell(line);
+  if (target == kNoCell) return reportMissingCell(line);
   return std::nullopt;
 }
 

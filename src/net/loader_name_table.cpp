@@ -27,32 +27,32 @@ void NameTable::grow() {
   slots_.assign(std::size_t{1} << bits_, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.cell == kNone) continue;
+    if (slot.cell == kNoCell) continue;
     std::size_t i = home(slot.key);
-    while (slots_[i].cell != kNone) i = (i + 1) & mask;
+    while (slots_[i].cell != kNoCell) i = (i + 1) & mask;
     slots_[i] = slot;
   }
 }
 
 void NameTable::assign(std::string_view name, std::int32_t cell) {
-  assert(cell != kNone);
+  assert(cell != kNoCell);
   // At most half full, so probe runs stay short.
   if ((used_ + 1) * 2 > slots_.size()) grow();
   const std::uint64_t key = pack(name);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = home(key);
-  while (slots_[i].cell != kNone && slots_[i].key != key) i = (i + 1) & mask;
-  if (slots_[i].cell == kNone) ++used_;
+  while (slots_[i].cell != kNoCell && slots_[i].key != key) i = (i + 1) & mask;
+  if (slots_[i].cell == kNoCell) ++used_;
   slots_[i] = Slot{key, cell};
 }
 
 std::int32_t NameTable::find(std::string_view name) const {
-  if (name.size() > kMaxNameLength || slots_.empty()) return kNone;
+  if (name.size() > kMaxNameLength || slots_.empty()) return kNoCell;
   const std::uint64_t key = pack(name);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = home(key);; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
-    if (slot.cell == kNone) return kNone;
+    if (slot.cell == kNoCell) return kNoCell;
     if (slot.key == key) return slot.cell;
   }
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/records.h"
+
 namespace zellnetz {
 
 // Cell names to cell numbers while a net is read. Names are short (a few
@@ -15,18 +17,17 @@ namespace zellnetz {
 class NameTable {
  public:
   static constexpr std::size_t kMaxNameLength = 7;
-  static constexpr std::int32_t kNone = -1;
 
   // Maps `name` (at most kMaxNameLength bytes) to `cell`, replacing an
   // earlier mapping of the same name.
   void assign(std::string_view name, std::int32_t cell);
-  // The cell last assigned to exactly this name, or kNone.
+  // The cell last assigned to exactly this name, or kNoCell.
   std::int32_t find(std::string_view name) const;
 
  private:
   struct Slot {
     std::uint64_t key = 0;
-    std::int32_t cell = kNone;  // kNone marks an empty slot
+    std::int32_t cell = kNoCell;  // kNoCell marks an empty slot
   };
 
   static std::uint64_t pack(std::string_view name);

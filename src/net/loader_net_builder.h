@@ -42,7 +42,6 @@ class FillMark {
 // connection of the current cell).
 class NetBuilder {
  public:
-  static constexpr std::int32_t kNone = -1;
 
   // Room for `count` connections, so the array never moves while it grows.
   void reserveConnections(std::size_t count);
@@ -50,12 +49,12 @@ class NetBuilder {
   // A new cell becomes the current cell, with no current connection. Names
   // hold at most NameTable::kMaxNameLength bytes.
   void createCell(std::string_view name, std::int32_t row, std::int32_t col);
-  // The cell defined last with exactly this name, or kNone.
+  // The cell defined last with exactly this name, or kNoCell.
   std::int32_t findCell(std::string_view name) const;
-  // Makes `cell` (or kNone) the current cell, with no current connection.
+  // Makes `cell` (or kNoCell) the current cell, with no current connection.
   void selectCell(std::int32_t cell);
-  void clearCursors() { selectCell(kNone); }
-  bool hasCurrentCell() const { return currentCell_ != kNone; }
+  void clearCursors() { selectCell(kNoCell); }
+  bool hasCurrentCell() const { return currentCell_ != kNoCell; }
 
   // Stores a value in the current cell, which must exist.
   void setCellField(const CellFieldSpec& field, double value);
@@ -63,7 +62,7 @@ class NetBuilder {
   void fillCells(const CellFieldSpec& field, double value);
 
   // A connection of the current cell, which must exist, to `target` (a cell
-  // or kNone). It starts a new list for the cell when there is no current
+  // or kNoCell). It starts a new list for the cell when there is no current
   // connection, dropping an earlier one, and becomes the current connection.
   void addConnection(std::int32_t target, double weight, std::int32_t delay);
   // The current cell has a connection in its list.
@@ -95,7 +94,7 @@ class NetBuilder {
   std::vector<OutputBlock> blocks_;      // per cell, file order
   std::vector<Connection> connections_;  // line order; targets are file indices
   NameTable names_;
-  std::int32_t currentCell_ = kNone;
+  std::int32_t currentCell_ = kNoCell;
   bool hasCurrentConnection_ = false;
   std::array<FillMark, kCellFields.size()> cellMarks_{};
   std::array<FillMark, kConnectionFields.size()> connectionMarks_{};

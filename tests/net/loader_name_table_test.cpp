@@ -18,13 +18,13 @@ TEST(NameTable, NamesDifferingOnlyInLengthOrZeroBytesStayApart) {
   for (std::size_t i = 0; i < std::size(names); ++i) {
     EXPECT_EQ(table.find(names[i]), static_cast<std::int32_t>(i)) << i;
   }
-  EXPECT_EQ(table.find("B"), NameTable::kNone);
-  EXPECT_EQ(table.find("ABCDEFGH"), NameTable::kNone);
+  EXPECT_EQ(table.find("B"), kNoCell);
+  EXPECT_EQ(table.find("ABCDEFGH"), kNoCell);
 }
 
 TEST(NameTable, LaterAssignmentWinsAcrossGrowth) {
   NameTable table;
-  EXPECT_EQ(table.find("x"), NameTable::kNone);
+  EXPECT_EQ(table.find("x"), kNoCell);
   for (std::int32_t i = 0; i < 5000; ++i) table.assign(std::to_string(i % 3000), i);
   for (std::int32_t i = 0; i < 3000; ++i) {
     const std::int32_t expected = i < 2000 ? i + 3000 : i;
