@@ -61,7 +61,7 @@ std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
 
 // The same lines with CR, LF and CR LF taking turns.
 std::string withMixedLineEnds(const std::string& text) {
-  static const char* const kEnds[] = {"\r", "\n", "\r\n"};
+  static constexpr const char* kEnds[] = {"\r", "\n", "\r\n"};
   std::string out;
   std::size_t line = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -202,7 +202,8 @@ std::vector<Case> unusableFileCases() {
 }
 
 std::vector<Case> oddContentCases() {
-  const auto run = [](std::string net, std::string input, Args commands = {"--run", "--dump"}) {
+  const auto run = [](const std::string& net, const std::string& input,
+                      const Args& commands = {"--run", "--dump"}) {
     return [=](const Workspace& s) {
       Args args{"Demo", s.put("net.txt", net), s.put("input.txt", input)};
       args.insert(args.end(), commands.begin(), commands.end());
@@ -259,7 +260,7 @@ std::vector<Case> oddContentCases() {
 
 // Compares each written file with its expected copy (written file, fixture).
 std::function<void(const Workspace&)> expectOutputs(
-    std::vector<std::pair<std::string, std::string>> files) {
+    const std::vector<std::pair<std::string, std::string>>& files) {
   return [files](const Workspace& s) {
     for (const auto& [written, expected] : files) {
       EXPECT_EQ(testing::compareWithExpectedFile(s.run() / written, expected), "");
@@ -271,14 +272,14 @@ const std::string kHugeReals =
     "z A 1 2\r\ns 1e400\r\nc B 1e400 1\r\nz B 1 8\r\ns -1e400\r\nc A -1e400 1\r\n";
 
 std::vector<Case> limitCases() {
-  const auto run = [](std::string net, std::string input, Args tail) {
+  const auto run = [](const std::string& net, const std::string& input, const Args& tail) {
     return [=](const Workspace& s) {
       Args args{"Demo", s.put("net.txt", net), s.put("input.txt", input)};
       args.insert(args.end(), tail.begin(), tail.end());
       return args;
     };
   };
-  const auto dumpHas = [](std::vector<std::string> lines) {
+  const auto dumpHas = [](const std::vector<std::string>& lines) {
     return [=](const Workspace& s) {
       const std::string dump = s.file("zustand.txt");
       for (const std::string& line : lines) {

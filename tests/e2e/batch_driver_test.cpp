@@ -46,11 +46,11 @@ class BatchRun {
     std::string command = "cd " + quoted(dir.path().string()) + " && " +
                           quoted((testing::binaryDir() / "zellnetz-batch").string());
     for (const std::string& argument : arguments) command += " " + quoted(argument);
-    command += " >/dev/null 2>" + quoted((capture / "stderr").string());
+    command += " >/dev/null 2>" + quoted((capture_ / "stderr").string());
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.standardError = readFile(capture / "stderr");
+    outcome.standardError = readFile(capture_ / "stderr");
     return outcome;
   }
 
@@ -70,7 +70,7 @@ class BatchRun {
   static std::string fixturePath(const std::string& name) {
     return name.empty() ? name : testing::fixture("e2e/" + name).string();
   }
-  testing::TempDir capture;
+  testing::TempDir capture_;
 };
 
 const Edition& edition() { return testing::buildEdition(); }

@@ -50,7 +50,7 @@ std::string firings(const std::string& log) {
     std::istringstream words(line);
     std::string step;
     std::string cell;
-    if (words >> step >> cell) out += step + " " + cell + "\n";
+    if (words >> step >> cell) out.append(step).append(" ").append(cell).append("\n");
   }
   return out;
 }

@@ -37,7 +37,9 @@ std::string dumpHeader(int step) {
 
 std::string messages(const std::string& cause, const std::vector<std::string>& files) {
   std::string out;
-  for (const std::string& file : files) out += "zellnetz-batch: " + cause + ": " + file + "\n";
+  for (const std::string& file : files) {
+    out.append("zellnetz-batch: ").append(cause).append(": ").append(file).append("\n");
+  }
   return out;
 }
 

@@ -25,7 +25,7 @@ using testing::quietCell;
 class CellUpdate : public ::testing::Test {
  protected:
   void step(Net& net, std::int32_t timeStep = 0, const Edition& edition = Edition::full()) {
-    updateCells(net, options, edition, canvas, timeStep);
+    updateCells(net, options_, edition, canvas_, timeStep);
   }
 
   // A owns a connection to B; B learns (negative step) and is refractory
@@ -50,8 +50,8 @@ class CellUpdate : public ::testing::Test {
     return recent;
   }
 
-  Options options;
-  Canvas canvas{200, 200, testing::testFont()};
+  Options options_;
+  Canvas canvas_{200, 200, testing::testFont()};
 };
 
 TEST_F(CellUpdate, FiresWhenThePotentialReachesTheThresholdEvenWhileRefractory) {
@@ -281,11 +281,11 @@ TEST_F(CellUpdate, ClearsTheGlyphWhenRefractorinessEnds) {
       cell.potential = c.potential;
       cell.drawnLevel = 7;
       Net net = netOf({cell});
-      options.netView = c.netView;
-      options.netViewWeights = c.netViewWeights;
+      options_.netView = c.netView;
+      options_.netViewWeights = c.netViewWeights;
 
       Canvas expected(200, 200, testing::testFont());
-      for (Canvas* surface : {&canvas, &expected}) {
+      for (Canvas* surface : {&canvas_, &expected}) {
         surface->setBrushColour(clRed);
         surface->setPenColour(clRed);
         surface->rectangle(0, 0, 200, 200);
@@ -307,7 +307,8 @@ TEST_F(CellUpdate, ClearsTheGlyphWhenRefractorinessEnds) {
       EXPECT_EQ(net.cells()[0].drawnLevel, c.cleared ? 0 : 7) << label;
       int differing = 0;
       for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x) differing += canvas.getPixel(x, y) != expected.getPixel(x, y);
+        for (int x = 0; x < 200; ++x)
+          differing += canvas_.getPixel(x, y) != expected.getPixel(x, y);
       }
       EXPECT_EQ(differing, 0) << label;
     }

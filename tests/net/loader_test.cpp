@@ -399,7 +399,7 @@ TEST(LoadNet, EachLoadStartsWithoutNetError) {
 
 TEST(LoadNet, OddBytesAndSizes) {
   const std::string longName(1000, 'N');
-  const std::string hugeLine = "c " + std::string(10 * 1024 * 1024, '7');
+  const std::string hugeLine = "c " + std::string(std::size_t{10} << 20, '7');
   struct Case {
     const char* what;
     std::string text;
