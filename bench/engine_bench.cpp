@@ -244,7 +244,7 @@ int runReference(const Settings& s, const Net& loaded, const EngineRun& engine,
   const std::vector<double> ms = timeReference(world, stimuli, warmup, s.referenceSteps);
   report("reference", ms, -1.0);
   if (!s.check) return 0;
-  if (static_cast<std::size_t>(warmup + s.referenceSteps) != engineSteps) {
+  if (static_cast<std::size_t>(std::int64_t{warmup} + s.referenceSteps) != engineSteps) {
     std::fprintf(stderr, "engine_bench: --check needs as many reference steps as engine steps\n");
     return 2;
   }
@@ -293,5 +293,6 @@ int main(int argc, char** argv) {
   const std::vector<double> ms = timeEngine(engine, canvas, engineWarmup, engineSteps, firedShare);
   report("engine", ms, firedShare);
   if (s.referenceSteps <= 0) return 0;
-  return runReference(s, loaded, engine, static_cast<std::size_t>(engineWarmup + engineSteps));
+  return runReference(s, loaded, engine,
+                      static_cast<std::size_t>(std::int64_t{engineWarmup} + engineSteps));
 }

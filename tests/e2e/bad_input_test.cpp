@@ -10,12 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch_process.h"
+#include "outputs/picture_export.h"
+#include "support/expected_output.h"
 #include "support/test_support.h"
+#include "views/canvas.h"
+#include "views/png_writer.h"
 
 namespace zellnetz {
 namespace {
@@ -55,7 +61,7 @@ std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
 
 // The same lines with CR, LF and CR LF taking turns.
 std::string withMixedLineEnds(const std::string& text) {
-  static const char* const kEnds[] = {"\r", "\n", "\r\n"};
+  static constexpr const char* kEnds[] = {"\r", "\n", "\r\n"};
   std::string out;
   std::size_t line = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -194,7 +200,8 @@ std::vector<Case> unusableFileCases() {
 }
 
 std::vector<Case> oddContentCases() {
-  const auto run = [](std::string net, std::string input, Args commands = {"--run", "--dump"}) {
+  const auto run = [](const std::string& net, const std::string& input,
+                      const Args& commands = {"--run", "--dump"}) {
     return [=](const Workspace& s) {
       Args args{"Demo", s.put("net.txt", net), s.put("input.txt", input)};
       args.insert(args.end(), commands.begin(), commands.end());
@@ -249,18 +256,28 @@ std::vector<Case> oddContentCases() {
   };
 }
 
+// Compares each written file with its expected copy (written file, fixture).
+std::function<void(const Workspace&)> expectOutputs(
+    const std::vector<std::pair<std::string, std::string>>& files) {
+  return [files](const Workspace& s) {
+    for (const auto& [written, expected] : files) {
+      EXPECT_EQ(testing::compareWithExpectedFile(s.run() / written, expected), "");
+    }
+  };
+}
+
 const std::string kHugeReals =
     "z A 1 2\r\ns 1e400\r\nc B 1e400 1\r\nz B 1 8\r\ns -1e400\r\nc A -1e400 1\r\n";
 
 std::vector<Case> limitCases() {
-  const auto run = [](std::string net, std::string input, Args tail) {
+  const auto run = [](const std::string& net, const std::string& input, const Args& tail) {
     return [=](const Workspace& s) {
       Args args{"Demo", s.put("net.txt", net), s.put("input.txt", input)};
       args.insert(args.end(), tail.begin(), tail.end());
       return args;
     };
   };
-  const auto dumpHas = [](std::vector<std::string> lines) {
+  const auto dumpHas = [](const std::vector<std::string>& lines) {
     return [=](const Workspace& s) {
       const std::string dump = s.file("zustand.txt");
       for (const std::string& line : lines) {
@@ -283,14 +300,20 @@ std::vector<Case> limitCases() {
            "z B 1 8\r\ns -1e400\r\na 1e400\r\nc A -1e400 1\r\ni nan\r\n",
            "A 0\r\nB 1\r\nA 2\r\nB 3\r\n", {"V", "m", "1", "G", "--step=8", "--dump", "--picture"}),
        0, "", kWithDumpAndPicture, dumpHas({"a 0.0000", "i 0.0000"})},
+      // The thresholds hold the largest real: A, stimulated in step 0, fires
+      // in step 1 and B, stimulated in step 1, in step 2; neither has a
+      // refractory period, so neither shows as fired nor takes a spike
+      // after that. The dumps write the largest real with an exponent.
       {"reals beyond range in the logged table",
        run(kHugeReals, "A 0\r\nB 1\r\n", {"--step=8", "--log-open", "--step=4", "--dump"}),
        0,
        "",
        {"protok.txt", "zustand.txt", "logfile.txt"},
-       nullptr},
+       expectOutputs({{"zustand.txt", "huge_reals.zustand.txt"},
+                      {"logfile.txt", "huge_reals_steps_8_to_11.logfile.txt"}})},
       {"reals beyond range in the spike list",
-       run(kHugeReals, "A 0\r\nB 1\r\n", {"k", "--step=8", "--dump"}), 0, "", kWithDump, nullptr},
+       run(kHugeReals, "A 0\r\nB 1\r\n", {"k", "--step=8", "--dump"}), 0, "", kWithDump,
+       expectOutputs({{"zustand.txt", "huge_reals_step_8.zustand.txt"}})},
       {"thresholds of 0 and -1",
        run("z A 1 2\r\ns 0\r\nc B 5 1\r\nz B 1 8\r\ns -1\r\nc A 5 1\r\nz C 2 2\r\ns 0\r\n", kInput,
            {"v", "g", "--step=10", "--dump", "--picture"}),
@@ -416,44 +439,89 @@ TEST(BadInput, NumbersAndNamesAtTheirLimitsRunWithoutFault) {
   for (const Case& c : limitCases()) runCase(c);
 }
 
+// The print job holds the same picture as the PNG written right after it.
+void expectPrintJobOfThePng(const Workspace& s) {
+  const std::optional<PngPicture> png = readPng((s.run() / "bild.png").string());
+  ASSERT_TRUE(png.has_value());
+  Canvas canvas(png->width, png->height, testing::testFont());
+  for (int y = 0; y < png->height; ++y) {
+    for (int x = 0; x < png->width; ++x) canvas.setPixel(x, y, png->at(x, y));
+  }
+  const testing::TempDir dir;
+  ASSERT_EQ(writePicturePcl(canvas, (dir / "bild.pcl").string()), std::nullopt);
+  EXPECT_TRUE(s.file("bild.pcl") == testing::readFile(dir / "bild.pcl"));
+}
+
+// Each option set with the window it draws after six steps. The expected
+// pictures (tests/fixtures/e2e/<edition>/limits_*.png) were looked at by hand
+// in both editions; each shows the lime command bar (drawn by the print
+// command) and the counter 5 at the bottom left, and besides:
+// - table: rows 0 to 5 of B and A (A 20, f*f*f, ***; B 0, 0, 5, 2, 1, 20),
+//   the line and the names; "d" of 0 or less starts at the first cell.
+// - table_transport_off: the same, but B never receives A's spike (0 until
+//   its own stimulus, 20, in step 5).
+// - table_from_far_cell: the step numbers and the line only, no cell.
+// - matrix_far, matrix_moved_off, net_moved_off: only bar and counter; the
+//   matrix blocks of a size below 1 or beyond the window and cells moved by
+//   an offset at the integer's limit lie outside the window.
+// - matrix_size_0: every block shrunk to one black pixel at (0, 20).
+// - The basic edition has no matrix view: its "m" sets show the table.
+// - graph_*: the line and the names B and A at the top, every step in pixel
+//   row 21; the largest group marks A's firing in red, the bars version
+//   draws blue bars there.
+// - 1x1, 2x45, 16384x2: windows too small for any trace; at most the bar
+//   and the line's first pixel.
 TEST(BadInput, OptionValuesAtTheirLimitsDrawAndWriteWithoutFault) {
-  const Args optionSets[] = {
-      {"m", "0"},
-      {"m", "-5"},
-      {"m", "2147483647"},
-      {"m", "100000"},
-      {"d", "0"},
-      {"d", "-1"},
-      {"d", "2147483647"},
-      {"d", "-2147483648"},
-      {"g", "R", "-1"},
-      {"g", "R", "2147483647"},
-      {"G", "R", "-2147483648"},
-      {"P", "101"},
-      {"p", "-5"},
-      {"p", "2147483647"},
-      {"v", "x", "2147483647"},
-      {"m", "3", "y", "-2147483648"},
-      {"v", "--size=1x1"},
-      {"m", "1", "--size=1x1"},
-      {"g", "--size=2x45"},
-      {"k", "--size=16384x2"},
+  struct OptionSet {
+    Args options;
+    const char* picture;  // expected copy of bild.png
   };
-  for (const Args& options : optionSets) {
-    Args commands = options;
+  const OptionSet optionSets[] = {
+      {{"m", "0"}, "limits_matrix_size_0.png"},
+      {{"m", "-5"}, "limits_matrix_far.png"},
+      {{"m", "2147483647"}, "limits_matrix_far.png"},
+      {{"m", "100000"}, "limits_matrix_far.png"},
+      {{"d", "0"}, "limits_table.png"},
+      {{"d", "-1"}, "limits_table.png"},
+      {{"d", "2147483647"}, "limits_table_from_far_cell.png"},
+      {{"d", "-2147483648"}, "limits_table_from_far_cell.png"},
+      {{"g", "R", "-1"}, "limits_graph_group_minus_1.png"},
+      {{"g", "R", "2147483647"}, "limits_graph_group_max.png"},
+      {{"G", "R", "-2147483648"}, "limits_graph_bars_group_min.png"},
+      {{"P", "101"}, "limits_table.png"},
+      {{"p", "-5"}, "limits_table_transport_off.png"},
+      {{"p", "2147483647"}, "limits_table.png"},
+      {{"v", "x", "2147483647"}, "limits_net_moved_off.png"},
+      {{"m", "3", "y", "-2147483648"}, "limits_matrix_moved_off.png"},
+      {{"v", "--size=1x1"}, "limits_1x1.png"},
+      {{"m", "1", "--size=1x1"}, "limits_1x1.png"},
+      {{"g", "--size=2x45"}, "limits_2x45.png"},
+      {{"k", "--size=16384x2"}, "limits_16384x2.png"},
+  };
+  for (const OptionSet& set : optionSets) {
+    Args commands = set.options;
     for (const char* command : {"--step=6", "--picture", "--png", "--dump", "--redraw"}) {
       commands.push_back(command);
     }
-    const Case c{options.front().c_str(),
-                 [&](const Workspace& s) {
-                   Args args{"Demo", s.put("net.txt", kNet), s.put("input.txt", kInput)};
-                   args.insert(args.end(), commands.begin(), commands.end());
-                   return args;
-                 },
-                 0,
-                 "",
-                 {"protok.txt", "zustand.txt", "bild.pcl", "bild.png"}};
-    SCOPED_TRACE(::testing::PrintToString(options));
+    const Case c{
+        set.options.front().c_str(),
+        [&](const Workspace& s) {
+          Args args{"Demo", s.put("net.txt", kNet), s.put("input.txt", kInput)};
+          args.insert(args.end(), commands.begin(), commands.end());
+          return args;
+        },
+        0,
+        "",
+        {"protok.txt", "zustand.txt", "bild.pcl", "bild.png"},
+        [&](const Workspace& s) {
+          // The offsets are taken off again: every set dumps the same net.
+          EXPECT_EQ(
+              testing::compareWithExpectedFile(s.run() / "zustand.txt", "pair_step_6.zustand.txt"),
+              "");
+          EXPECT_EQ(testing::compareWithExpectedPicture(s.run() / "bild.png", set.picture), "");
+          expectPrintJobOfThePng(s);
+        }};
+    SCOPED_TRACE(::testing::PrintToString(set.options));
     runCase(c);
   }
 }

@@ -46,11 +46,11 @@ class BatchRun {
     std::string command = "cd " + quoted(dir.path().string()) + " && " +
                           quoted((testing::binaryDir() / "zellnetz-batch").string());
     for (const std::string& argument : arguments) command += " " + quoted(argument);
-    command += " >/dev/null 2>" + quoted((capture / "stderr").string());
+    command += " >/dev/null 2>" + quoted((capture_ / "stderr").string());
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.standardError = readFile(capture / "stderr");
+    outcome.standardError = readFile(capture_ / "stderr");
     return outcome;
   }
 
@@ -70,7 +70,7 @@ class BatchRun {
   static std::string fixturePath(const std::string& name) {
     return name.empty() ? name : testing::fixture("e2e/" + name).string();
   }
-  testing::TempDir capture;
+  testing::TempDir capture_;
 };
 
 const Edition& edition() { return testing::buildEdition(); }
@@ -215,10 +215,12 @@ TEST(BatchDriver, AFileErrorIsReportedOnStandardErrorWithStatusOne) {
     std::string net;
     std::string input;
     Args commands;
+    std::set<std::string> files;
   };
   const Case cases[] = {
-      {"absent.net", "absent.net", "pair.inp", {"--step"}},
-      {"absent.inp", "pair.net", "absent.inp", {"--step", "--dump"}},
+      {"absent.net", "absent.net", "pair.inp", {"--step"}, {"protok.txt"}},
+      // The net was loaded before the input file failed: the dump holds it.
+      {"absent.inp", "pair.net", "absent.inp", {"--step", "--dump"}, {"protok.txt", "zustand.txt"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,9 +229,14 @@ TEST(BatchDriver, AFileErrorIsReportedOnStandardErrorWithStatusOne) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.standardError.find("Datei nicht gefunden"), std::string::npos);
     EXPECT_NE(outcome.standardError.find(c.name), std::string::npos);
-    // The start-up failed: the step ran nothing (a dump would show step 0).
-    if (fs::exists(batch.dir / "zustand.txt")) {
-      EXPECT_NE(batch.file("zustand.txt").find("Zeittakt 0 "), std::string::npos);
+    EXPECT_EQ(batch.files(), c.files);
+    // The start-up failed: the step ran nothing.
+    if (c.files.contains("zustand.txt")) {
+      const std::string dump = batch.file("zustand.txt");
+      const std::string header =
+          std::string(edition().dumpLinePrefix) + "**** Zustand im Zeittakt 0 ****\r\n";
+      EXPECT_EQ(dump.substr(0, header.size()), header);
+      EXPECT_NE(dump.find("\r\nz A 1 2\r\n"), std::string::npos);
     }
   }
 }

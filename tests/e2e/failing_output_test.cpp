@@ -37,7 +37,9 @@ std::string dumpHeader(int step) {
 
 std::string messages(const std::string& cause, const std::vector<std::string>& files) {
   std::string out;
-  for (const std::string& file : files) out += "zellnetz-batch: " + cause + ": " + file + "\n";
+  for (const std::string& file : files) {
+    out.append("zellnetz-batch: ").append(cause).append(": ").append(file).append("\n");
+  }
   return out;
 }
 
@@ -52,6 +54,7 @@ struct Workspace {
     testing::writeFile(run() / "zustand.txt", kEarlierDump);
     testing::writeFile(run() / "bild.pcl", kEarlierPicture);
     testing::writeFile(run() / "bild.bmp", kEarlierPicture);
+    testing::writeFile(run() / "bild.png", kEarlierPicture);
     for (const fs::path& dir : {root.path(), root / "in", run()}) testing::openToEveryone(dir);
   }
 
@@ -80,7 +83,8 @@ struct Workspace {
   testing::TempDir root;
 };
 
-const std::set<std::string> kEarlierFiles{"protok.txt", "zustand.txt", "bild.pcl", "bild.bmp"};
+const std::set<std::string> kEarlierFiles{"protok.txt", "zustand.txt", "bild.pcl", "bild.bmp",
+                                          "bild.png"};
 
 struct Case {
   const char* name;
@@ -136,6 +140,13 @@ TEST(FailingOutput, AReadOnlyDirectoryDeniesEveryFileAndTheProgramGoesOn) {
        {"bild.bmp"},
        std::nullopt,
        std::nullopt},
+      {"PNG picture",
+       {"--png", "--step", "--png"},
+       messages(denied, {"bild.png", "bild.png"}),
+       kEarlierFiles,
+       {"bild.png"},
+       std::nullopt,
+       std::nullopt},
       // The log stays closed, so "Logfile öffnen" can be clicked again.
       {"log file",
        {"--log-open", "--step", "--log-open"},
@@ -145,10 +156,11 @@ TEST(FailingOutput, AReadOnlyDirectoryDeniesEveryFileAndTheProgramGoesOn) {
        std::nullopt,
        std::nullopt},
       {"one command after the other",
-       {"--dump", "--picture", "--log-open", "--step=2", "c", "--picture", "--dump"},
-       messages(denied, {"zustand.txt", "bild.bmp", "logfile.txt", "bild.bmp", "zustand.txt"}),
+       {"--dump", "--picture", "--log-open", "--step=2", "c", "--picture", "--png", "--dump"},
+       messages(denied,
+                {"zustand.txt", "bild.bmp", "logfile.txt", "bild.bmp", "bild.png", "zustand.txt"}),
        kEarlierFiles,
-       {"zustand.txt", "bild.bmp", "bild.pcl"},
+       {"zustand.txt", "bild.bmp", "bild.pcl", "bild.png"},
        std::nullopt,
        std::nullopt},
   };
@@ -182,6 +194,14 @@ TEST(FailingOutput, AFullDiskKeepsTheEarlierFileAndTheProgramGoesOn) {
         2,
         std::nullopt}},
       {1000,
+       {"PNG picture, then a dump that fits",
+        {"--step", "--png", "--step", "--dump"},
+        messages(full, {"bild.png"}),
+        kEarlierFiles,
+        {"bild.png"},
+        2,
+        std::nullopt}},
+      {1000,
        {"bitmap picture, then a dump that fits",
         {"c", "--step", "--picture", "--step", "--dump"},
         messages(full, {"bild.bmp"}),
@@ -196,8 +216,8 @@ TEST(FailingOutput, AFullDiskKeepsTheEarlierFileAndTheProgramGoesOn) {
        {"log file",
         {"--log-open", "--step=3", "--log-close", "--step", "--log-close"},
         messages(full, {"logfile.txt", "logfile.txt", "logfile.txt"}),
-        {"protok.txt", "zustand.txt", "bild.pcl", "bild.bmp", "logfile.txt"},
-        {"zustand.txt", "bild.pcl", "bild.bmp"},
+        {"protok.txt", "zustand.txt", "bild.pcl", "bild.bmp", "bild.png", "logfile.txt"},
+        {"zustand.txt", "bild.pcl", "bild.bmp", "bild.png"},
         std::nullopt,
         // The first 40 bytes of the log; the basic edition's columns are
         // one narrower, so its 40 bytes reach into the second row.

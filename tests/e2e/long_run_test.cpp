@@ -89,8 +89,8 @@ class QuietPort final : public WindowPort {
 class LongRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::writeFile(dir / "net.txt", ringNet());
-    testing::writeFile(dir / "input.txt", ringInput());
+    testing::writeFile(dir_ / "net.txt", ringNet());
+    testing::writeFile(dir_ / "input.txt", ringInput());
   }
 
   // The log after the window program ran kSteps single steps with the log
@@ -101,7 +101,7 @@ class LongRun : public ::testing::Test {
     Canvas canvas(1024, 768, testing::testFont());
     QuietPort port;
     {
-      Program program({"Demo", (dir / "net.txt").string(), (dir / "input.txt").string()},
+      Program program({"Demo", (dir_ / "net.txt").string(), (dir_ / "input.txt").string()},
                       testing::buildEdition(), canvas, port);
       program.paint();
       program.openLog();
@@ -118,7 +118,7 @@ class LongRun : public ::testing::Test {
     return testing::readFile(run / "logfile.txt");
   }
 
-  testing::TempDir dir;
+  testing::TempDir dir_;
 };
 
 TEST_F(LongRun, TheLogIsCompleteWhicheverWayItIsClosed) {
@@ -127,7 +127,7 @@ TEST_F(LongRun, TheLogIsCompleteWhicheverWayItIsClosed) {
   limits.seconds = 300;
   const testing::BatchOutcome outcome =
       testing::runBatchProcess(run.path(),
-                               {"Demo", (dir / "net.txt").string(), (dir / "input.txt").string(),
+                               {"Demo", (dir_ / "net.txt").string(), (dir_ / "input.txt").string(),
                                 "--log-open", "--step=" + std::to_string(kSteps), "--log-close"},
                                limits);
   ASSERT_EQ(outcome.status, 0) << outcome.standardError;

@@ -21,7 +21,7 @@ using testing::quietCell;
 class CellUpdate : public ::testing::Test {
  protected:
   void step(Net& net, std::int32_t timeStep = 0) {
-    updateCells(net, StepSchedule(net), timeStep, report);
+    updateCells(net, StepSchedule(net), timeStep, report_);
   }
 
   // A owns a connection to B; B learns (negative step) and is refractory
@@ -46,7 +46,7 @@ class CellUpdate : public ::testing::Test {
     return recent;
   }
 
-  StepReport report;
+  StepReport report_;
 };
 
 TEST_F(CellUpdate, FiresWhenThePotentialReachesTheThresholdEvenWhileRefractory) {
@@ -266,9 +266,9 @@ TEST_F(CellUpdate, ReportsTheCellsThatFiredAndThoseWhoseRefractoryTimeEnded) {
     cell.potential = c.potential;
     Net net = netOf({quietCell("A"), cell});
     step(net);
-    EXPECT_EQ(report.fired, c.fired ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{})
+    EXPECT_EQ(report_.fired, c.fired ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{})
         << c.what;
-    EXPECT_EQ(report.refractoryEnded,
+    EXPECT_EQ(report_.refractoryEnded,
               c.ended ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{})
         << c.what;
   }

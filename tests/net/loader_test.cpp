@@ -141,6 +141,9 @@ TEST(LoadNet, ConnectionBlocksAndCellSelection) {
       {"blocks in another order than their cells",
        {"z A", "c B 1 1", "z B", "c A 2 2", "z A"},
        "A>B/1/1; B>A/2/2; A"},
+      {"blocks of several connections in another order than their cells",
+       {"z A", "c B 1 1", "c C 2 2", "c B 3 3", "z B", "c A 4 4", "c C 5 5", "z C", "z A"},
+       "A>B/3/3>C/2/2>B/1/1; C; B>C/5/5>A/4/4; A"},
       {"pass 2 starts at the cell of the last cell line", {"c A 1 1", "z A", "z B"}, "B>A/1/1; A"},
       {"pass 2 starts in the mode that pass 1 ended in", {"c A 1 1", "z A", "z B", "f"}, "B; A"},
       {"a connection line in defaults mode is dropped",
@@ -395,7 +398,7 @@ TEST(LoadNet, EachLoadStartsWithoutNetError) {
 
 TEST(LoadNet, OddBytesAndSizes) {
   const std::string longName(1000, 'N');
-  const std::string hugeLine = "c " + std::string(10 * 1024 * 1024, '7');
+  const std::string hugeLine = "c " + std::string(std::size_t{10} << 20, '7');
   struct Case {
     const char* what;
     std::string text;
@@ -442,19 +445,15 @@ TEST(LoadNet, BinaryGarbageLoadsConsistently) {
 
 TEST(LoadNet, FileThatCannotBeReadGivesItsError) {
   TempDir dir;
-  writeFile(dir / "locked.txt", "z A\r\n");
-  std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
   struct Case {
     std::string name;
     std::string text;
   };
-  std::vector<Case> cases = {
+  const Case cases[] = {
       {(dir / "missing.txt").string(), "Datei nicht gefunden"},
       {dir.path().string(), "Dateizugriff verweigert"},
       {"", "Ungültiger Dateiname"},
   };
-  // Root reads every file whatever its permissions.
-  if (::geteuid() != 0) cases.push_back({(dir / "locked.txt").string(), "Dateizugriff verweigert"});
   for (const auto& c : cases) {
     Options options;
     options.netFile = c.name;
@@ -465,6 +464,24 @@ TEST(LoadNet, FileThatCannotBeReadGivesItsError) {
     EXPECT_EQ(outcome.error->fileName, c.name);
     EXPECT_EQ(outcome.net.cellCount(), 0u);
   }
+}
+
+TEST(LoadNet, FileWithoutReadPermissionIsDenied) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root reads every file whatever its permissions; the end-to-end "
+                    "BadInput cases check an unreadable net file as an unprivileged user";
+  }
+  TempDir dir;
+  writeFile(dir / "locked.txt", "z A\r\n");
+  std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
+  Options options;
+  options.netFile = (dir / "locked.txt").string();
+  StringSink protocol;
+  LoadOutcome outcome = loadNet(options, Edition::full(), protocol);
+  ASSERT_TRUE(outcome.error.has_value());
+  EXPECT_EQ(outcome.error->text(), "Dateizugriff verweigert");
+  EXPECT_EQ(outcome.error->fileName, options.netFile);
+  EXPECT_EQ(outcome.net.cellCount(), 0u);
 }
 
 TEST(LoadNet, ReadFailureInTheSecondPassKeepsTheCells) {

@@ -145,7 +145,7 @@ TEST(PictureBmp, RowsBottomUpFrom19ToHeightMinus28) {
   canvas.setPixel(31, 30, clRed);            // last column
   canvas.setPixel(32, 30, clRed);            // beyond the picture's width
   std::string file = writeBmp(canvas);
-  const std::size_t rowBytes = 3 * 32;
+  const std::size_t rowBytes = std::size_t{3} * 32;
   ASSERT_EQ(file.size(), 54 + rowBytes * 14);
   std::vector<std::string> blackAt;  // "row:column" of every non-white pixel
   for (std::size_t row = 0; row < 14; ++row) {
@@ -186,7 +186,7 @@ TEST(PicturePcl, WindowOf800By600) {
   std::string job = writePcl(canvas);
   std::vector<std::string> rows = rasterRows(job, 197);
   ASSERT_EQ(rows.size(), 2u * 553u);
-  EXPECT_EQ(job.size(), kJobStart.size() + 1106 * (7 + 197) + kJobEnd.size());
+  EXPECT_EQ(job.size(), kJobStart.size() + std::size_t{1106} * (7 + 197) + kJobEnd.size());
   for (const auto& row : rows) EXPECT_EQ(row, std::string(197, '\0'));
 }
 
@@ -278,7 +278,7 @@ TEST(PicturePng, WholeCanvasWithItsColours) {
   ASSERT_EQ(image.height, 20u);
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 30; ++x) {
-      const unsigned char* p = &pixels[static_cast<std::size_t>(3 * (y * 30 + x))];
+      const unsigned char* p = &pixels[std::size_t{3} * static_cast<std::size_t>(y * 30 + x)];
       Colour read = static_cast<Colour>(p[0] << 16 | p[1] << 8 | p[2]);
       ASSERT_EQ(read, *canvas.getPixel(x, y)) << x << "," << y;
     }

@@ -80,7 +80,10 @@ TEST(ReplacedOutputs, InjectedFailuresKeepTheEarlierFile) {
 }
 
 TEST(ReplacedOutputs, ReadOnlyDirectoryKeepsTheEarlierFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes into read-only directories; the end-to-end FailingOutput "
+                    "cases check them as an unprivileged user";
+  }
   Canvas canvas(100, 100, testing::testFont());
   Net net = oneCellNet();
   for (const auto& output : outputs(canvas, net)) {

@@ -163,10 +163,10 @@ TEST(CanvasRectangle, BrushStylesFillTheInterior) {
     canvas.rectangle(4, 4, 36, 36);
     const Pixels lime = pixelsIn(canvas, clLime);
     const Pixels blue = pixelsIn(canvas, clBlue);
-    const std::size_t interior = 30u * 30u;
-    const std::size_t border = 32u * 32u - interior;
+    const std::size_t interior = std::size_t{30} * 30;
+    const std::size_t border = std::size_t{32} * 32 - interior;
     EXPECT_EQ(pixelsIn(canvas, clBlack).size(), border);
-    EXPECT_EQ(lime.size() + blue.size(), 40u * 40u - border);
+    EXPECT_EQ(lime.size() + blue.size(), std::size_t{40} * 40 - border);
     EXPECT_EQ(lime.size() == interior, c.solid);
     EXPECT_EQ(!lime.empty() && lime.size() < interior, c.hatch);
     for (auto [x, y] : lime) {

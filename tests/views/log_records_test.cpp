@@ -135,8 +135,7 @@ TEST(LogRecords, SpikeListHasHeadingBeforeFirstAndTwentyFirstRecord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edition->name);
-    std::vector<Cell> cells;
-    for (int i = 0; i < 21; ++i) cells.push_back(firedCell("Z"));
+    std::vector<Cell> cells(21, firedCell("Z"));
     cells.push_back(restingCell("R", 1.0));
     Net net = netOf(std::move(cells));
     Canvas canvas(300, 200, testing::testFont());

@@ -162,6 +162,10 @@ TEST(MatrixView, NeighbourBlocksOverlapByOneColumn) {
   EXPECT_EQ(canvas.getPixel(10, 20), clBlack);
 }
 
+// matrix_full.png, checked by hand at three times the size: A and H solid
+// red, B and I lime (I one grid row lower), C and J all yellow, D blue only in
+// its lower third, E and G all blue, F blue only in its upper two thirds
+// (threshold 4); every block has its black top and left edge.
 TEST(MatrixView, Golden) {
   Canvas canvas(200, 120, testing::testFont());
   const Cell cells[] = {

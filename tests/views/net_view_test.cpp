@@ -363,6 +363,15 @@ void expectMatchesGolden(const Canvas& canvas, const std::string& name) {
   }
 }
 
+// net_view_full/basic.png, checked by hand at three times the size: A two
+// thirds blue with its label and a self-loop ring to its upper left; Bx a
+// solid red disc without label (fired); Cyz hatched lime (refractory); DÄ
+// blue in its lower half with the Latin-1 label; E all blue (threshold 0);
+// Fg a thin blue floor (a negative potential shows as 0). Weight glyphs:
+// A→Bx about half red, Cyz→A full, Cyz→Fg and DÄ→Cyz low; Bx→DÄ an "n"
+// (negative weight); E→Fg shows empty because Fg→E, drawn later at the same
+// midpoint, shows its negative initial weight. Lines run solid from the
+// owner, dotted to the target. The basic edition differs only in the font.
 TEST(NetViewGolden, RepaintOfASmallNet) {
   for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
     Net net = goldenNet();

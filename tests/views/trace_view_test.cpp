@@ -450,6 +450,18 @@ TEST(TraceGolden, ViewsAfterEightSteps) {
     int rounds;
   };
   // The graph gains one pixel row per step: a longer run shows its pattern.
+  // The pictures were checked by hand at three times the size, against the
+  // script above:
+  // - table_full/basic.png: the band wrapped to the top, rows 6 and 7 above
+  //   rows 3 to 5, each band closed by a line and the names Aa … Ee; values
+  //   truncated toward zero (step 6: f*f*, 10, ***, 2, f*f*; step 7: ***, -1,
+  //   5, 1, -1); the basic edition in its thin font, "f*f*" cut to four
+  //   characters where the column is narrow.
+  // - graph_full/basic.png (bars): 48 pixel rows; red marks where the script
+  //   fires (Aa twice per round, Bb, Cc, Dd and Ee once), blue bars growing
+  //   with the potential, Ee's falling saw tooth, the names below the line.
+  // - spikes_full/basic.png: 1 Aa, 2 Cc, 4 Bb, 4 Dd, 6 Aa, 6 Ee above the
+  //   line and the header "Zeittakt  feuernde Zelle".
   const Case cases[] = {
       {"table", Options{}, 1}, {"graph", graphOptions(true), 6}, {"spikes", spikes, 1}};
   for (const auto& c : cases) {

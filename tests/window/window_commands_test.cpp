@@ -88,6 +88,26 @@ TEST_P(WindowCommands, ARightClickOnNeustartDoesNothing) {
   EXPECT_EQ(timeStep(), 1);
 }
 
+// Without a view option the start-up leaves the command bar out; a left
+// click elsewhere in the window draws it, and the window shows it.
+TEST_P(WindowCommands, ALeftClickElsewhereRedrawsTheCommandBar) {
+  const QRect lastText = text(CommandText::CloseLog).geometry();
+  const QPoint barPoint(lastText.right() + 20, lastText.center().y());
+  const QPoint elsewhere(form().width() / 2, form().height() / 2);
+  const auto barShown = [&] {
+    const Colour onCanvas = *form().canvas().getPixel(barPoint.x(), barPoint.y());
+    const QRgb onScreen = form().grab().toImage().pixel(barPoint) & 0xFFFFFF;
+    return onCanvas == clLime && onScreen == clLime;
+  };
+  ASSERT_FALSE(barShown());
+  QTest::mouseClick(&form(), Qt::RightButton, {}, elsewhere);
+  QTest::qWait(20);
+  EXPECT_FALSE(barShown()) << "only the left button redraws";
+  QTest::mouseClick(&form(), Qt::LeftButton, {}, elsewhere);
+  EXPECT_TRUE(waitUntil(barShown));
+  EXPECT_EQ(timeStep(), 0);
+}
+
 void openLogAndStepTwice(WindowUnderTest& window) {
   QTest::mouseClick(&window.form().commandText(CommandText::OpenLog), Qt::LeftButton);
   ASSERT_TRUE(window.program().logOpen());
