@@ -22,6 +22,11 @@ last arrival lies within 5 steps when the target fires (or is newly
 refractory) is "recent"; w *= 1 - F + 0.999 F with F the target's plasticity
 when recent, else its rest value 0.5.
 
+With --event-driven, the factor net's weights decay as Brian2 users write a
+decay that only arrivals read: an event-driven equation that catches a
+weight up on arrival (the same weights up to rounding, without touching
+every connection every step).
+
 No monitor runs in the timed part: the share of firing cells is counted by a
 SpikeMonitor over the check steps first, then the monitor is switched off,
 WARMUP steps run (compiling the code on the cython target), and STEPS steps
@@ -30,6 +35,7 @@ are timed. Brian2 runs single-threaded on both targets. Prints:
     brian2 target=T per_step_ms=M steps=N fired_share=F
 """
 import argparse
+import math
 import os
 import sys
 import time
@@ -114,7 +120,16 @@ SYNAPSE_MODEL = {
 }
 
 
-def build(b2, net_file, rotation, plastic):
+def synapse_rules(b2, plastic, event_driven):
+    """The Synapses model, its arrival code and the per-step code (or None)."""
+    if plastic == "factor" and event_driven:
+        # w * 0.999 per step of 1 ms, as a continuous decay caught up on arrival.
+        model = "dw/dt = w / tau_w : 1 (event-driven)"
+        return model, ARRIVAL[plastic], None, {"tau_w": b2.ms / math.log(0.999)}
+    return SYNAPSE_MODEL[plastic], ARRIVAL[plastic], WEIGHT_STEP.get(plastic), {}
+
+
+def build(b2, net_file, rotation, plastic, event_driven):
     cells, sources, targets, weights, delays = read_net(net_file)
     model = "v : 1\nref : integer"
     step = CELL_STEP.format(rotation=rotation)
@@ -127,14 +142,16 @@ def build(b2, net_file, rotation, plastic):
     if plastic:
         group.pl = 0.5
     group.run_regularly(step, when="start", order=0)
-    synapses = b2.Synapses(group, group, SYNAPSE_MODEL[plastic], on_pre=ARRIVAL[plastic])
+    model, arrival, weight_step, namespace = synapse_rules(b2, plastic, event_driven)
+    synapses = b2.Synapses(group, group, model, on_pre=arrival, namespace=namespace,
+                           method="exact")
     synapses.connect(i=sources, j=targets)
     synapses.w = weights
     synapses.delay = delays * b2.defaultclock.dt
     if plastic == "target":
         synapses.last = -1
-    if plastic:
-        synapses.run_regularly(WEIGHT_STEP[plastic], when="start", order=1)
+    if weight_step:
+        synapses.run_regularly(weight_step, when="start", order=1)
     return cells, group, synapses
 
 
@@ -146,6 +163,8 @@ def main(argv):
                         help="every step stimulates 1/ROTATION of the cells (default 55)")
     parser.add_argument("--plastic", choices=["factor", "target"],
                         help="the learning rules of the plastic nets")
+    parser.add_argument("--event-driven", action="store_true",
+                        help="factor net: the weight decay caught up on arrival")
     parser.add_argument("--target", choices=["cython", "cpp_standalone"], default="cython",
                         help="Brian2's code generation target (default cython)")
     parser.add_argument("--steps", type=int, default=1000, help="timed steps (default 1000)")
@@ -158,6 +177,8 @@ def main(argv):
     args = parser.parse_args(argv[1:])
     if args.rotation < 1 or args.steps < 1 or args.check_steps < 1 or args.warmup < 0:
         parser.error("rotation, steps and check steps must be at least 1, warmup 0 or more")
+    if args.event_driven and args.plastic != "factor":
+        parser.error("--event-driven needs --plastic=factor")
 
     import brian2 as b2
     # The floor after each arrival makes the outcome depend on the order of
@@ -171,7 +192,8 @@ def main(argv):
     b2.defaultclock.dt = 1 * b2.ms
     ms = b2.ms
 
-    cells, group, synapses = build(b2, args.net, args.rotation, args.plastic)
+    cells, group, synapses = build(b2, args.net, args.rotation, args.plastic,
+                                   args.event_driven)
     monitor = b2.SpikeMonitor(group, record=False)
     net = b2.Network(group, synapses, monitor)
     # Resets before the arrivals, so that a cell that fires in a step takes
@@ -190,6 +212,8 @@ def main(argv):
         net.run(args.steps * ms)
         seconds = time.perf_counter() - start
     fired_share = monitor.num_spikes / (args.check_steps * cells)
+    if args.event_driven:
+        args.target += "+event-driven"
     print("brian2 target=%s per_step_ms=%.4f steps=%d fired_share=%.4f"
           % (args.target, seconds * 1000.0 / args.steps, args.steps, fired_share))
     return 0

@@ -126,7 +126,7 @@ def main(argv):
     parser.add_argument("--timeout", type=int, default=600,
                         help="seconds to wait for the steps (default 600)")
     parser.add_argument("options", nargs="*", help="option letters and values, e.g. p 100")
-    args = parser.parse_args(argv[1:])
+    args = parser.parse_intermixed_args(argv[1:])
     try:
         probe(args)
     except (OSError, RuntimeError) as error:
