@@ -66,11 +66,19 @@ int toInt(std::string_view text) {
   return value;
 }
 
+constexpr const char* kUsage =
+    "usage: engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W] "
+    "[--reference=N] [--display=table|v|V] [--check]\n"
+    "Times the engine's steps on NET with INPUT, the reference walk with\n"
+    "--reference=N, the whole step with its drawing with --display.\n";
+
 Settings readSettings(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(kUsage, stdout);
+    std::exit(0);
+  }
   if (argc < 3) {
-    std::fprintf(stderr,
-                 "usage: engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W] "
-                 "[--reference=N] [--display=table|v|V] [--check]\n");
+    std::fputs(kUsage, stderr);
     std::exit(2);
   }
   Settings s;

@@ -1,13 +1,9 @@
 // Writes a random net description file and an input file that stimulates it
-// periodically, for load and run benchmarks.
-//
-//   generate_net [--cells=N] [--connections=K] [--delay=MIN-MAX]
-//                [--inhibitory=SHARE] [--plastic] [--seed=S]
-//                [--steps=T] [--period=P] [--net=FILE] [--input=FILE]
-//                [--weights=MIN-MAX] [--rotation=R] [--brian=FILE]
+// periodically, for load and run benchmarks (usage text below, or --help).
 //
 // Every cell gets K connections to cells drawn at random, with weights of
-// MIN to MAX hundredths; SHARE of the weights are negative. Every P steps up
+// MIN to MAX hundredths; SHARE of the weights are negative, with magnitudes
+// from --inhibitory-weights when given. Every P steps up
 // to T, ten random cells are stimulated; the input ends with a stop marker
 // halfway and an end marker. With --rotation=R instead, every step t up to T
 // stimulates the cells whose number is t modulo R (so 1/R of the cells fire
@@ -15,7 +11,10 @@
 // ends with the end marker only. --brian writes the same connections as
 // binary arrays for bench/brian2_bench.py: uint32 cells, uint32 connections,
 // then int32 sources, int32 targets, float64 weights, int32 delays (cell
-// numbers as generated, little endian).
+// numbers as generated, little endian). --plastic=factor gives every
+// connection a per-step weight factor and learning on arrival; --plastic=target
+// the same with a negative plasticity step, so that every weight follows the
+// rule that reads its target's state each step.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -27,19 +26,51 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: generate_net [OPTIONS]\n"
+    "Writes a random net description file and an input file for benchmarks.\n"
+    "  --cells=N                 cells (default 1000)\n"
+    "  --connections=K           outgoing connections per cell (default 10)\n"
+    "  --delay=MIN-MAX           delays drawn from MIN..MAX (default 1-5)\n"
+    "  --weights=MIN-MAX         weight magnitudes in hundredths (default 10-100)\n"
+    "  --inhibitory=SHARE        share of negative weights (default 0.2)\n"
+    "  --inhibitory-weights=MIN-MAX  magnitudes of the negative weights in\n"
+    "                            hundredths (default: those of --weights)\n"
+    "  --plastic[=factor|target] learning on every connection; \"factor\" (the\n"
+    "                            default) scales every weight by a fixed factor\n"
+    "                            each step, \"target\" by a factor that reads the\n"
+    "                            target cell's state\n"
+    "  --per-connection          the learning values of --plastic after every\n"
+    "                            connection instead of once for all\n"
+    "  --seed=S                  seed of the generator (default 1)\n"
+    "  --steps=T                 last step of the input file (default 1000)\n"
+    "  --period=P                ten random stimuli every P steps (default 10)\n"
+    "  --rotation=R              instead: every step t stimulates the cells whose\n"
+    "                            number is t modulo R\n"
+    "  --net=FILE                net file (default net.txt)\n"
+    "  --input=FILE              input file (default input.txt)\n"
+    "  --brian=FILE              also the connections as binary arrays for\n"
+    "                            bench/brian2_bench.py\n"
+    "  --help                    this text\n";
+
+enum class Plasticity { None, Factor, Target };
+
 struct Settings {
   std::uint32_t cells = 1000;
   std::uint32_t connections = 10;
   std::int32_t delayMin = 1;
   std::int32_t delayMax = 5;
   double inhibitory = 0.2;
-  bool plastic = false;
+  Plasticity plastic = Plasticity::None;
+  bool perConnection = false;
   std::uint32_t seed = 1;
   std::uint32_t steps = 1000;
   std::uint32_t period = 10;
   std::uint32_t rotation = 0;
   std::int32_t weightMin = 10;
   std::int32_t weightMax = 100;
+  std::int32_t inhibitoryMin = -1;  // -1: the magnitudes of --weights
+  std::int32_t inhibitoryMax = -1;
   std::string brianFile;
   std::string netFile = "net.txt";
   std::string inputFile = "input.txt";
@@ -51,16 +82,32 @@ bool startsWith(std::string_view text, std::string_view prefix, std::string_view
   return true;
 }
 
+[[noreturn]] void fail(const char* message, std::string_view detail) {
+  std::fprintf(stderr, "generate_net: %s%.*s\n%s", message, static_cast<int>(detail.size()),
+               detail.data(), kUsage);
+  std::exit(2);
+}
+
 template <class T>
 T number(std::string_view text) {
   T value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) {
-    std::fprintf(stderr, "generate_net: not a number: %.*s\n", static_cast<int>(text.size()),
-                 text.data());
-    std::exit(2);
-  }
+  if (ec != std::errc() || end != text.data() + text.size()) fail("not a number: ", text);
   return value;
+}
+
+// MIN-MAX, or one number for both.
+template <class T>
+void range(std::string_view text, T& min, T& max) {
+  const auto dash = text.find('-');
+  min = number<T>(text.substr(0, dash));
+  max = dash == text.npos ? min : number<T>(text.substr(dash + 1));
+}
+
+Plasticity plasticity(std::string_view text) {
+  if (text.empty() || text == "factor") return Plasticity::Factor;
+  if (text == "target") return Plasticity::Target;
+  fail("--plastic takes factor or target, not ", text);
 }
 
 Settings readSettings(int argc, char** argv) {
@@ -68,18 +115,25 @@ Settings readSettings(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::string_view v;
-    if (startsWith(arg, "--cells=", v)) {
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    } else if (startsWith(arg, "--cells=", v)) {
       s.cells = number<std::uint32_t>(v);
     } else if (startsWith(arg, "--connections=", v)) {
       s.connections = number<std::uint32_t>(v);
     } else if (startsWith(arg, "--delay=", v)) {
-      const auto dash = v.find('-');
-      s.delayMin = number<std::int32_t>(v.substr(0, dash));
-      s.delayMax = dash == v.npos ? s.delayMin : number<std::int32_t>(v.substr(dash + 1));
+      range(v, s.delayMin, s.delayMax);
     } else if (startsWith(arg, "--inhibitory=", v)) {
       s.inhibitory = number<double>(v);
+    } else if (startsWith(arg, "--inhibitory-weights=", v)) {
+      range(v, s.inhibitoryMin, s.inhibitoryMax);
     } else if (arg == "--plastic") {
-      s.plastic = true;
+      s.plastic = Plasticity::Factor;
+    } else if (startsWith(arg, "--plastic=", v)) {
+      s.plastic = plasticity(v);
+    } else if (arg == "--per-connection") {
+      s.perConnection = true;
     } else if (startsWith(arg, "--seed=", v)) {
       s.seed = number<std::uint32_t>(v);
     } else if (startsWith(arg, "--steps=", v)) {
@@ -89,9 +143,7 @@ Settings readSettings(int argc, char** argv) {
     } else if (startsWith(arg, "--rotation=", v)) {
       s.rotation = number<std::uint32_t>(v);
     } else if (startsWith(arg, "--weights=", v)) {
-      const auto dash = v.find('-');
-      s.weightMin = number<std::int32_t>(v.substr(0, dash));
-      s.weightMax = dash == v.npos ? s.weightMin : number<std::int32_t>(v.substr(dash + 1));
+      range(v, s.weightMin, s.weightMax);
     } else if (startsWith(arg, "--brian=", v)) {
       s.brianFile = v;
     } else if (startsWith(arg, "--net=", v)) {
@@ -99,16 +151,16 @@ Settings readSettings(int argc, char** argv) {
     } else if (startsWith(arg, "--input=", v)) {
       s.inputFile = v;
     } else {
-      std::fprintf(stderr, "generate_net: unknown argument %s\n", argv[i]);
-      std::exit(2);
+      fail("unknown argument ", arg);
     }
   }
+  if (s.inhibitoryMin < 0) {
+    s.inhibitoryMin = s.weightMin;
+    s.inhibitoryMax = s.weightMax;
+  }
   if (s.cells == 0 || s.delayMin > s.delayMax || s.period == 0 || s.weightMin < 0 ||
-      s.weightMin > s.weightMax) {
-    std::fprintf(stderr,
-                 "generate_net: need cells > 0, delay MIN <= MAX, period > 0, "
-                 "0 <= weight MIN <= MAX\n");
-    std::exit(2);
+      s.weightMin > s.weightMax || s.inhibitoryMin > s.inhibitoryMax) {
+    fail("need cells > 0, delay MIN <= MAX, period > 0, 0 <= weight MIN <= MAX", "");
   }
   return s;
 }
@@ -213,12 +265,23 @@ void writeBrian(const std::string& path, std::uint32_t cells, const Connections&
   }
 }
 
+// The learning values of a connection of the plastic nets: per-step factor,
+// bound, increment and pairing window.
+void writeConnectionLearning(LineFile& out) {
+  out.text("i 0.999").endLine();
+  out.text("m 0.5").endLine();
+  out.text("l 0.0001").endLine();
+  out.text("x 5").endLine();
+}
+
 void writeNet(const Settings& s, std::mt19937& random) {
   LineFile out(s.netFile);
   Connections brian;
   std::uniform_int_distribution<std::uint32_t> target(0, s.cells - 1);
   std::uniform_int_distribution<std::int32_t> delay(s.delayMin, s.delayMax);
   std::uniform_int_distribution<std::int32_t> weight(s.weightMin, s.weightMax);  // hundredths
+  std::uniform_int_distribution<std::int32_t> inhibitoryWeight(s.inhibitoryMin, s.inhibitoryMax);
+  const bool ownInhibitory = s.inhibitoryMin != s.weightMin || s.inhibitoryMax != s.weightMax;
   std::bernoulli_distribution negative(s.inhibitory);
   // Cells on a grid 4 columns and 2 rows apart.
   const std::uint32_t perRow = 200;
@@ -230,10 +293,15 @@ void writeNet(const Settings& s, std::mt19937& random) {
       // same net.
       const std::int32_t magnitude = weight(random);
       const std::uint32_t to = target(random);
-      const std::int32_t w = negative(random) ? -magnitude : magnitude;
+      const bool inhibitory = negative(random);
+      // Nets without their own inhibitory range draw nothing more.
+      const std::int32_t w = !inhibitory     ? magnitude
+                             : ownInhibitory ? -inhibitoryWeight(random)
+                                             : -magnitude;
       const std::int32_t d = delay(random);
       out.text("c ").text(cellName(to)).text(" ");
       out.hundredths(w).text(" ").integer(d).endLine();
+      if (s.perConnection && s.plastic != Plasticity::None) writeConnectionLearning(out);
       if (!s.brianFile.empty()) {
         brian.sources.push_back(static_cast<std::int32_t>(cell));
         brian.targets.push_back(static_cast<std::int32_t>(to));
@@ -248,16 +316,14 @@ void writeNet(const Settings& s, std::mt19937& random) {
   out.text("s 1.0").endLine();
   out.text("a 0.9").endLine();
   out.text("r 2").endLine();
-  if (s.plastic) {
+  if (s.plastic != Plasticity::None) {
     out.text("v 0.5").endLine();
     out.text("g 0.95").endLine();
-    out.text("h 0.1").endLine();
-    // Every weight shrinks a little each step and learns on arrival, with
-    // a bound that keeps the net driven by its stimuli.
-    out.text("i 0.999").endLine();
-    out.text("m 0.05").endLine();
-    out.text("l 0.001").endLine();
-    out.text("x 3").endLine();
+    // A negative plasticity step puts every connection on the rule that
+    // reads its target's state each step.
+    out.text(s.plastic == Plasticity::Target ? "h -0.1" : "h 0.1").endLine();
+    // Every weight shrinks a little each step and learns on arrival.
+    if (!s.perConnection) writeConnectionLearning(out);
   }
 }
 

@@ -76,8 +76,16 @@ Timing timeWordCount(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: load_bench FILE [basic]\n"
+      "Loads the net FILE and prints the load time, the resident bytes per\n"
+      "connection and the time of `wc -l` on the same file.\n";
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: load_bench FILE [basic]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   using namespace zellnetz;
