@@ -27,16 +27,15 @@ struct ConnectionFinisher {
 
 // Large nets fill hundreds of megabytes of connections; with small pages
 // every 4 KB of them costs a page fault. Huge pages are only a hint.
-void preferHugePages(const void* data, std::size_t bytes) {
+void preferHugePages(void* data, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
   if (bytes < 2 * kHugePage) return;
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
-  if (last > first) {
-    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  }
+  // The advice covers the whole huge pages inside the block.
+  const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(data) % kHugePage;
+  const std::size_t skip = misalignment == 0 ? 0 : kHugePage - misalignment;
+  const std::size_t length = (bytes - skip) / kHugePage * kHugePage;
+  if (length > 0) ::madvise(static_cast<char*>(data) + skip, length, MADV_HUGEPAGE);
 #else
   (void)data;
   (void)bytes;

@@ -9,7 +9,7 @@ namespace zellnetz {
 // rows 20 … H − 28, both from column 0.
 
 inline constexpr int kBitmapTopRow = 19;
-inline constexpr int kPclTopRow = 20;  // netViewTop
+inline constexpr int kPclTopRow = 20;  // kNetViewTop
 inline constexpr int kPictureBottomMargin = 28;
 
 // 16 × ((W − 15) div 16): a multiple of 16, so a row of 24-bit pixels fills

@@ -170,11 +170,12 @@ void Canvas::fillSpan(int y, std::int64_t left, std::int64_t right, bool border)
   for (int x = from; x < to; ++x) {
     if (border) {
       plot(x, y, penColour_);
-    } else if (brushStyle_ == BrushStyle::Solid) {
-      plot(x, y, brushColour_);
-    } else if (brushStyle_ == BrushStyle::BDiagonal && onHatchLine(x, y)) {
-      plot(x, y, brushColour_);
+      continue;
     }
+    // A solid brush fills every pixel, the hatch only those on its lines.
+    const bool filled = brushStyle_ == BrushStyle::Solid ||
+                        (brushStyle_ == BrushStyle::BDiagonal && onHatchLine(x, y));
+    if (filled) plot(x, y, brushColour_);
   }
 }
 

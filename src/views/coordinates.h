@@ -23,7 +23,7 @@ inline int cellCentreX(const Cell& cell) {
   return clampedPosition(std::int64_t{cell.col} * 8 + 10);
 }
 inline int cellCentreY(const Cell& cell) {
-  return clampedPosition(std::int64_t{cell.row} * 18 + netViewTop);
+  return clampedPosition(std::int64_t{cell.row} * 18 + kNetViewTop);
 }
 
 // Midpoint of a connection between two centres, halved toward zero: where

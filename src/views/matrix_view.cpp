@@ -17,7 +17,7 @@ namespace {
 // exact one.
 // Pixel position of grid column `units` and grid row `units` below the top.
 int gridX(std::int64_t units, std::int32_t s) { return clampedPosition(units * s); }
-int gridY(std::int64_t units, std::int32_t s) { return clampedPosition(units * s + netViewTop); }
+int gridY(std::int64_t units, std::int32_t s) { return clampedPosition(units * s + kNetViewTop); }
 
 struct BlockRect {
   int left;    // k·s + 1
@@ -30,7 +30,7 @@ BlockRect interiorOf(const Cell& cell, std::int32_t s) {
   const std::int64_t k = cell.col;
   const std::int64_t r = cell.row;
   return {clampedPosition(k * s + 1), clampedPosition((k + 1) * s + 1),
-          clampedPosition(r * s + netViewTop + 1), clampedPosition((r + 3) * s + netViewTop)};
+          clampedPosition(r * s + kNetViewTop + 1), clampedPosition((r + 3) * s + kNetViewTop)};
 }
 
 void setPenAndBrush(Canvas& canvas, Colour colour) {
@@ -79,8 +79,8 @@ void drawMatrixInterior(Canvas& canvas, const Cell& cell, std::int32_t s, Colour
 void drawMatrixRestingBlock(Canvas& canvas, const Cell& cell, std::int32_t s) {
   const BlockRect box = interiorOf(cell, s);
   const std::int64_t r = cell.row;
-  const int lowerTop = clampedPosition((r + 2) * s + netViewTop);
-  const int upperBottom = clampedPosition((r + 2) * s + netViewTop + 1);
+  const int lowerTop = clampedPosition((r + 2) * s + kNetViewTop);
+  const int upperBottom = clampedPosition((r + 2) * s + kNetViewTop + 1);
   const double q = limitedPotential(cell) + 2.0;
   // Truncated in floating point: a huge threshold has no int value.
   const double halfThreshold = std::trunc(cell.threshold / 2.0);

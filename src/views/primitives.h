@@ -5,7 +5,7 @@
 namespace zellnetz {
 
 // y of grid row 0 in the net view and the matrix view.
-inline constexpr int netViewTop = 20;
+inline constexpr int kNetViewTop = 20;
 
 // An ellipse with the box (x - r, y - r, x + r, y + r) in the current pen
 // and brush.

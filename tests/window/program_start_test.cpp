@@ -50,7 +50,7 @@ TEST_P(ProgramStart, ExplainsAndFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithoutAWindow, ProgramStart, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace zellnetz::testing

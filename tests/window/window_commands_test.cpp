@@ -173,7 +173,7 @@ TEST_P(WindowCommands, PresentingDuringARunLeavesQueuedKeysWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, WindowCommands,
                          ::testing::Values(&Edition::full(), &Edition::basic()),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param->name); });
 
 }  // namespace
 }  // namespace zellnetz::testing

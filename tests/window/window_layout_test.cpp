@@ -160,7 +160,7 @@ TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, WindowLayout,
                          ::testing::Values(&Edition::full(), &Edition::basic()),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param->name); });
 
 }  // namespace
 }  // namespace zellnetz::testing

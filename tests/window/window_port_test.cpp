@@ -51,7 +51,7 @@ TEST_P(WindowErrors, NeustartTriesAgainAfterTheFileIsThere) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, WindowErrors,
                          ::testing::Values(&Edition::full(), &Edition::basic()),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param->name); });
 
 QMessageBox* openMessageBox() {
   for (QWidget* widget : QApplication::topLevelWidgets())
