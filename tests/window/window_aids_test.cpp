@@ -116,7 +116,7 @@ TEST_P(WindowAids, TooltipOverACellShowsItsValues) {
   QHelpEvent help(QEvent::ToolTip, at, form().mapToGlobal(at));
   QCoreApplication::sendEvent(&form(), &help);
   ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
-  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Zelle A")));
+  EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText(expected, Qt::WhiteSpacePre));
 }
 
 TEST_P(WindowAids, TooltipOverATableColumnNamesItsCell) {

@@ -83,7 +83,7 @@ HelpWindow::HelpWindow(const Edition& edition, const Font& font, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  resize(720, 640);
+  resize(760, 820);
 }
 
 QString HelpWindow::html() const { return browser_->toHtml(); }
