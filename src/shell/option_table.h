@@ -15,6 +15,7 @@ struct OptionDescription {
   std::string_view value;         // name of the value parameter; empty for a switch
   std::string_view defaultValue;  // "off" for a switch
   std::string_view effect;
+  std::string_view germanEffect;  // the same for the window's help
   bool fullEditionOnly = false;
 
   bool readBy(const Edition& edition) const { return !fullEditionOnly || !edition.isBasic(); }

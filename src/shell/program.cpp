@@ -2,6 +2,8 @@
 #include "shell/program.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "net/loader.h"
@@ -10,6 +12,7 @@
 #include "outputs/state_dump.h"
 #include "shell/command_line.h"
 #include "shell/run_step.h"
+#include "views/log_file.h"
 #include "views/primitives.h"
 
 namespace zellnetz {
@@ -78,7 +81,25 @@ Program::Program(std::vector<std::string> parameters, const Edition& edition, Ca
 
 void Program::report(const FileError& error) {
   fileErrorReported_ = true;
+  lastError_ = error;
   port_.reportFileError(error);
+}
+
+// The full path of a file just written into the current directory.
+void Program::noteWritten(const std::string& name) {
+  std::error_code failed;
+  const std::filesystem::path path = std::filesystem::absolute(name, failed);
+  lastWritten_ = failed ? name : path.string();
+}
+
+StatusFacts Program::statusFacts() const {
+  return {.timeStep = sim_.timeStep,
+          .running = running_,
+          .inputEnded = inputEnded(),
+          .startupError = startupError_,
+          .pauseMs = pace_.pauseMs(),
+          .clockSeed = clockSeed_,
+          .lastWritten = lastWritten_};
 }
 
 // ---------------------------------------------------------------- start-up
@@ -94,10 +115,11 @@ void Program::paint() {
 bool Program::startUp() {
   canvas_.setFontHeight(14);
   look_.windowPointer(Pointer::HourGlass);
+  startupError_.reset();
   if (!openProtocolAndReadNet()) {
     // The hourglass stays: the start-up has not completed. Only "Neustart"
     // tries again, so a cause that persists is reported once.
-    startupFailed_ = true;
+    startUpFailed();
     return false;
   }
   sim_.timeStep = 0;
@@ -105,7 +127,7 @@ bool Program::startUp() {
   if (options_.drawsNet()) display_.drawInitialView(sim_.net);
   if (auto error = sim_.input.openInput(options_.inputFile, edition_)) {
     report(*error);
-    startupFailed_ = true;
+    startUpFailed();
     return false;
   }
   sim_.timeStep = 0;
@@ -113,6 +135,12 @@ bool Program::startUp() {
   startupFailed_ = false;
   look_.windowPointer(Pointer::Default);
   return true;
+}
+
+void Program::startUpFailed() {
+  startupFailed_ = true;
+  startupError_ = lastError_ ? lastError_->text() + ": " + lastError_->fileName
+                             : std::string("Start fehlgeschlagen");
 }
 
 // The protocol file is open exactly while the net is loaded; a failure
@@ -148,7 +176,11 @@ bool Program::openProtocolAndReadNet() {
 void Program::readCommandLineAndReact() {
   CommandLine line = readCommandLine(parameters_, edition_);
   options_ = std::move(line.options);
-  if (line.seedFromClock) sim_.random.setSeed(Random::clockSeed());
+  clockSeed_.reset();
+  if (line.seedFromClock) {
+    clockSeed_ = Random::clockSeed();
+    sim_.random.setSeed(*clockSeed_);
+  }
   display_.log().turnOff();
   if (options_.anyViewOption()) {
     look_.show(OpenLog, false);
@@ -213,6 +245,12 @@ void Program::keyPressed(char key) {
       closeLogOnExit();
       port_.quit();
       return;
+    case '+':
+      pace_.longer();
+      return;
+    case '-':
+      pace_.shorter();
+      return;
     default:
       return;
   }
@@ -238,13 +276,21 @@ void Program::runCycle() {
     return;
   }
   const bool runUntilStop = !sim_.stopFlag;
+  stopRequested_ = false;
+  running_ = runUntilStop;
   do {
     if (auto error = runStep(sim_, display_, options_, edition_)) {
+      running_ = false;
       report(*error);
       return;
     }
-    if (runUntilStop) port_.presentDuringRun();
-  } while (!sim_.stopFlag);
+    if (!runUntilStop) continue;
+    port_.presentDuringRun();
+    // The pause comes only between two steps of the run.
+    if (pace_.pauseMs() > 0 && !sim_.stopFlag && !stopRequested_)
+      port_.pauseDuringRun(pace_.pauseMs());
+  } while (!sim_.stopFlag && !stopRequested_);
+  running_ = false;
 }
 
 void Program::drawErrorFrame() {
@@ -264,7 +310,11 @@ void Program::drawErrorFrame() {
 void Program::dumpState() {
   {
     const BusyGuard busy(look_, {kDumpBusy, kDumpIdle});
-    if (auto error = writeStateDump(sim_.net, sim_.timeStep, options_, edition_)) report(*error);
+    if (auto error = writeStateDump(sim_.net, sim_.timeStep, options_, edition_)) {
+      report(*error);
+    } else {
+      noteWritten(kStateDumpFile);
+    }
   }
   drawCommandBar(canvas_);
 }
@@ -274,15 +324,25 @@ void Program::printPicture() {
     const BusyGuard busy(look_, {kPrintBusy, kPrintIdle});
     const FileStatus status =
         options_.bitmapPicture ? writePictureBmp(canvas_) : writePicturePcl(canvas_);
-    if (status) report(*status);
+    if (status) {
+      report(*status);
+    } else {
+      noteWritten(options_.bitmapPicture ? kBitmapFile : kPclFile);
+    }
   }
   drawCommandBar(canvas_);
 }
 
 // The picture as it stands, command bar included; the canvas is not changed.
-void Program::savePng() {
+void Program::savePng() { savePng(canvas_); }
+
+void Program::savePng(const Canvas& picture, const std::string& path) {
   const BusyGuard busy(look_, kWindowBusy);
-  if (auto error = writePicturePng(canvas_)) report(*error);
+  if (auto error = writePicturePng(picture, path)) {
+    report(*error);
+  } else {
+    noteWritten(path);
+  }
 }
 
 void Program::openLog() {
@@ -302,6 +362,7 @@ void Program::closeLog() {
     report(*error);
     return;
   }
+  noteWritten(kLogFile);
   look_.show(OpenLog, true);
   look_.show(LogBusy, false);
   look_.show(CloseLog, false);

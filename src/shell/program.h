@@ -1,6 +1,8 @@
 // The program's state and the commands of its window.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "net/file_writer.h"
 #include "net/options.h"
 #include "shell/command_look.h"
+#include "shell/run_pace.h"
+#include "shell/status_text.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
 #include "views/step_display.h"
@@ -36,7 +40,8 @@ class Program {
   void paint();
   // Click on the window outside the command texts: redraws the view.
   void redrawView();
-  // Key press: space (one step), "u" (run until stop), "q" (quit).
+  // Key press: space (one step), "u" (run until stop), "q" (quit), "+" and
+  // "-" (a longer or shorter pause between the steps of a run).
   void keyPressed(char key);
   // Mouse press with any button on "Space=Einzelzyklen": one step.
   void pressSingleStep();
@@ -44,6 +49,8 @@ class Program {
   void clickRunUntilStop();
   // Runs steps: one when stopFlag is raised, until stop when it is lowered.
   void runCycle();
+  // Escape during a run until stop: the run ends after the current step.
+  void requestStop() { stopRequested_ = true; }
   // Click on "Neustart".
   void restart();
   // The window closes: an open log file is closed.
@@ -52,8 +59,11 @@ class Program {
   void dumpState();
   // Click on "Druckausgabe": writes "bild.bmp" with option "c", else "bild.pcl".
   void printPicture();
-  // Writes the whole window as "bild.png" (key "b" in the window).
+  // Writes the whole canvas as "bild.png" (the headless driver's "--png").
   void savePng();
+  // Writes `picture`, the window as the user sees it, as "bild.png" (key "b"
+  // in the window) or to `path`.
+  void savePng(const Canvas& picture, const std::string& path = "bild.png");
   // Click on "Logfile öffnen" and on "Logfile schließen".
   void openLog();
   void closeLog();
@@ -75,6 +85,20 @@ class Program {
   bool netErrorMet() const { return netErrorMet_; }
   // A file error was reported since the program started.
   bool fileErrorReported() const { return fileErrorReported_; }
+  // A run until stop is going on (its steps present the window).
+  bool running() const { return running_; }
+  bool stopRequested() const { return stopRequested_; }
+  int pauseMs() const { return pace_.pauseMs(); }
+  // The input file is used up; only single steps run until "Neustart".
+  bool inputEnded() const { return sim_.input.inputEnded(); }
+  // The German text of the error that ended the last start-up, with the
+  // file name; empty while the last start-up did not fail.
+  const std::optional<std::string>& startupError() const { return startupError_; }
+  // The seed that option "P" took from the clock at the last start-up.
+  std::optional<std::uint32_t> clockSeed() const { return clockSeed_; }
+  // Full path of the last file a command wrote.
+  const std::optional<std::string>& lastWritten() const { return lastWritten_; }
+  StatusFacts statusFacts() const;
 
  private:
   // The start-up sequence; false when a file error ended it.
@@ -87,6 +111,8 @@ class Program {
   // Runs the step commands only when the start-up has completed.
   bool canStep() const { return started_; }
   void report(const FileError& error);
+  void startUpFailed();
+  void noteWritten(const std::string& name);
 
   std::vector<std::string> parameters_;
   const Edition& edition_;
@@ -101,6 +127,13 @@ class Program {
   bool startupFailed_ = false;
   bool netErrorMet_ = false;
   bool fileErrorReported_ = false;
+  bool running_ = false;
+  bool stopRequested_ = false;
+  RunPace pace_;
+  std::optional<FileError> lastError_;
+  std::optional<std::string> startupError_;
+  std::optional<std::uint32_t> clockSeed_;
+  std::optional<std::string> lastWritten_;
 };
 
 }  // namespace zellnetz

@@ -45,6 +45,9 @@ class WindowPort {
   // Called after every step of a run until stop; the window shows the canvas
   // when enough time has passed since it last did.
   virtual void presentDuringRun() = 0;
+  // The pause the user chose between two steps of a run until stop. The
+  // window keeps answering Escape and closing while it waits.
+  virtual void pauseDuringRun(int milliseconds) = 0;
   // "q": the program ends after the handler returns.
   virtual void quit() = 0;
 };

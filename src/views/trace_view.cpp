@@ -209,6 +209,11 @@ bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t 
   return first <= position && position < first + windowSize(options, edition);
 }
 
+int traceColumnLeft(const Options& options, const Edition& edition, std::int64_t column) {
+  const std::int64_t first = options.anyGraph() ? 1 : 1 + kTableFirstColumn;
+  return clampedPosition(first + column * edition.columnStep);
+}
+
 FileStatus beginTraceRow(const Net& net, const TracePass& pass, std::int32_t timeStep) {
   const auto& [options, edition, canvas, trace, log] = pass;
   if (options.spikeList) return std::nullopt;

@@ -37,6 +37,10 @@ struct TracePass {
 // table or graph.
 bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t position);
 
+// Left edge of trace column `column` (from 0) of the table or graph view:
+// the column of the cell at list position d + column.
+int traceColumnLeft(const Options& options, const Edition& edition, std::int64_t column);
+
 // The trace entries of the cell at list position trace.cellIndex, by the
 // cell's state in this step. Each draws what the selected views show of it
 // and writes its log record.

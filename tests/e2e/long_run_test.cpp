@@ -80,6 +80,7 @@ class QuietPort final : public WindowPort {
   void setWindowPointer(Pointer) override {}
   void reportFileError(const FileError& error) override { errors.push_back(error.text()); }
   void presentDuringRun() override {}
+  void pauseDuringRun(int) override {}
   void quit() override { quitCalled = true; }
 
   std::vector<std::string> errors;

@@ -24,6 +24,7 @@ class RecordingPort final : public WindowPort {
     log("error " + error.text() + " " + error.fileName);
   }
   void presentDuringRun() override { log("present"); }
+  void pauseDuringRun(int milliseconds) override { log("pause " + std::to_string(milliseconds)); }
   void quit() override { log("quit"); }
 
   void clear() {

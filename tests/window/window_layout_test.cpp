@@ -122,8 +122,8 @@ TEST_P(WindowLayout, WindowIsMaximizedStaysOnTopAndItsCanvasHasTheOuterSize) {
   EXPECT_EQ(QSize(form.canvas().width(), form.canvas().height()), form.frameGeometry().size());
 }
 
-// The window shows the canvas pixel for pixel wherever no command text
-// covers it: the lime command bar and the net view of option "v" after A has
+// The window shows the canvas pixel for pixel wherever no command text and
+// not the status text covers it: the lime command bar and the net view of option "v" after A has
 // fired (red and blue tell a swap of the colour channels).
 TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
   WindowUnderTest window(edition(), demoParameters({"v"}));
@@ -144,6 +144,7 @@ TEST_P(WindowLayout, WindowShowsTheCanvasPixels) {
     for (int x = 0; x < width; ++x) {
       if (y < textsBottom && x < form.commandText(CommandText::CloseLog).geometry().right())
         continue;
+      if (form.statusLabel().geometry().contains(x, y)) continue;
       const Colour onCanvas = *canvas.getPixel(x, y);
       const Colour onScreen = shown.pixel(x, y) & 0xFFFFFF;
       if (onCanvas != onScreen) ++differing;

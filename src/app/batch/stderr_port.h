@@ -14,6 +14,8 @@ class StderrPort final : public WindowPort {
   void setWindowPointer(Pointer) override {}
   void reportFileError(const FileError& error) override;
   void presentDuringRun() override {}
+  // No key of the driver chooses a pause.
+  void pauseDuringRun(int) override {}
   // "q" never comes from the driver's commands; the run ends after them.
   void quit() override {}
 };

@@ -17,6 +17,8 @@ CommandTextLabel::CommandTextLabel(const CommandTextSpec& design, QWidget* paren
   setPalette(colours);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setFocusPolicy(Qt::NoFocus);
+  // A right press belongs to the command text, never to the window's menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void CommandTextLabel::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "main_window.h"
 #include "shell/usage_text.h"
+#include "start_files.h"
 #include "views/font.h"
 
 #ifndef ZELLNETZ_BASIC_EDITION
@@ -90,6 +91,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     QMessageBox::critical(nullptr, QStringLiteral("zellnetz"), text);
     return 1;
+  }
+
+  // Started from a menu or a file manager: the files are asked for.
+  if (parameters.empty()) {
+    auto chosen = askForStartFiles(openFileWithDialog);
+    if (!chosen) return 0;
+    parameters = std::move(*chosen);
   }
 
   MainWindow form(std::move(parameters), edition, *font);

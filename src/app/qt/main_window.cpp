@@ -2,18 +2,32 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QToolTip>
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
+#include "canvas_image.h"
+#include "context_menu.h"
+#include "help_window.h"
+#include "outputs/picture_export.h"
+#include "shell/cell_inspection.h"
 #include "shell/command_table.h"
+#include "shell/status_text.h"
 
 namespace zellnetz {
 
@@ -31,6 +45,8 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
                        const Font& font, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       screenDpi_(logicalDpi(*this)),
+      edition_(edition),
+      font_(font),
       canvas_(scaleToScreen(edition.clientWidth, edition.layoutDpi, screenDpi_),
               scaleToScreen(edition.clientHeight, edition.layoutDpi, screenDpi_), font),
       port_(*this),
@@ -45,6 +61,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
               scaleToScreen(edition.windowTop, edition.layoutDpi, screenDpi_), canvas_.width(),
               canvas_.height());
   createCommandTexts(edition);
+  refreshStatus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -55,6 +72,7 @@ void MainWindow::createCommandTexts(const Edition& edition) {
   // condensed stretch keeps every caption whole inside its box.
   textFont.setStretch(QFont::Condensed);
   textFont.setPixelSize(commandFontPixels(edition, screenDpi_));
+  createStatusLabel(edition, textFont);
   for (const CommandTextSpec& design : commandTexts()) {
     auto* label = new CommandTextLabel(design, this);
     const TextBox box = commandTextBox(edition, design.id, screenDpi_);
@@ -66,6 +84,34 @@ void MainWindow::createCommandTexts(const Edition& edition) {
     port_.setTextPointer(design.id, design.pointer);
     if (design.handler != nullptr) connectCommand(*label, design.reaction, design.handler);
   }
+}
+
+// The status text begins a little right of the rightmost command text and
+// takes the rest of the row; it lies below the command texts.
+void MainWindow::createStatusLabel(const Edition& edition, const QFont& textFont) {
+  for (const CommandTextSpec& design : commandTexts()) {
+    const TextBox box = commandTextBox(edition, design.id, screenDpi_);
+    barTextsRight_ = std::max(barTextsRight_, box.left + box.width);
+  }
+  barTextsRight_ += scaleToScreen(8, edition.layoutDpi, screenDpi_);
+  status_ = new StatusLabel(this);
+  status_->setFont(textFont);
+  status_->setContentsMargins(0, 0, 0, 0);
+  placeStatusLabel();
+  status_->show();
+}
+
+void MainWindow::placeStatusLabel() {
+  const int height = scaleToScreen(edition_.commandTextHeight, edition_.layoutDpi, screenDpi_);
+  status_->setGeometry(barTextsRight_, 0, std::max(0, width() - barTextsRight_), height);
+}
+
+void MainWindow::refreshStatus() {
+  status_->setFullText(QString::fromStdString(statusText(program_.statusFacts())));
+}
+
+void MainWindow::presentCanvas() {
+  if (canvas_.revision() != shownRevision_) repaint();
 }
 
 void MainWindow::connectCommand(CommandTextLabel& label, CommandReaction reaction,
@@ -93,10 +139,20 @@ void MainWindow::showMaximizedOnScreen() {
 template <class Command>
 void MainWindow::run(Command&& command) {
   command();
+  catchUpAfterRun();
+  refreshStatus();
   if (canvas_.revision() != shownRevision_) update();
 }
 
+void MainWindow::catchUpAfterRun() {
+  syncCanvasSize();
+  if (std::exchange(paintCommandAfterRun_, false)) queuePaintCommand();
+  if (std::exchange(closeAfterRun_, false)) close();
+}
+
+// During a run the canvas keeps its size: the steps draw on it.
 void MainWindow::syncCanvasSize() {
+  if (program_.running()) return;
   const QSize outer = frameGeometry().size();
   if (outer.isEmpty() || (outer.width() == canvas_.width() && outer.height() == canvas_.height()))
     return;
@@ -107,6 +163,7 @@ void MainWindow::syncCanvasSize() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (status_ != nullptr) placeStatusLabel();
   syncCanvasSize();
 }
 
@@ -148,6 +205,10 @@ void MainWindow::queuePaintCommand() {
 
 void MainWindow::runPaintCommand() {
   paintCommandQueued_ = false;
+  if (program_.running()) {
+    paintCommandAfterRun_ = true;
+    return;
+  }
   firstPaintDone_ = true;
   sizeChangedSincePaintCommand_ = false;
   run([this] { program_.paint(); });
@@ -167,6 +228,10 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    showHelp();
+    return;
+  }
   const QString typed = event->text();
   if (typed.size() != 1 || typed.front().unicode() >= 0x80) {
     QWidget::keyPressEvent(event);
@@ -174,14 +239,101 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   }
   const char key = static_cast<char>(typed.front().unicode());
   if (key == 'b')
-    run([this] { program_.savePng(); });
+    run([this] { saveSeenPicture(kPngFile); });
   else
     run([this, key] { program_.keyPressed(key); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing during a run stops it; the window closes once the run is over.
+  if (program_.running()) {
+    program_.requestStop();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
   program_.windowClosing();
+  if (help_) help_->close();
   event->accept();
+}
+
+// A right click on the drawing area; the command texts keep their own.
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  QMenu menu(this);
+  fillContextMenu(menu, *this);
+  if (menuHook_) {
+    if (QAction* chosen = menuHook_(menu)) chosen->trigger();
+  } else {
+    menu.exec(event->globalPos());
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString tip = program_.running() ? QString() : cellToolTip(help->x(), help->y());
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpacePre), this);
+  }
+  return true;
+}
+
+QString MainWindow::cellToolTip(int x, int y) const {
+  if (!program_.started()) return {};
+  const Net& net = program_.simulation().net;
+  const auto cell = cellAtPoint(net, program_.options(), edition_, x, y);
+  if (!cell) return {};
+  return QString::fromStdString(describeCell(net, *cell));
+}
+
+bool MainWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// Changing the hint hides the window; it comes back in the state it had.
+void MainWindow::setStaysOnTop(bool onTop) {
+  if (onTop == staysOnTop()) return;
+  const Qt::WindowStates state = windowState();
+  const bool wasVisible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  setWindowState(state);
+  if (wasVisible) show();
+}
+
+void MainWindow::savePictureAs(bool) {
+  QString path = saveDialogHook_
+                     ? saveDialogHook_()
+                     : QFileDialog::getSaveFileName(this, QStringLiteral("Bild als PNG speichern"),
+                                                    QStringLiteral("bild.png"),
+                                                    QStringLiteral("PNG-Bilder (*.png)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  run([this, &path] { saveSeenPicture(QFile::encodeName(path).toStdString()); });
+}
+
+void MainWindow::showHelp(bool) {
+  if (!help_) {
+    help_ = new HelpWindow(edition_, font_, this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+    if (staysOnTop()) help_->setWindowFlag(Qt::WindowStaysOnTopHint);
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+QImage MainWindow::seenPicture() {
+  // The canvas as it stands is what the user sees, before the pending
+  // update shows it.
+  presentCanvas();
+  return grab().toImage();
+}
+
+void MainWindow::saveSeenPicture(const std::string& path) {
+  const Canvas picture = canvasOf(seenPicture(), font_);
+  program_.savePng(picture, path);
 }
 
 }  // namespace zellnetz

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "command_text_label.h"
+#include "help_window.h"
 #include "qt_window_port.h"
 #include "shell/program.h"
+#include "status_label.h"
 #include "views/canvas.h"
+
+class QMenu;
 
 namespace zellnetz {
 
@@ -36,6 +43,31 @@ class MainWindow : public QWidget {
   QtWindowPort& port() { return port_; }
   // The resolution the command texts are laid out for.
   int screenDpi() const { return screenDpi_; }
+  StatusLabel& statusLabel() const { return *status_; }
+  // The open help window, or null.
+  HelpWindow* helpWindow() const { return help_; }
+
+  // Shows the program's state in the status text.
+  void refreshStatus();
+  // The canvas shown now, when it changed since it was last shown.
+  void presentCanvas();
+  // The window as the user sees it: canvas, command texts and status text.
+  QImage seenPicture();
+  // The tooltip text over (x, y) of the drawing area; empty over no cell.
+  QString cellToolTip(int x, int y) const;
+
+  // The entries of the context menu.
+  bool staysOnTop() const;
+  void setStaysOnTop(bool onTop);
+  void savePictureAs(bool = false);
+  void showHelp(bool = false);
+
+  // Test hooks: the context menu's choice instead of its exec(), and the
+  // save dialog's answer (empty: cancelled) instead of the dialog.
+  using MenuHook = std::function<QAction*(QMenu& menu)>;
+  using SaveDialogHook = std::function<QString()>;
+  void setMenuHook(MenuHook hook) { menuHook_ = std::move(hook); }
+  void setSaveDialogHook(SaveDialogHook hook) { saveDialogHook_ = std::move(hook); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,6 +78,8 @@ class MainWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void createCommandTexts(const Edition& edition);
@@ -55,20 +89,35 @@ class MainWindow : public QWidget {
   void syncCanvasSize();
   void queuePaintCommand();
   void runPaintCommand();
+  void createStatusLabel(const Edition& edition, const QFont& textFont);
+  void placeStatusLabel();
   // Runs a command of the program and shows what it drew.
   template <class Command>
   void run(Command&& command);
+  // What waited for the end of a run: a change of size, the paint command,
+  // a close.
+  void catchUpAfterRun();
+  void saveSeenPicture(const std::string& path);
 
   int screenDpi_;
+  const Edition& edition_;
+  const Font& font_;
   Canvas canvas_;
   QtWindowPort port_;
   Program program_;
   std::array<CommandTextLabel*, kCommandTextCount> texts_{};
+  StatusLabel* status_ = nullptr;
+  QPointer<HelpWindow> help_;
+  MenuHook menuHook_;
+  SaveDialogHook saveDialogHook_;
+  int barTextsRight_ = 0;
 
   bool firstPaintDone_ = false;
   bool sizeChangedSincePaintCommand_ = false;
   bool paintCommandQueued_ = false;
   bool leftDownOnWindow_ = false;
+  bool closeAfterRun_ = false;
+  bool paintCommandAfterRun_ = false;
   std::uint64_t shownRevision_ = 0;
 };
 

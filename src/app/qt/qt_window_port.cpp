@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
+#include <algorithm>
 
 #include "command_text_label.h"
 #include "main_window.h"
@@ -30,14 +32,16 @@ void showFileErrorBox(const FileError& error, QWidget* parent) {
   box->setInformativeText(QString::fromLocal8Bit(error.fileName));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
-  // The window stays on top, so its message must too.
-  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  // A window on top would hide its message otherwise.
+  if (parent != nullptr && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->show();
 }
 
 QtWindowPort::QtWindowPort(MainWindow& form)
     : form_(form),
-      errorHook_([&form](const FileError& error) { showFileErrorBox(error, &form); }) {}
+      errorHook_([&form](const FileError& error) { showFileErrorBox(error, &form); }),
+      gate_([&form] { form.program().requestStop(); }) {}
 
 void QtWindowPort::setCaption(const std::string& caption) {
   form_.setWindowTitle(QString::fromLocal8Bit(caption));
@@ -59,9 +63,26 @@ void QtWindowPort::reportFileError(const FileError& error) {
 
 void QtWindowPort::presentDuringRun() {
   if (sincePresent_.isValid() && sincePresent_.elapsed() < kPresentIntervalMs) return;
-  // repaint() draws at once without running the event loop: keys and clicks
-  // that arrive during the run stay queued until the run is over.
+  // repaint() draws at once; the gate then lets Escape and closing through,
+  // while keys and clicks that arrive during the run wait until it is over.
+  form_.refreshStatus();
   form_.repaint();
+  gate_.processPendingEvents();
+  sincePresent_.start();
+}
+
+// Every step of a paced run is shown; the pause ends early on Escape.
+void QtWindowPort::pauseDuringRun(int milliseconds) {
+  form_.refreshStatus();
+  form_.presentCanvas();
+  QElapsedTimer paused;
+  paused.start();
+  while (!form_.program().stopRequested()) {
+    gate_.processPendingEvents();
+    const qint64 left = milliseconds - paused.elapsed();
+    if (left <= 0 || form_.program().stopRequested()) break;
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kPauseSliceMs)));
+  }
   sincePresent_.start();
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "run_event_gate.h"
 #include "shell/window_port.h"
 
 namespace zellnetz {
@@ -24,6 +25,7 @@ class QtWindowPort : public WindowPort {
   void setWindowPointer(Pointer pointer) override;
   void reportFileError(const FileError& error) override;
   void presentDuringRun() override;
+  void pauseDuringRun(int milliseconds) override;
   void quit() override;
 
   // Replaces the message box, e.g. by a recorder in tests.
@@ -31,13 +33,17 @@ class QtWindowPort : public WindowPort {
   bool quitRequested() const { return quitRequested_; }
 
   // A run shows its steps at most this often, so that drawing the window
-  // does not slow the run down, yet the user sees it move.
+  // does not slow the run down, yet the user sees it move; Escape and
+  // closing are looked at as often.
   static constexpr int kPresentIntervalMs = 40;
+  // A pause checks for Escape and closing this often.
+  static constexpr int kPauseSliceMs = 10;
 
  private:
   MainWindow& form_;
   ErrorHook errorHook_;
   QElapsedTimer sincePresent_;
+  RunEventGate gate_;
   bool quitRequested_ = false;
 };
 

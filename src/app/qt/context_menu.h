@@ -1,0 +1,26 @@
+// The context menu of the drawing area: its entries, listed in one place.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+class QMenu;
+
+namespace zellnetz {
+
+class MainWindow;
+
+// One entry: its German text, whether it is a check box (and how it reads
+// its state), and what it does (`checked` is the new state of a check box).
+struct ContextMenuEntry {
+  std::string_view text;
+  bool (MainWindow::*isChecked)() const;  // null for a plain entry
+  void (MainWindow::*action)(bool checked);
+};
+
+std::span<const ContextMenuEntry> contextMenuEntries();
+
+// Fills `menu` with the entries, wired to `window`.
+void fillContextMenu(QMenu& menu, MainWindow& window);
+
+}  // namespace zellnetz

@@ -1,0 +1,91 @@
+// Building the help window's text and legend pictures.
+#include "help_window.h"
+
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "canvas_image.h"
+#include "shell/help_text.h"
+#include "shell/legend.h"
+#include "shell/option_table.h"
+
+namespace zellnetz {
+
+namespace {
+
+QString text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toHtmlEscaped();
+}
+
+QString rowsTable(std::span<const HelpRow> rows) {
+  QString html = QStringLiteral("<table cellpadding='3'>");
+  for (const HelpRow& row : rows) {
+    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                .arg(text(row.trigger), text(row.action));
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QString optionsTable(const Edition& edition) {
+  QString html = QStringLiteral("<table cellpadding='3'>");
+  for (const OptionDescription& option : optionTable()) {
+    if (!option.readBy(edition)) continue;
+    html += QStringLiteral("<tr><td><b>%1</b> %2</td><td>%3</td></tr>")
+                .arg(QString(QChar::fromLatin1(option.letter)).toHtmlEscaped(), text(option.value),
+                     text(option.germanEffect));
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QString legendTables(const Edition& edition) {
+  QString html;
+  std::string_view group;
+  for (const LegendEntry& entry : legendEntries()) {
+    if (!entry.shownIn(edition)) continue;
+    if (entry.group != group) {
+      if (!group.empty()) html += QStringLiteral("</table>");
+      group = entry.group;
+      html += QStringLiteral("<h3>%1</h3><table cellpadding='3'>").arg(text(group));
+    }
+    html += QStringLiteral("<tr><td><img src='legend:%1'></td><td>%2</td></tr>")
+                .arg(text(entry.name), text(entry.meaning));
+  }
+  if (!group.empty()) html += QStringLiteral("</table>");
+  return html;
+}
+
+}  // namespace
+
+QString helpHtml(const Edition& edition) {
+  return QStringLiteral("<h2>Tasten</h2>") + rowsTable(helpKeys()) +
+         QStringLiteral("<h2>Maus</h2>") + rowsTable(helpMouse()) +
+         QStringLiteral(
+             "<h2>Optionen ab dem vierten Parameter</h2>"
+             "<p>zellnetz TITEL NETZDATEI EINGABEDATEI [OPTIONEN…]</p>") +
+         optionsTable(edition) + QStringLiteral("<h2>Legende</h2>") + legendTables(edition);
+}
+
+HelpWindow::HelpWindow(const Edition& edition, const Font& font, QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("zellnetz \u2013 Hilfe"));
+  for (const LegendEntry& entry : legendEntries()) {
+    if (!entry.shownIn(edition)) continue;
+    browser_->document()->addResource(
+        QTextDocument::ImageResource,
+        QUrl(QStringLiteral("legend:%1")
+                 .arg(QString::fromUtf8(entry.name.data(),
+                                        static_cast<qsizetype>(entry.name.size())))),
+        imageOf(drawLegendPicture(entry, edition, font)));
+  }
+  browser_->setHtml(helpHtml(edition));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(760, 820);
+}
+
+QString HelpWindow::html() const { return browser_->toHtml(); }
+
+}  // namespace zellnetz

@@ -1,0 +1,31 @@
+// The status label: the text cut to its width.
+#include "status_label.h"
+
+#include <QFontMetrics>
+
+namespace zellnetz {
+
+StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
+  setAutoFillBackground(false);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setTextFormat(Qt::PlainText);
+}
+
+void StatusLabel::setFullText(const QString& text) {
+  if (text == fullText_) return;
+  fullText_ = text;
+  showFitting();
+}
+
+void StatusLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  showFitting();
+}
+
+void StatusLabel::showFitting() {
+  setText(fontMetrics().elidedText(fullText_, Qt::ElideRight, qMax(0, contentsRect().width())));
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,115 @@
+// Finding the cell under the mouse and describing it.
+#include "shell/cell_inspection.h"
+
+#include <algorithm>
+
+#include "net/net_format.h"
+#include "outputs/number_format.h"
+#include "views/coordinates.h"
+#include "views/trace_view.h"
+
+namespace zellnetz {
+
+namespace {
+
+constexpr std::int64_t kRingRadius = 16;
+
+bool showsMatrix(const Options& options, const Edition& edition) {
+  return options.matrixView && edition.hasMatrixView;
+}
+
+// Cells drawn later lie on top, so the search runs from the list's end.
+std::optional<std::size_t> ringAt(const Net& net, int x, int y) {
+  for (std::size_t index = net.cellCount(); index-- > 0;) {
+    const Cell& cell = net.cell(index);
+    if (cell.col == kUnsetInt) continue;
+    const std::int64_t dx = std::int64_t{x} - cellCentreX(cell);
+    const std::int64_t dy = std::int64_t{y} - cellCentreY(cell);
+    if (dx * dx + dy * dy <= kRingRadius * kRingRadius) return index;
+  }
+  return std::nullopt;
+}
+
+// A block covers grid columns k … k + 1 and rows r … r + 3, edges included.
+std::optional<std::size_t> blockAt(const Net& net, std::int32_t s, int x, int y) {
+  for (std::size_t index = net.cellCount(); index-- > 0;) {
+    const Cell& cell = net.cell(index);
+    if (cell.col == kUnsetInt) continue;
+    const std::int64_t left = std::int64_t{cell.col} * s;
+    const std::int64_t top = std::int64_t{cell.row} * s + netViewTop;
+    if (x >= left && x <= left + s && y >= top && y <= top + 3 * std::int64_t{s}) return index;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> columnAt(const Net& net, const Options& options, const Edition& edition,
+                                    int x, int y) {
+  if (y < netViewTop || edition.columnStep <= 0) return std::nullopt;
+  const std::int64_t offset = std::int64_t{x} - traceColumnLeft(options, edition, 0);
+  if (offset < 0) return std::nullopt;
+  const std::int64_t position = options.traceStart + offset / edition.columnStep;
+  if (!inTraceWindow(options, edition, position)) return std::nullopt;
+  if (position < 1 || position > static_cast<std::int64_t>(net.cellCount())) return std::nullopt;
+  return static_cast<std::size_t>(position - 1);
+}
+
+std::string cellValue(const Cell& cell, char key) {
+  const CellFieldSpec& field = *cellFieldOfKey(key);
+  const double value = field.dumped(cell);
+  if (field.dumpFormat.decimals < 0) return formatInteger(static_cast<std::int32_t>(value));
+  return formatFixed(value, field.dumpFormat.decimals);
+}
+
+std::string connectionValue(const Connection& connection, char key) {
+  const ConnectionFieldSpec& field = *connectionFieldOfKey(key);
+  const double value = field.dumped(connection);
+  if (field.dumpFormat.decimals < 0) return formatInteger(static_cast<std::int32_t>(value));
+  return formatFixed(value, field.dumpFormat.decimals);
+}
+
+std::string connectionLine(const Net& net, std::uint32_t k) {
+  const Connection connection = net.connection(k);
+  const std::string target = connection.target == kNoCell
+                                 ? std::string("(fehlende Zelle)")
+                                 : net.cell(static_cast<std::size_t>(connection.target)).name;
+  std::string line = "  \u2192 " + target + ": Gewicht w " + connectionValue(connection, 'w') +
+                     ", Verz\u00f6gerung d " + connectionValue(connection, 'd') + ", ";
+  const std::int32_t transit = net.transit(k);
+  line += transit == 0 ? "kein Spike unterwegs" : "Spike unterwegs: " + formatInteger(transit);
+  return line;
+}
+
+}  // namespace
+
+std::optional<std::size_t> cellAtPoint(const Net& net, const Options& options,
+                                       const Edition& edition, int x, int y) {
+  if (options.drawsNet()) {
+    if (showsMatrix(options, edition)) return blockAt(net, options.matrixBlockSize, x, y);
+    return ringAt(net, x, y);
+  }
+  if (options.anyGraph() || options.tableView()) return columnAt(net, options, edition, x, y);
+  return std::nullopt;
+}
+
+std::string describeCell(const Net& net, std::size_t index) {
+  const Cell& cell = net.cell(index);
+  std::string text = "Zelle " + cell.name + ", Listenplatz " + std::to_string(index + 1) + "\n";
+  text +=
+      "Potential " + formatFixed(cell.potential, 2) + ", Schwelle s " + cellValue(cell, 's') + "\n";
+  text += "Refrakt\u00e4rz\u00e4hler " + formatInteger(cell.refractoryCount) +
+          ", Refrakt\u00e4rzeit r " + cellValue(cell, 'r') + "\n";
+  text += "Abklingen a " + cellValue(cell, 'a') + "\n";
+  text += "Plastizit\u00e4t v " + cellValue(cell, 'v') + " (Ruhewert " +
+          formatFixed(cell.plasticityBase, 4) + "), g " + cellValue(cell, 'g') + ", h " +
+          cellValue(cell, 'h') + "\n";
+  const ConnectionRange range = net.outputs(index);
+  text += "Ausgehende Verbindungen: " + std::to_string(range.size());
+  const std::uint32_t listed = range.first + static_cast<std::uint32_t>(std::min<std::size_t>(
+                                                 range.size(), kListedConnections));
+  for (std::uint32_t k = range.first; k < listed; ++k) text += "\n" + connectionLine(net, k);
+  if (range.end > listed)
+    text += "\n  \u2026 und " + std::to_string(range.end - listed) + " weitere";
+  return text;
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,31 @@
+// Which cell lies under a point of the window, and its values as a text.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "net/edition.h"
+#include "net/net.h"
+#include "net/options.h"
+
+namespace zellnetz {
+
+// The list index of the cell shown at (x, y) of the canvas: a placed
+// cell's ring in the net view, its block in the matrix view, its column in
+// the table or graph view. Empty where no cell is shown (and in the spike
+// list, which has no place per cell).
+std::optional<std::size_t> cellAtPoint(const Net& net, const Options& options,
+                                       const Edition& edition, int x, int y);
+
+// The outgoing connections a description lists one by one; the rest is
+// counted.
+inline constexpr std::size_t kListedConnections = 20;
+
+// The cell's name, list position, potential, threshold, refractory count
+// and period, decay, plasticity values and outgoing connections (target,
+// weight, delay, spike under way), numbers written as the state dump writes
+// them. One line each, German, ending without a line end.
+std::string describeCell(const Net& net, std::size_t index);
+
+}  // namespace zellnetz

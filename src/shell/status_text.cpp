@@ -1,0 +1,47 @@
+// Composing the status text of the command bar.
+#include "shell/status_text.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace zellnetz {
+
+namespace {
+
+std::string stateText(const StatusFacts& facts) {
+  if (facts.startupError) return *facts.startupError + " \u2014 Neustart versucht es erneut";
+  if (facts.running) return "l\u00e4uft";
+  if (facts.inputEnded) return "Eingabe zu Ende \u2014 Neustart startet neu";
+  return {};
+}
+
+std::string paceText(int pauseMs) {
+  if (pauseMs <= 0) return "ohne Pause";
+  return "Pause " + std::to_string(pauseMs) + " ms";
+}
+
+std::string writtenText(const std::string& path) {
+  return std::filesystem::path(path).filename().string() + " geschrieben: " + path;
+}
+
+}  // namespace
+
+std::string statusText(const StatusFacts& facts) {
+  std::vector<std::string> parts;
+  // Before a completed start-up there is no step to speak of.
+  if (!facts.startupError) parts.push_back("Zeittakt " + std::to_string(facts.timeStep));
+  if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
+  parts.push_back(paceText(facts.pauseMs));
+  if (facts.clockSeed) parts.push_back("Zufallsstartwert " + std::to_string(*facts.clockSeed));
+  if (facts.lastWritten) parts.push_back(writtenText(*facts.lastWritten));
+  parts.emplace_back(kStatusKeys);
+
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += " \u00b7 ";
+    text += part;
+  }
+  return text;
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,30 @@
+// The status text of the window's command bar, made from what the program knows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zellnetz {
+
+// What the status text tells. `startupError` is set while the last
+// start-up failed; `lastWritten` is the full path of the last file a
+// command wrote.
+struct StatusFacts {
+  std::int32_t timeStep = 0;
+  bool running = false;
+  bool inputEnded = false;
+  std::optional<std::string> startupError;
+  int pauseMs = 0;
+  std::optional<std::uint32_t> clockSeed;
+  std::optional<std::string> lastWritten;
+};
+
+// The keys the status text names at its end.
+inline constexpr const char* kStatusKeys = "Leertaste u Esc + \u2212 q b F1";
+
+// The parts in order of importance, joined by " · " (UTF-8). A bar too
+// narrow for the whole text cuts it from the right, so the first parts stay.
+std::string statusText(const StatusFacts& facts);
+
+}  // namespace zellnetz

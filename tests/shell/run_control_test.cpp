@@ -1,0 +1,173 @@
+// Stopping a run until stop, its pace, and the facts the status text shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "support/test_support.h"
+#include "views/canvas.h"
+
+namespace zellnetz {
+namespace {
+
+using testing::writeFile;
+
+constexpr const char* kNet = "z A 1 2\r\ns 10\r\na 0.5\r\nr 2\r\nc A 5 1\r\n";
+// Far more steps than a test runs: only a stop request ends the run early.
+constexpr const char* kLongInput = "A 0\r\n*** 1000000\r\n.\r\n";
+
+// A window that asks for a stop after `stopAfterPresents` presentations and
+// writes down the pauses it was asked for.
+class StoppingPort final : public WindowPort {
+ public:
+  void setCaption(const std::string&) override {}
+  void setTextVisible(CommandText, bool) override {}
+  void setTextPointer(CommandText, Pointer) override {}
+  void setWindowPointer(Pointer pointer) override { lastPointer = pointer; }
+  void reportFileError(const FileError& error) override { errors.push_back(error); }
+  void presentDuringRun() override {
+    ++presents;
+    if (program != nullptr) facts.push_back(program->statusFacts());
+    if (presents == stopAfterPresents && program != nullptr) program->requestStop();
+  }
+  void pauseDuringRun(int milliseconds) override { pauses.push_back(milliseconds); }
+  void quit() override {}
+
+  Program* program = nullptr;
+  int stopAfterPresents = 0;
+  int presents = 0;
+  std::vector<int> pauses;
+  std::vector<StatusFacts> facts;
+  std::vector<FileError> errors;
+  Pointer lastPointer = Pointer::Default;
+};
+
+class RunControl : public ::testing::Test {
+ protected:
+  void start(std::vector<std::string> letters = {}, const char* input = kLongInput) {
+    writeFile(dir.path() / "netz.txt", kNet);
+    writeFile(dir.path() / "eingabe.txt", input);
+    std::vector<std::string> parameters{"Demo", "netz.txt", "eingabe.txt"};
+    parameters.insert(parameters.end(), letters.begin(), letters.end());
+    program = std::make_unique<Program>(parameters, Edition::full(), canvas, port);
+    port.program = program.get();
+    program->paint();
+    ASSERT_TRUE(program->started());
+  }
+  int timeStep() const { return program->simulation().timeStep; }
+
+  testing::TempDir dir;
+  testing::ScopedCurrentDir cwd{dir.path()};
+  Canvas canvas{400, 300, testing::testFont()};
+  StoppingPort port;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(RunControl, AStopRequestEndsTheRunAfterTheCurrentStep) {
+  start();
+  port.stopAfterPresents = 7;
+  program->keyPressed('u');
+  EXPECT_EQ(timeStep(), 7);
+  EXPECT_FALSE(program->running());
+  EXPECT_FALSE(program->inputEnded());
+  EXPECT_EQ(port.lastPointer, Pointer::Default);
+  // A stop asked for before the next run does not cut it short.
+  program->requestStop();
+  port.presents = 0;
+  port.stopAfterPresents = 3;
+  program->clickRunUntilStop();
+  EXPECT_EQ(timeStep(), 10);
+}
+
+TEST_F(RunControl, RunningShowsInTheFactsOnlyDuringTheRun) {
+  start();
+  port.stopAfterPresents = 2;
+  EXPECT_FALSE(program->statusFacts().running);
+  program->keyPressed('u');
+  ASSERT_EQ(port.facts.size(), 2u);
+  EXPECT_TRUE(port.facts[0].running);
+  EXPECT_EQ(port.facts[1].timeStep, 2);
+  EXPECT_FALSE(program->statusFacts().running);
+  // A single step is no run.
+  program->keyPressed(' ');
+  EXPECT_FALSE(program->statusFacts().running);
+}
+
+TEST_F(RunControl, PlusAndMinusStepThroughThePausesAndStopAtTheEnds) {
+  start();
+  EXPECT_EQ(program->pauseMs(), 0);
+  const std::vector<int> expected{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 1000};
+  for (int pause : expected) {
+    program->keyPressed('+');
+    EXPECT_EQ(program->pauseMs(), pause);
+  }
+  for (int i = 0; i < 9; ++i) program->keyPressed('-');
+  EXPECT_EQ(program->pauseMs(), 1);
+  program->keyPressed('-');
+  program->keyPressed('-');
+  EXPECT_EQ(program->pauseMs(), 0);
+  EXPECT_EQ(timeStep(), 0) << "the pace keys run no step";
+}
+
+// The pause comes between the steps of a run, never after its last step,
+// and not at all at the default pace or for a single step.
+TEST_F(RunControl, PausesComeBetweenTheStepsOfARun) {
+  start({}, "A 0\r\n*** 3\r\n*** 6\r\n.\r\n");
+  program->keyPressed('u');
+  EXPECT_TRUE(port.pauses.empty());
+  program->keyPressed('+');
+  program->keyPressed('+');
+  program->keyPressed('+');
+  program->keyPressed(' ');
+  EXPECT_TRUE(port.pauses.empty());
+  program->keyPressed('u');
+  EXPECT_EQ(port.pauses, (std::vector<int>{5}));
+}
+
+TEST_F(RunControl, FactsNameTheWrittenFileTheSeedAndTheEndedInput) {
+  start({"P", "40"}, "A 0\r\n.\r\n");
+  const StatusFacts before = program->statusFacts();
+  ASSERT_TRUE(before.clockSeed.has_value());
+  EXPECT_EQ(*before.clockSeed, program->clockSeed().value());
+  EXPECT_FALSE(before.lastWritten.has_value());
+
+  program->dumpState();
+  const std::string dump = std::filesystem::absolute(dir.path() / "zustand.txt").string();
+  EXPECT_EQ(program->statusFacts().lastWritten, dump);
+  program->keyPressed('u');
+  EXPECT_TRUE(program->statusFacts().inputEnded);
+  program->restart();
+  EXPECT_FALSE(program->statusFacts().inputEnded);
+  EXPECT_EQ(program->statusFacts().timeStep, 0);
+}
+
+TEST_F(RunControl, WithoutOptionCapitalPNoSeedIsShown) {
+  start({"p", "40"});
+  EXPECT_FALSE(program->statusFacts().clockSeed.has_value());
+}
+
+TEST(RunControlStartUp, AFailedStartUpKeepsItsErrorUntilARestartSucceeds) {
+  testing::TempDir dir;
+  testing::ScopedCurrentDir cwd{dir.path()};
+  Canvas canvas{400, 300, testing::testFont()};
+  StoppingPort port;
+  Program program({"Demo", "netz.txt", "eingabe.txt"}, Edition::full(), canvas, port);
+  program.paint();
+  ASSERT_FALSE(program.started());
+  EXPECT_EQ(program.statusFacts().startupError, "Datei nicht gefunden: netz.txt");
+
+  writeFile(dir.path() / "netz.txt", kNet);
+  program.restart();
+  EXPECT_EQ(program.statusFacts().startupError, "Datei nicht gefunden: eingabe.txt");
+  writeFile(dir.path() / "eingabe.txt", kLongInput);
+  program.restart();
+  EXPECT_TRUE(program.started());
+  EXPECT_FALSE(program.statusFacts().startupError.has_value());
+}
+
+}  // namespace
+}  // namespace zellnetz

@@ -1,0 +1,56 @@
+// The status text of the command bar.
+#include "shell/status_text.h"
+
+#include <gtest/gtest.h>
+
+namespace zellnetz {
+namespace {
+
+StatusFacts facts(void (*set)(StatusFacts&)) {
+  StatusFacts result;
+  set(result);
+  return result;
+}
+
+TEST(StatusText, PartsInOrderOfImportance) {
+  const std::string keys = " \u00b7 Leertaste u Esc + \u2212 q b F1";
+  struct Case {
+    const char* what;
+    StatusFacts facts;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"idle at start", {}, "Zeittakt 0 \u00b7 ohne Pause" + keys},
+      {"running with a pause", facts([](StatusFacts& f) {
+         f.timeStep = 12;
+         f.running = true;
+         f.pauseMs = 20;
+       }),
+       "Zeittakt 12 \u00b7 l\u00e4uft \u00b7 Pause 20 ms" + keys},
+      {"input ended", facts([](StatusFacts& f) {
+         f.timeStep = 7;
+         f.inputEnded = true;
+       }),
+       "Zeittakt 7 \u00b7 Eingabe zu Ende \u2014 Neustart startet neu \u00b7 ohne Pause" + keys},
+      {"start-up failed",
+       facts([](StatusFacts& f) { f.startupError = "Datei nicht gefunden: netz.txt"; }),
+       "Datei nicht gefunden: netz.txt \u2014 Neustart versucht es erneut \u00b7 ohne Pause" +
+           keys},
+      {"seed and written file", facts([](StatusFacts& f) {
+         f.timeStep = 3;
+         f.pauseMs = 1000;
+         f.clockSeed = 4711u;
+         f.lastWritten = "/tmp/a b/zustand.txt";
+       }),
+       "Zeittakt 3 \u00b7 Pause 1000 ms \u00b7 Zufallsstartwert 4711 \u00b7 zustand.txt "
+       "geschrieben: /tmp/a b/zustand.txt" +
+           keys},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(statusText(c.facts), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace zellnetz

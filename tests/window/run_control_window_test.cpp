@@ -1,0 +1,137 @@
+// A run until stop in the real window: Escape, closing, keys typed meanwhile,
+// and the pace keys.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <sstream>
+
+#include "window_fixture.h"
+
+namespace zellnetz::testing {
+namespace {
+
+// A stop marker a million steps on: far longer than any test waits.
+constexpr std::string_view kLongInput = "A 1\r\n*** 1000000\r\n.\r\n";
+constexpr int kLongRunSteps = 1000000;
+
+class RunControlWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<WindowUnderTest>(
+        Edition::full(), std::vector<std::string>{"Demo", "netz.txt", "lang.txt"});
+    writeFile(window_->dir() / "lang.txt", kLongInput);
+    ASSERT_TRUE(window_->showAndStart());
+    ASSERT_TRUE(program().started());
+  }
+
+  MainWindow& form() { return window_->form(); }
+  Program& program() { return window_->program(); }
+  int timeStep() { return program().simulation().timeStep; }
+  // Sends `key` to the window `afterMs` from now, from inside the event loop.
+  void typeLater(int afterMs, Qt::Key key, char text = 0) {
+    QTimer::singleShot(afterMs, &form(), [this, key, text] {
+      if (text != 0) {
+        QTest::keyClick(&form(), text);
+      } else {
+        QTest::keyClick(&form(), key);
+      }
+      if (key == Qt::Key_Escape) escapeTyped_.start();
+    });
+  }
+
+  std::unique_ptr<WindowUnderTest> window_;
+  QElapsedTimer escapeTyped_;
+};
+
+TEST_F(RunControlWindow, EscapeStopsAMillionStepRunWithinASecond) {
+  typeLater(300, Qt::Key_Escape);
+  QTest::keyClick(&form(), 'u');
+  ASSERT_TRUE(escapeTyped_.isValid()) << "the run did not look at Escape";
+  EXPECT_LT(escapeTyped_.elapsed(), 1000);
+  EXPECT_GT(timeStep(), 0);
+  EXPECT_LT(timeStep(), kLongRunSteps);
+  EXPECT_FALSE(program().running());
+  EXPECT_FALSE(program().inputEnded());
+  EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor);
+
+  // Escape outside a run does nothing.
+  const int stopped = timeStep();
+  QTest::keyClick(&form(), Qt::Key_Escape);
+  EXPECT_EQ(timeStep(), stopped);
+}
+
+TEST_F(RunControlWindow, EscapeStopsARunStartedByClickAndRestoresItsPointer) {
+  typeLater(200, Qt::Key_Escape);
+  QTest::mouseClick(&form().commandText(CommandText::RunUntilStop), Qt::LeftButton);
+  EXPECT_LT(timeStep(), kLongRunSteps);
+  EXPECT_EQ(form().commandText(CommandText::RunUntilStop).cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(RunControlWindow, ASpaceTypedDuringARunGivesOneStepAfterIt) {
+  typeLater(100, Qt::Key_Space, ' ');
+  typeLater(300, Qt::Key_Escape);
+  QTest::keyClick(&form(), 'u');
+  const int afterRun = timeStep();
+  ASSERT_LT(afterRun, kLongRunSteps);
+  ASSERT_TRUE(waitUntil([&] { return timeStep() == afterRun + 1; }));
+  QTest::qWait(100);
+  EXPECT_EQ(timeStep(), afterRun + 1);
+}
+
+TEST_F(RunControlWindow, ClosingDuringARunStopsItAndClosesTheLogWhole) {
+  QTest::mouseClick(&form().commandText(CommandText::OpenLog), Qt::LeftButton);
+  ASSERT_TRUE(program().logOpen());
+  QTimer::singleShot(300, &form(), [this] { form().close(); });
+  QTest::keyClick(&form(), 'u');
+  EXPECT_LT(timeStep(), kLongRunSteps);
+  EXPECT_FALSE(form().isVisible());
+  EXPECT_FALSE(program().logOpen());
+  // Every step's row is in the file, up to the last step that ran.
+  const std::string log = readFile(window_->dir() / "logfile.txt");
+  const std::size_t lastLine = log.rfind("\r\n");
+  ASSERT_NE(lastLine, std::string::npos);
+  std::istringstream row(log.substr(lastLine + 2));
+  int step = -1;
+  row >> step;
+  EXPECT_EQ(step, timeStep() - 1);
+}
+
+TEST_F(RunControlWindow, PaceKeysSetThePauseAndEscapeCutsAPauseShort) {
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&form(), '+');
+  EXPECT_EQ(program().pauseMs(), 5);
+  EXPECT_TRUE(form().statusLabel().fullText().contains(QStringLiteral("Pause 5 ms")));
+  QTest::keyClick(&form(), '-');
+  EXPECT_EQ(program().pauseMs(), 2);
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&form(), '+');
+  EXPECT_EQ(program().pauseMs(), 1000);
+  EXPECT_EQ(timeStep(), 0);
+
+  // The first step, then a pause of a second that Escape ends.
+  typeLater(200, Qt::Key_Escape);
+  QElapsedTimer run;
+  run.start();
+  QTest::keyClick(&form(), 'u');
+  EXPECT_EQ(timeStep(), 1);
+  EXPECT_LT(run.elapsed(), 1000);
+}
+
+TEST_F(RunControlWindow, AStepOfAPacedRunWaitsThePause) {
+  for (int i = 0; i < 8; ++i) QTest::keyClick(&form(), '+');
+  ASSERT_EQ(program().pauseMs(), 200);
+  QStringList seen;
+  QTimer::singleShot(100, &form(), [&] { seen << form().statusLabel().fullText(); });
+  typeLater(500, Qt::Key_Escape);
+  QTest::keyClick(&form(), 'u');
+  // Escape came during the third pause at the latest.
+  EXPECT_GE(timeStep(), 2);
+  EXPECT_LE(timeStep(), 4);
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_TRUE(seen.front().contains(QStringLiteral("l\u00e4uft"))) << seen.front().toStdString();
+  EXPECT_FALSE(form().statusLabel().fullText().contains(QStringLiteral("l\u00e4uft")));
+}
+
+}  // namespace
+}  // namespace zellnetz::testing
