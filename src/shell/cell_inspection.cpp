@@ -36,7 +36,7 @@ std::optional<std::size_t> blockAt(const Net& net, std::int32_t s, int x, int y)
     const Cell& cell = net.cell(index);
     if (cell.col == kUnsetInt) continue;
     const std::int64_t left = std::int64_t{cell.col} * s;
-    const std::int64_t top = std::int64_t{cell.row} * s + netViewTop;
+    const std::int64_t top = std::int64_t{cell.row} * s + kNetViewTop;
     if (x >= left && x <= left + s && y >= top && y <= top + 3 * std::int64_t{s}) return index;
   }
   return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<std::size_t> blockAt(const Net& net, std::int32_t s, int x, int y)
 
 std::optional<std::size_t> columnAt(const Net& net, const Options& options, const Edition& edition,
                                     int x, int y) {
-  if (y < netViewTop || edition.columnStep <= 0) return std::nullopt;
+  if (y < kNetViewTop || edition.columnStep <= 0) return std::nullopt;
   const std::int64_t offset = std::int64_t{x} - traceColumnLeft(options, edition, 0);
   if (offset < 0) return std::nullopt;
   const std::int64_t position = options.traceStart + offset / edition.columnStep;

@@ -255,7 +255,7 @@ TEST_P(WindowAids, KeyBSavesTheWindowWithItsCommandTexts) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, WindowAids,
                          ::testing::Values(&Edition::full(), &Edition::basic()),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param->name); });
 
 TEST(StartFiles, TheNetFileThenTheInputFileCaptionedByTheNetFileName) {
   QStringList titles;

@@ -91,8 +91,9 @@ TEST_P(WindowCommands, ARightClickOnNeustartDoesNothing) {
 // Without a view option the start-up leaves the command bar out; a left
 // click elsewhere in the window draws it, and the window shows it.
 TEST_P(WindowCommands, ALeftClickElsewhereRedrawsTheCommandBar) {
+  // At the right end of the bar, past the command texts and the status text.
   const QRect lastText = text(CommandText::CloseLog).geometry();
-  const QPoint barPoint(lastText.right() + 20, lastText.center().y());
+  const QPoint barPoint(form().width() - 4, lastText.center().y());
   const QPoint elsewhere(form().width() / 2, form().height() / 2);
   const auto barShown = [&] {
     const Colour onCanvas = *form().canvas().getPixel(barPoint.x(), barPoint.y());
