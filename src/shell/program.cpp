@@ -148,12 +148,24 @@ bool Program::openProtocolAndReadNet() {
 void Program::readCommandLineAndReact() {
   CommandLine line = readCommandLine(parameters_, edition_);
   options_ = std::move(line.options);
-  if (line.seedFromClock) sim_.random.setSeed(Random::clockSeed());
+  if (line.seedFromClock) seedRandom();
   display_.log().turnOff();
   if (options_.anyViewOption()) {
     look_.show(OpenLog, false);
     drawCommandBar(canvas_);
   }
+}
+
+void Program::seedRandom() {
+  const std::uint32_t seed = fixedSeed_.value_or(Random::clockSeed());
+  sim_.random.setSeed(seed);
+  clockSeed_ = seed;
+  port_.seedChosen(seed);
+}
+
+void Program::fixSeed(std::uint32_t seed) {
+  fixedSeed_ = seed;
+  sim_.random.setSeed(seed);
 }
 
 void Program::restart() {
@@ -171,14 +183,17 @@ void Program::restart() {
     return;
   }
   look_.apply(kRestartDone);
+  // Recording goes on; the step numbers start again, as the log's do.
+  reportRecordings(recordings_.netLoaded(sim_.net));
   display_.trace().traceRow = 20;
   sim_.input.clearInputEnded();
 }
 
-void Program::windowClosing() { closeLogOnExit(); }
+void Program::windowClosing() { closeFilesOnExit(); }
 
-void Program::closeLogOnExit() {
+void Program::closeFilesOnExit() {
   if (auto error = display_.log().close()) report(*error);
+  stopRecordings();
 }
 
 // ------------------------------------------------------------------ views
@@ -210,7 +225,7 @@ void Program::keyPressed(char key) {
       return;
     }
     case 'q':
-      closeLogOnExit();
+      closeFilesOnExit();
       port_.quit();
       return;
     default:
@@ -239,10 +254,13 @@ void Program::runCycle() {
   }
   const bool runUntilStop = !sim_.stopFlag;
   do {
+    // The step number as the log prints it: the counter before it advances.
+    const std::int32_t step = sim_.timeStep;
     if (auto error = runStep(sim_, display_, options_, edition_)) {
       report(*error);
       return;
     }
+    if (!reportRecordings(recordings_.recordStep(sim_.net, step, sim_.report.fired))) return;
     if (runUntilStop) port_.presentDuringRun();
   } while (!sim_.stopFlag);
 }
@@ -307,5 +325,31 @@ void Program::closeLog() {
   look_.show(CloseLog, false);
   drawCommandBar(canvas_);
 }
+
+// ------------------------------------------------------------ recordings
+
+bool Program::reportRecordings(const RecordingErrors& errors) {
+  if (errors.spikes) report(*errors.spikes);
+  if (errors.potentials) report(*errors.potentials);
+  return !errors.spikes && !errors.potentials;
+}
+
+void Program::recordSpikes(const std::string& path) {
+  reportRecordings(recordings_.startSpikes(path));
+}
+
+void Program::recordPotentials(const std::string& path) {
+  reportRecordings(recordings_.startPotentials(path, sim_.net));
+}
+
+void Program::stopSpikeRecording() {
+  if (auto error = recordings_.stopSpikes()) report(*error);
+}
+
+void Program::stopPotentialRecording() {
+  if (auto error = recordings_.stopPotentials(sim_.net)) report(*error);
+}
+
+void Program::stopRecordings() { reportRecordings(recordings_.stopAll(sim_.net)); }
 
 }  // namespace zellnetz

@@ -1,6 +1,8 @@
 // The program's state and the commands of its window.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "net/file_writer.h"
 #include "net/options.h"
 #include "shell/command_look.h"
+#include "shell/recordings.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
 #include "views/step_display.h"
@@ -46,7 +49,7 @@ class Program {
   void runCycle();
   // Click on "Neustart".
   void restart();
-  // The window closes: an open log file is closed.
+  // The window closes: an open log file is closed, running recordings end.
   void windowClosing();
   // Click on "Zustandsausgabe": writes "zustand.txt".
   void dumpState();
@@ -57,6 +60,26 @@ class Program {
   // Click on "Logfile öffnen" and on "Logfile schließen".
   void openLog();
   void closeLog();
+
+  // Recordings for analysis: from the next completed step on, every firing
+  // (spikes) or every cell's potential after the step (potentials) goes to
+  // a CSV file at `path`. A recording of the same kind that runs ends first.
+  // The file appears under its name when the recording ends whole: on a stop
+  // below, on "q" and when the window closes. A restart goes on recording.
+  void recordSpikes(const std::string& path);
+  void recordPotentials(const std::string& path);
+  void stopSpikeRecording();
+  void stopPotentialRecording();
+  void stopRecordings();
+  bool recordingSpikes() const { return recordings_.spikes(); }
+  bool recordingPotentials() const { return recordings_.potentials(); }
+
+  // Seeds the random generator with `seed` now and, with option "P", at
+  // every start-up in place of the clock: called before the first paint, the
+  // run is the one that a start with this seed gives.
+  void fixSeed(std::uint32_t seed);
+  // The seed that the last start-up with option "P" took; none without "P".
+  std::optional<std::uint32_t> clockSeed() const { return clockSeed_; }
 
   const Options& options() const { return options_; }
   const Simulation& simulation() const { return sim_; }
@@ -83,7 +106,10 @@ class Program {
   void readCommandLineAndReact();
   void repaintView(bool onClick);
   void drawErrorFrame();
-  void closeLogOnExit();
+  void closeFilesOnExit();
+  void seedRandom();
+  // Reports what the recordings met; true when nothing failed.
+  bool reportRecordings(const RecordingErrors& errors);
   // Runs the step commands only when the start-up has completed.
   bool canStep() const { return started_; }
   void report(const FileError& error);
@@ -97,6 +123,9 @@ class Program {
   Simulation sim_;
   StepDisplay display_;
   CommandLook look_;
+  Recordings recordings_;
+  std::optional<std::uint32_t> fixedSeed_;
+  std::optional<std::uint32_t> clockSeed_;
   bool started_ = false;
   bool startupFailed_ = false;
   bool netErrorMet_ = false;

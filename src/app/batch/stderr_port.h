@@ -16,6 +16,8 @@ class StderrPort final : public WindowPort {
   void presentDuringRun() override {}
   // "q" never comes from the driver's commands; the run ends after them.
   void quit() override {}
+  // Prints "Startwert: N", so that the run can be repeated with --seed=N.
+  void seedChosen(std::uint32_t seed) override;
 };
 
 }  // namespace zellnetz
