@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class RecordingPort final : public WindowPort {
   }
   void presentDuringRun() override { log("present"); }
   void quit() override { log("quit"); }
+  // Kept apart from the events, which the other tests compare whole.
+  void seedChosen(std::uint32_t seed) override { seeds.push_back(seed); }
 
   void clear() {
     events.clear();
@@ -35,6 +38,7 @@ class RecordingPort final : public WindowPort {
 
   std::vector<std::string> events;
   std::vector<FileError> errors;
+  std::vector<std::uint32_t> seeds;
 
  private:
   static std::string name(Pointer pointer) {
