@@ -444,6 +444,9 @@ TEST(BadInput, OptionValuesAtTheirLimitsDrawAndWriteWithoutFault) {
     for (const char* command : {"--step=6", "--picture", "--png", "--dump", "--redraw"}) {
       commands.push_back(command);
     }
+    // Option "P" tells the seed it took from the clock.
+    const bool seeded = options.front() == "P";
+    if (seeded) commands.push_back("--seed=7");
     const Case c{options.front().c_str(),
                  [&](const Workspace& s) {
                    Args args{"Demo", s.put("net.txt", kNet), s.put("input.txt", kInput)};
@@ -451,7 +454,7 @@ TEST(BadInput, OptionValuesAtTheirLimitsDrawAndWriteWithoutFault) {
                    return args;
                  },
                  0,
-                 "",
+                 seeded ? "Startwert: 7\n" : "",
                  {"protok.txt", "zustand.txt", "bild.pcl", "bild.png"}};
     SCOPED_TRACE(::testing::PrintToString(options));
     runCase(c);
