@@ -1,6 +1,7 @@
 // Reading the headless driver's batch options and running them as window commands.
 #include "shell/batch_commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -51,6 +52,17 @@ constexpr PlainOption kPlainOptions[] = {
     {"--log-open", BatchCommandKind::LogOpen},
     {"--log-close", BatchCommandKind::LogClose},
     {"--redraw", BatchCommandKind::Redraw},
+    {"--record-stop", BatchCommandKind::RecordStop},
+};
+
+struct FileOption {
+  std::string_view prefix;
+  BatchCommandKind kind;
+};
+
+constexpr FileOption kFileOptions[] = {
+    {"--record-spikes=", BatchCommandKind::RecordSpikes},
+    {"--record-potentials=", BatchCommandKind::RecordPotentials},
 };
 
 // Adds the batch option to the plan; an error text when it is refused.
@@ -60,6 +72,19 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
       plan.commands.push_back({plain.kind});
       return std::nullopt;
     }
+  }
+  for (const FileOption& file : kFileOptions) {
+    if (option.starts_with(file.prefix)) {
+      const std::string_view path = option.substr(file.prefix.size());
+      if (path.empty()) return "missing file name in " + std::string(option);
+      plan.commands.push_back({file.kind, 1, std::string(path)});
+      return std::nullopt;
+    }
+  }
+  if (option.starts_with("--seed=")) {
+    plan.seed = parseUnsigned<std::uint32_t>(option.substr(7));
+    if (!plan.seed) return "malformed seed in " + std::string(option);
+    return std::nullopt;
   }
   if (option == "--step") {
     plan.commands.push_back({BatchCommandKind::Step, 1});
@@ -76,6 +101,11 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
     return std::nullopt;
   }
   return "unknown option " + std::string(option);
+}
+
+bool startsRecording(const BatchCommand& command) {
+  return command.kind == BatchCommandKind::RecordSpikes ||
+         command.kind == BatchCommandKind::RecordPotentials;
 }
 
 // The command text that a batch command clicks, if it is a click.
@@ -115,6 +145,15 @@ void runCommand(const BatchCommand& command, Program& program) {
     case BatchCommandKind::Redraw:
       program.redrawView();
       break;
+    case BatchCommandKind::RecordSpikes:
+      program.recordSpikes(command.path);
+      break;
+    case BatchCommandKind::RecordPotentials:
+      program.recordPotentials(command.path);
+      break;
+    case BatchCommandKind::RecordStop:
+      program.stopRecordings();
+      break;
     default:
       break;
   }
@@ -132,11 +171,15 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
       plan.parameters.push_back(argument);
     }
   }
-  if (plan.commands.empty()) plan.commands.push_back({BatchCommandKind::Run});
+  // Recordings alone would record nothing: they record a run until stop.
+  if (std::ranges::all_of(plan.commands, startsRecording)) {
+    plan.commands.push_back({BatchCommandKind::Run});
+  }
   return {std::move(plan), {}};
 }
 
 int runBatch(const BatchPlan& plan, Program& program) {
+  if (plan.seed) program.fixSeed(*plan.seed);
   program.paint();
   for (const BatchCommand& command : plan.commands) runCommand(command, program);
   program.windowClosing();

@@ -19,11 +19,25 @@ inline constexpr int kExitNoFont = 4;     // no font to draw text with
 
 // The window commands that the headless driver can give, each named after
 // the key or click it stands for.
-enum class BatchCommandKind { Step, Run, Restart, Dump, Picture, Png, LogOpen, LogClose, Redraw };
+enum class BatchCommandKind {
+  Step,
+  Run,
+  Restart,
+  Dump,
+  Picture,
+  Png,
+  LogOpen,
+  LogClose,
+  Redraw,
+  RecordSpikes,
+  RecordPotentials,
+  RecordStop,
+};
 
 struct BatchCommand {
   BatchCommandKind kind;
   std::uint64_t count = 1;  // presses of the space key for Step
+  std::string path = {};    // the file of RecordSpikes and RecordPotentials
   friend bool operator==(const BatchCommand&, const BatchCommand&) = default;
 };
 
@@ -33,6 +47,8 @@ struct BatchPlan {
   std::vector<BatchCommand> commands;
   int width = 1024;
   int height = 768;
+  // The random generator's seed before the first step (--seed=N).
+  std::optional<std::uint32_t> seed;
 };
 
 struct BatchParse {

@@ -177,15 +177,24 @@ void Program::readCommandLineAndReact() {
   CommandLine line = readCommandLine(parameters_, edition_);
   options_ = std::move(line.options);
   clockSeed_.reset();
-  if (line.seedFromClock) {
-    clockSeed_ = Random::clockSeed();
-    sim_.random.setSeed(*clockSeed_);
-  }
+  if (line.seedFromClock) seedRandom();
   display_.log().turnOff();
   if (options_.anyViewOption()) {
     look_.show(OpenLog, false);
     drawCommandBar(canvas_);
   }
+}
+
+void Program::seedRandom() {
+  const std::uint32_t seed = fixedSeed_.value_or(Random::clockSeed());
+  sim_.random.setSeed(seed);
+  clockSeed_ = seed;
+  port_.seedChosen(seed);
+}
+
+void Program::fixSeed(std::uint32_t seed) {
+  fixedSeed_ = seed;
+  sim_.random.setSeed(seed);
 }
 
 void Program::restart() {
@@ -203,14 +212,17 @@ void Program::restart() {
     return;
   }
   look_.apply(kRestartDone);
+  // Recording goes on; the step numbers start again, as the log's do.
+  reportRecordings(recordings_.netLoaded(sim_.net));
   display_.trace().traceRow = 20;
   sim_.input.clearInputEnded();
 }
 
-void Program::windowClosing() { closeLogOnExit(); }
+void Program::windowClosing() { closeFilesOnExit(); }
 
-void Program::closeLogOnExit() {
+void Program::closeFilesOnExit() {
   if (auto error = display_.log().close()) report(*error);
+  stopRecordings();
 }
 
 // ------------------------------------------------------------------ views
@@ -242,7 +254,7 @@ void Program::keyPressed(char key) {
       return;
     }
     case 'q':
-      closeLogOnExit();
+      closeFilesOnExit();
       port_.quit();
       return;
     case '+':
@@ -279,9 +291,15 @@ void Program::runCycle() {
   stopRequested_ = false;
   running_ = runUntilStop;
   do {
+    // The step number as the log prints it: the counter before it advances.
+    const std::int32_t step = sim_.timeStep;
     if (auto error = runStep(sim_, display_, options_, edition_)) {
       running_ = false;
       report(*error);
+      return;
+    }
+    if (!reportRecordings(recordings_.recordStep(sim_.net, step, sim_.report.fired))) {
+      running_ = false;
       return;
     }
     if (!runUntilStop) continue;
@@ -368,5 +386,31 @@ void Program::closeLog() {
   look_.show(CloseLog, false);
   drawCommandBar(canvas_);
 }
+
+// ------------------------------------------------------------ recordings
+
+bool Program::reportRecordings(const RecordingErrors& errors) {
+  if (errors.spikes) report(*errors.spikes);
+  if (errors.potentials) report(*errors.potentials);
+  return !errors.spikes && !errors.potentials;
+}
+
+void Program::recordSpikes(const std::string& path) {
+  reportRecordings(recordings_.startSpikes(path));
+}
+
+void Program::recordPotentials(const std::string& path) {
+  reportRecordings(recordings_.startPotentials(path, sim_.net));
+}
+
+void Program::stopSpikeRecording() {
+  if (auto error = recordings_.stopSpikes()) report(*error);
+}
+
+void Program::stopPotentialRecording() {
+  if (auto error = recordings_.stopPotentials(sim_.net)) report(*error);
+}
+
+void Program::stopRecordings() { reportRecordings(recordings_.stopAll(sim_.net)); }
 
 }  // namespace zellnetz

@@ -11,6 +11,7 @@
 #include "net/file_writer.h"
 #include "net/options.h"
 #include "shell/command_look.h"
+#include "shell/recordings.h"
 #include "shell/run_pace.h"
 #include "shell/status_text.h"
 #include "shell/window_port.h"
@@ -53,7 +54,7 @@ class Program {
   void requestStop() { stopRequested_ = true; }
   // Click on "Neustart".
   void restart();
-  // The window closes: an open log file is closed.
+  // The window closes: an open log file is closed, running recordings end.
   void windowClosing();
   // Click on "Zustandsausgabe": writes "zustand.txt".
   void dumpState();
@@ -67,6 +68,26 @@ class Program {
   // Click on "Logfile öffnen" and on "Logfile schließen".
   void openLog();
   void closeLog();
+
+  // Recordings for analysis: from the next completed step on, every firing
+  // (spikes) or every cell's potential after the step (potentials) goes to
+  // a CSV file at `path`. A recording of the same kind that runs ends first.
+  // The file appears under its name when the recording ends whole: on a stop
+  // below, on "q" and when the window closes. A restart goes on recording.
+  void recordSpikes(const std::string& path);
+  void recordPotentials(const std::string& path);
+  void stopSpikeRecording();
+  void stopPotentialRecording();
+  void stopRecordings();
+  bool recordingSpikes() const { return recordings_.spikes(); }
+  bool recordingPotentials() const { return recordings_.potentials(); }
+
+  // Seeds the random generator with `seed` now and, with option "P", at
+  // every start-up in place of the clock: called before the first paint, the
+  // run is the one that a start with this seed gives.
+  void fixSeed(std::uint32_t seed);
+  // The seed that the last start-up with option "P" took; none without "P".
+  std::optional<std::uint32_t> clockSeed() const { return clockSeed_; }
 
   const Options& options() const { return options_; }
   const Simulation& simulation() const { return sim_; }
@@ -94,8 +115,6 @@ class Program {
   // The German text of the error that ended the last start-up, with the
   // file name; empty while the last start-up did not fail.
   const std::optional<std::string>& startupError() const { return startupError_; }
-  // The seed that option "P" took from the clock at the last start-up.
-  std::optional<std::uint32_t> clockSeed() const { return clockSeed_; }
   // Full path of the last file a command wrote.
   const std::optional<std::string>& lastWritten() const { return lastWritten_; }
   StatusFacts statusFacts() const;
@@ -107,7 +126,10 @@ class Program {
   void readCommandLineAndReact();
   void repaintView(bool onClick);
   void drawErrorFrame();
-  void closeLogOnExit();
+  void closeFilesOnExit();
+  void seedRandom();
+  // Reports what the recordings met; true when nothing failed.
+  bool reportRecordings(const RecordingErrors& errors);
   // Runs the step commands only when the start-up has completed.
   bool canStep() const { return started_; }
   void report(const FileError& error);
@@ -123,6 +145,9 @@ class Program {
   Simulation sim_;
   StepDisplay display_;
   CommandLook look_;
+  Recordings recordings_;
+  std::optional<std::uint32_t> fixedSeed_;
+  std::optional<std::uint32_t> clockSeed_;
   bool started_ = false;
   bool startupFailed_ = false;
   bool netErrorMet_ = false;
@@ -132,7 +157,6 @@ class Program {
   RunPace pace_;
   std::optional<FileError> lastError_;
   std::optional<std::string> startupError_;
-  std::optional<std::uint32_t> clockSeed_;
   std::optional<std::string> lastWritten_;
 };
 

@@ -22,6 +22,14 @@ constexpr BatchCommandDescription kBatchCommands[] = {
     {"--log-open", "\"Logfile öffnen\": writes the table or spike list to logfile.txt"},
     {"--log-close", "\"Logfile schließen\": closes logfile.txt"},
     {"--redraw", "a click on the window: draws the view and the command bar again"},
+    {"--record-spikes=FILE",
+     "from here on, every firing as a CSV row step,position,cell into FILE"},
+    {"--record-potentials=FILE",
+     "from here on, every cell's potential after each step as a CSV row into FILE"},
+    {"--record-stop", "ends both recordings (they also end whole after the last command)"},
+    {"--seed=N",
+     "not a command: the random generator's seed before the first step, in place of the "
+     "clock's with option P (which prints its seed as \"Startwert: N\")"},
     {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
 };
 
@@ -49,7 +57,7 @@ constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
     {"space", "one step (or a press on \"Space=Einzelzyklen\")"},
     {"u", "steps until a stop marker or the end of the input (\"Simulation bis Stop\")"},
     {"b", "saves the whole window as bild.png"},
-    {"q", "closes an open log file and ends the program"},
+    {"q", "closes an open log file, ends running recordings and ends the program"},
 };
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -146,8 +154,8 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
     text += "Runs the net without a window (" + editionWords(edition) +
             "): the start-up, then the batch\n"
             "commands in order, each as the window command it names; without a command\n"
-            "it runs as --run. protok.txt and the files that the commands write go into\n"
-            "the current directory.\n\n";
+            "(or with recordings only) it runs as --run. protok.txt and the files that\n"
+            "the commands write go into the current directory.\n\n";
   } else {
     text += "Opens the window on the net (" + editionWords(edition) +
             "). Without a view option the\n"

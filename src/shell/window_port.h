@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "net/file_error.h"
@@ -50,6 +51,9 @@ class WindowPort {
   virtual void pauseDuringRun(int milliseconds) = 0;
   // "q": the program ends after the handler returns.
   virtual void quit() = 0;
+  // A start-up with option "P" seeded the random generator with `seed`, so
+  // that the run can be repeated with it.
+  virtual void seedChosen(std::uint32_t /*seed*/) {}
 };
 
 }  // namespace zellnetz

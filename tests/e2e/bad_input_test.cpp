@@ -503,6 +503,9 @@ TEST(BadInput, OptionValuesAtTheirLimitsDrawAndWriteWithoutFault) {
     for (const char* command : {"--step=6", "--picture", "--png", "--dump", "--redraw"}) {
       commands.push_back(command);
     }
+    // Option "P" tells the seed it took from the clock.
+    const bool seeded = set.options.front() == "P";
+    if (seeded) commands.push_back("--seed=7");
     const Case c{
         set.options.front().c_str(),
         [&](const Workspace& s) {
@@ -511,7 +514,7 @@ TEST(BadInput, OptionValuesAtTheirLimitsDrawAndWriteWithoutFault) {
           return args;
         },
         0,
-        "",
+        seeded ? "Startwert: 7\n" : "",
         {"protok.txt", "zustand.txt", "bild.pcl", "bild.png"},
         [&](const Workspace& s) {
           // The offsets are taken off again: every set dumps the same net.

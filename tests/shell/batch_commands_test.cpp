@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,23 @@ TEST(BatchArguments, CommandsKeepTheirOrderAndLeaveTheParametersAlone) {
        {{Kind::Step, 2}},
        1024,
        768},
+      // The recordings are commands in order; the file name is taken whole.
+      {{"D", "n", "e", "--step", "--record-spikes=a b=c.csv", "--record-potentials=/t/p.csv",
+        "--step=2", "--record-stop"},
+       {"D", "n", "e"},
+       {{Kind::Step, 1},
+        {Kind::RecordSpikes, 1, "a b=c.csv"},
+        {Kind::RecordPotentials, 1, "/t/p.csv"},
+        {Kind::Step, 2},
+        {Kind::RecordStop}},
+       1024,
+       768},
+      // Recordings alone record a run until stop.
+      {{"D", "n", "e", "--record-potentials=p.csv"},
+       {"D", "n", "e"},
+       {{Kind::RecordPotentials, 1, "p.csv"}, {Kind::Run}},
+       1024,
+       768},
       // Before the fourth parameter "--" is a file name.
       {{"--run", "--dump", "--step"}, {"--run", "--dump", "--step"}, {{Kind::Run}}, 1024, 768},
       {{}, {}, {{Kind::Run}}, 1024, 768},
@@ -58,6 +76,21 @@ TEST(BatchArguments, CommandsKeepTheirOrderAndLeaveTheParametersAlone) {
     EXPECT_EQ(parse.plan->commands, c.commands);
     EXPECT_EQ(parse.plan->width, c.width);
     EXPECT_EQ(parse.plan->height, c.height);
+    EXPECT_FALSE(parse.plan->seed);
+  }
+}
+
+TEST(BatchArguments, TheSeedIsASettingOfTheWholeRun) {
+  struct Case {
+    const char* option;
+    std::uint32_t seed;
+  };
+  const Case cases[] = {{"--seed=0", 0}, {"--seed=17", 17}, {"--seed=4294967295", 4294967295u}};
+  for (const Case& c : cases) {
+    BatchParse parse = parseBatchArguments(Args{"D", "n", "e", "--step", c.option});
+    ASSERT_TRUE(parse.plan) << parse.error;
+    EXPECT_EQ(parse.plan->seed, c.seed);
+    EXPECT_EQ(parse.plan->commands, (std::vector<BatchCommand>{{Kind::Step, 1}}));
   }
 }
 
@@ -79,6 +112,15 @@ TEST(BatchArguments, RefusesUnknownOptionsAndMalformedValues) {
       "--",
       "--RUN",
       "--run=1",
+      "--seed",
+      "--seed=",
+      "--seed=-1",
+      "--seed=4294967296",
+      "--seed=0x10",
+      "--record-spikes=",
+      "--record-potentials=",
+      "--record-spikes",
+      "--record-stop=x",
   };
   for (const char* option : refused) {
     SCOPED_TRACE(option);

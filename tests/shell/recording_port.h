@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class RecordingPort final : public WindowPort {
   void presentDuringRun() override { log("present"); }
   void pauseDuringRun(int milliseconds) override { log("pause " + std::to_string(milliseconds)); }
   void quit() override { log("quit"); }
+  // Kept apart from the events, which the other tests compare whole.
+  void seedChosen(std::uint32_t seed) override { seeds.push_back(seed); }
 
   void clear() {
     events.clear();
@@ -36,6 +39,7 @@ class RecordingPort final : public WindowPort {
 
   std::vector<std::string> events;
   std::vector<FileError> errors;
+  std::vector<std::uint32_t> seeds;
 
  private:
   static std::string name(Pointer pointer) {

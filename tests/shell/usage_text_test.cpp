@@ -117,10 +117,12 @@ TEST(UsageText, ListsEveryOptionOfItsEditionInLinesOfAtMost79Columns) {
   }
 }
 
-// A sample of each batch command's syntax: "--step[=N]" as "--step=3".
+// A sample of each batch command's syntax: "--step[=N]" and "--seed=N" as
+// "--step=3" and "--seed=3".
 std::string sampleOf(std::string_view syntax) {
   std::string sample(syntax.substr(0, syntax.find('[')));
   if (syntax.find("[=N]") != std::string_view::npos) sample += "=3";
+  if (sample.ends_with("=N")) sample.back() = '3';
   const auto equals = sample.find("=WxH");
   if (equals != std::string::npos) sample.replace(equals, 4, "=640x480");
   return sample;

@@ -8,4 +8,8 @@ void StderrPort::reportFileError(const FileError& error) {
   std::fprintf(stderr, "zellnetz-batch: %s: %s\n", error.text().c_str(), error.fileName.c_str());
 }
 
+void StderrPort::seedChosen(std::uint32_t seed) {
+  std::fprintf(stderr, "Startwert: %lu\n", static_cast<unsigned long>(seed));
+}
+
 }  // namespace zellnetz

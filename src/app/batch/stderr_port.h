@@ -18,6 +18,8 @@ class StderrPort final : public WindowPort {
   void pauseDuringRun(int) override {}
   // "q" never comes from the driver's commands; the run ends after them.
   void quit() override {}
+  // Prints "Startwert: N", so that the run can be repeated with --seed=N.
+  void seedChosen(std::uint32_t seed) override;
 };
 
 }  // namespace zellnetz
