@@ -35,9 +35,10 @@
 #include "net/options.h"
 #include "net/text_sink.h"
 #include "reference/reference_engine.h"
+#include "shell/run_step.h"
 #include "views/canvas.h"
 #include "views/font.h"
-#include "views/net_view.h"
+#include "views/step_display.h"
 
 namespace {
 
@@ -167,32 +168,35 @@ std::unique_ptr<Font> loadFont() {
 
 // The three phases that change the net, as runStep calls them.
 struct EngineRun {
+  explicit EngineRun(const Net& loaded) : net(loaded), schedule(net) {}
+
   Net net;
   InputReader input;
-  Random random;
+  Random random{0};
   Options options;
   std::int32_t timeStep = 0;
+  StepSchedule schedule;
+  StepReport report;
 
-  void step(Canvas& canvas) {
-    updateCells(net, options, Edition::full(), canvas, timeStep);
+  void step() {
+    updateCells(net, schedule, timeStep, report);
     bool stopFlag = false;
     if (input.readInputRecords(net, timeStep, stopFlag)) {
       std::fprintf(stderr, "engine_bench: input file error\n");
       std::exit(1);
     }
-    deliverSpikes(net, timeStep, options.transport, random, Edition::full());
+    deliverSpikes(net, {timeStep, options.transport, true}, random);
     ++timeStep;
   }
 };
 
-std::vector<double> timeEngine(EngineRun& run, Canvas& canvas, int warmup, int steps,
-                               double& firedShare) {
-  for (int i = 0; i < warmup; ++i) run.step(canvas);
+std::vector<double> timeEngine(EngineRun& run, int warmup, int steps, double& firedShare) {
+  for (int i = 0; i < warmup; ++i) run.step();
   std::vector<double> ms;
   std::size_t fired = 0;
   for (int i = 0; i < steps; ++i) {
     const auto start = Clock::now();
-    run.step(canvas);
+    run.step();
     ms.push_back(millisecondsSince(start));
     fired += firedCells(run.net);
   }
@@ -261,19 +265,23 @@ int runReference(const Settings& s, const Net& loaded, const EngineRun& engine,
   return where.empty() ? 0 : 1;
 }
 
-int runDisplay(const Settings& s, Canvas& canvas) {
+int runDisplay(const Settings& s) {
+  const std::unique_ptr<Font> font = loadFont();
+  Canvas canvas(1280, 1024, *font);
   Simulation sim;
-  sim.net = load(s);
+  sim.replaceNet(load(s));
   Options options;
   options.transport = s.transport;
   options.netView = s.display == "v";
   options.netViewWeights = s.display == "V";
+  StepDisplay display(options, Edition::full(), canvas);
+  display.netLoaded(sim.net);
   if (sim.input.openInput(s.inputFile, Edition::full())) return 1;
-  if (options.drawsNet()) drawNetViewInitial(sim.net, options, Edition::full(), canvas);
+  if (options.drawsNet()) display.drawInitialView(sim.net);
   std::vector<double> ms;
   for (int i = 0; i < s.warmup + s.steps; ++i) {
     const auto start = Clock::now();
-    if (runStep(sim, options, Edition::full(), canvas)) return 1;
+    if (runStep(sim, display, options, Edition::full())) return 1;
     if (i >= s.warmup) ms.push_back(millisecondsSince(start));
   }
   report(options.netView          ? "display_v"
@@ -287,18 +295,16 @@ int runDisplay(const Settings& s, Canvas& canvas) {
 
 int main(int argc, char** argv) {
   const Settings s = readSettings(argc, argv);
-  const std::unique_ptr<Font> font = loadFont();
-  Canvas canvas(1280, 1024, *font);
-  if (!s.display.empty()) return runDisplay(s, canvas);
+  if (!s.display.empty()) return runDisplay(s);
 
   const Net loaded = load(s);
-  EngineRun engine{loaded, {}, Random(0), {}, 0};
+  EngineRun engine{loaded};
   engine.options.transport = s.transport;
   if (engine.input.openInput(s.inputFile, Edition::full())) return 1;
   double firedShare = 0.0;
   const int engineWarmup = s.check ? std::min(s.warmup, 5) : s.warmup;
   const int engineSteps = s.check ? s.referenceSteps : s.steps;
-  const std::vector<double> ms = timeEngine(engine, canvas, engineWarmup, engineSteps, firedShare);
+  const std::vector<double> ms = timeEngine(engine, engineWarmup, engineSteps, firedShare);
   report("engine", ms, firedShare);
   if (s.referenceSteps <= 0) return 0;
   return runReference(s, loaded, engine,

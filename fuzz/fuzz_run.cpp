@@ -30,6 +30,7 @@ class SilentPort final : public zellnetz::WindowPort {
   void setWindowPointer(zellnetz::Pointer) override {}
   void reportFileError(const zellnetz::FileError&) override {}
   void presentDuringRun() override {}
+  void pauseDuringRun(int) override {}
   void quit() override {}
 };
 

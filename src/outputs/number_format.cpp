@@ -67,11 +67,16 @@ std::string scaledDigits(const DecimalDigits& number, int decimals) {
   return result;
 }
 
-std::string withDecimalPoint(std::string digits, int decimals) {
-  auto width = static_cast<std::size_t>(decimals) + 1;
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  return digits;
+// Built by concatenation rather than insert(), which GCC's optimiser
+// wrongly reports as overlapping copies (-Wrestrict).
+std::string withDecimalPoint(const std::string& digits, int decimals) {
+  const auto places = static_cast<std::size_t>(decimals);
+  const std::size_t width = places + 1;
+  const std::string padded =
+      digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+  if (decimals <= 0) return padded;
+  const std::size_t point = padded.size() - places;
+  return padded.substr(0, point) + "." + padded.substr(point);
 }
 
 std::string exponentForm(double magnitude) {
