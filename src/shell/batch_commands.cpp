@@ -61,6 +61,10 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
       return std::nullopt;
     }
   }
+  if (option == "--check") {
+    plan.check = true;
+    return std::nullopt;
+  }
   if (option == "--step") {
     plan.commands.push_back({BatchCommandKind::Step, 1});
     return std::nullopt;
@@ -131,6 +135,10 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
     } else {
       plan.parameters.push_back(argument);
     }
+  }
+  if (plan.check) {
+    if (!plan.commands.empty()) return {std::nullopt, "--check runs no batch command"};
+    return {std::move(plan), {}};
   }
   if (plan.commands.empty()) plan.commands.push_back({BatchCommandKind::Run});
   return {std::move(plan), {}};

@@ -16,6 +16,7 @@ inline constexpr int kExitFileError = 1;  // a file error was reported (wins ove
 inline constexpr int kExitUsage = 2;      // unknown batch option or malformed value
 inline constexpr int kExitNetError = 3;   // a step or run command met the net error
 inline constexpr int kExitNoFont = 4;     // no font to draw text with
+inline constexpr int kExitWarnings = 6;   // --check found something to warn of
 
 // The window commands that the headless driver can give, each named after
 // the key or click it stands for.
@@ -33,6 +34,8 @@ struct BatchPlan {
   std::vector<BatchCommand> commands;
   int width = 1024;
   int height = 768;
+  // --check: load both files and warn of what they hold, run no command.
+  bool check = false;
 };
 
 struct BatchParse {

@@ -2,6 +2,8 @@
 #include "shell/program.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "net/loader.h"
@@ -9,6 +11,7 @@
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
 #include "shell/command_line.h"
+#include "shell/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/primitives.h"
 
@@ -31,6 +34,14 @@ constexpr LookChange hide(CommandText text) { return {Kind::Hide, text}; }
 constexpr std::array kHourGlass{windowPointer(Pointer::HourGlass)};
 constexpr std::array kDefault{windowPointer(Pointer::Default)};
 constexpr BusyLook kWindowBusy{kHourGlass, kDefault};
+
+// The protocol file's full path, so that a message names it wherever the
+// user reads it; the bare name when the working directory is unknown.
+std::string protocolFilePath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(kProtocolFile, error);
+  return error ? std::string(kProtocolFile) : path.string();
+}
 
 constexpr std::array kRunBusy{windowPointer(Pointer::HourGlass),
                               textPointer(RunUntilStop, Pointer::HourGlass)};
@@ -126,8 +137,10 @@ bool Program::openProtocolAndReadNet() {
   readCommandLineAndReact();
   port_.setCaption(options_.caption);
 
+  protocolPath_ = protocolFilePath();
   FileSink sink(*protocol);
   LoadOutcome outcome = loadNet(options_, edition_, sink);
+  missingCells_ = std::move(outcome.missingCells);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);
   // Each load decides anew: a restart after the file was corrected runs.
@@ -245,6 +258,11 @@ void Program::runCycle() {
     }
     if (runUntilStop) port_.presentDuringRun();
   } while (!sim_.stopFlag);
+}
+
+std::string Program::netErrorText() const {
+  if (!sim_.netError) return {};
+  return zellnetz::netErrorText(missingCells_, options_.netFile, protocolPath_);
 }
 
 void Program::drawErrorFrame() {

@@ -7,6 +7,7 @@
 #include "engine/simulation.h"
 #include "net/edition.h"
 #include "net/file_writer.h"
+#include "net/loader.h"
 #include "net/options.h"
 #include "shell/command_look.h"
 #include "shell/window_port.h"
@@ -75,6 +76,12 @@ class Program {
   bool netErrorMet() const { return netErrorMet_; }
   // A file error was reported since the program started.
   bool fileErrorReported() const { return fileErrorReported_; }
+  // The connections to missing cells that the last loading of the net found.
+  const std::vector<MissingCell>& missingCells() const { return missingCells_; }
+  // The net error in words: each missing cell with the description file and
+  // line, and the full path of the protocol file (several lines, no line end
+  // after the last). Empty while the net has no error.
+  std::string netErrorText() const;
 
  private:
   // The start-up sequence; false when a file error ended it.
@@ -101,6 +108,8 @@ class Program {
   bool startupFailed_ = false;
   bool netErrorMet_ = false;
   bool fileErrorReported_ = false;
+  std::vector<MissingCell> missingCells_;
+  std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 
 }  // namespace zellnetz
