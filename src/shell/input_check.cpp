@@ -148,7 +148,7 @@ bool InputFileCheck::reachRecord() {
 }
 
 // The rest of the file is never read by the steps; a stop marker there
-// would not stop a run.
+// would not stop a run. Any word "***" counts, wherever it stands.
 FileStatus InputFileCheck::warnOfStopMarkersAfterTheEnd() {
   for (;;) {
     takeName();
@@ -158,11 +158,10 @@ FileStatus InputFileCheck::warnOfStopMarkersAfterTheEnd() {
       if (!rest_.empty() && rest_.front() == ' ') continue;
       takeName();
     }
+    if (name_ != kStopMarker) continue;
     takeStep(false);
-    if (name_ == kStopMarker) {
-      warn(nameLine_, "Stoppmarke *** (Takt " + std::to_string(step_) +
-                          ") wird nie erreicht: die Eingabe endet davor");
-    }
+    warn(nameLine_, "Stoppmarke *** (Takt " + std::to_string(step_) +
+                        ") wird nie erreicht: die Eingabe endet davor");
   }
 }
 
