@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "net/net_format.h"
 #include "net/text_file_reader.h"
@@ -101,9 +100,10 @@ struct OpenConnection {
   std::uint64_t line;
   std::string target;
   std::size_t index;  // in line order among the connections made
+  std::int32_t cell;  // whose list it joined
+  std::uint64_t block;
   bool weightUnset;
   bool delayUnset;
-  bool dropped = false;
 };
 
 class NetFileCheck {
@@ -140,7 +140,10 @@ class NetFileCheck {
   std::size_t weightsFilledUpTo_ = 0;
   std::size_t delaysFilledUpTo_ = 0;
   std::vector<OpenConnection> open_;
-  std::unordered_map<std::int32_t, std::vector<std::size_t>> openOfCell_;
+  // The block of connection lines that makes up each cell's list (0: none);
+  // an earlier block of the cell is dropped by loading.
+  std::vector<std::uint64_t> blockOfCell_;
+  std::uint64_t blocks_ = 0;
 };
 
 FileStatus NetFileCheck::readAll(LineHandler handler) {
@@ -168,7 +171,8 @@ FileResult<std::vector<CheckWarning>> NetFileCheck::run() {
   }
   // Pass 2 of loading begins with the last cell current, in the mode that
   // the cell lines left.
-  if (!cellLines_.empty()) currentCell_ = 0;
+  if (!cellLines_.empty() && net_.cellCount() > 0) currentCell_ = 0;
+  blockOfCell_.assign(net_.cellCount(), 0);
   if (FileStatus failure = readAll(&NetFileCheck::followConnections)) return *failure;
   if (net_.cellCount() == 0) warn(0, "das Netz hat keine Zelle");
   warnOfUnsetCells();
@@ -252,18 +256,14 @@ void NetFileCheck::addConnection(std::string_view rest, std::uint64_t number) {
   const std::string_view target = nextWord(rest);
   const NumberRead weight = readNumber(rest, NumberKind::Real);
   const NumberRead delay = readNumber(rest, NumberKind::Integer);
-  std::vector<std::size_t>& ofCell = openOfCell_[currentCell_];
-  if (!hasCurrentConnection_) {
-    // A new block of connection lines replaces the cell's earlier list.
-    for (std::size_t earlier : ofCell) open_[earlier].dropped = true;
-    ofCell.clear();
-  }
+  std::uint64_t& block = blockOfCell_[static_cast<std::size_t>(currentCell_)];
+  // A new block of connection lines replaces the cell's earlier list.
+  if (!hasCurrentConnection_) block = ++blocks_;
   hasCurrentConnection_ = true;
   const std::size_t index = connectionsMade_++;
   if (weight.value != -1.0 && delay.value != -1.0) return;
-  ofCell.push_back(open_.size());
-  open_.push_back({number, std::string(target.substr(0, kShownNameLength)), index,
-                   weight.value == -1.0, delay.value == -1.0});
+  open_.push_back({number, std::string(target.substr(0, kShownNameLength)), index, currentCell_,
+                   block, weight.value == -1.0, delay.value == -1.0});
 }
 
 void NetFileCheck::warnOfUnsetCells() {
@@ -282,7 +282,7 @@ void NetFileCheck::warnOfUnsetCells() {
 
 void NetFileCheck::warnOfUnsetConnections() {
   for (const OpenConnection& connection : open_) {
-    if (connection.dropped) continue;
+    if (blockOfCell_[static_cast<std::size_t>(connection.cell)] != connection.block) continue;
     std::vector<std::string> unset;
     if (connection.weightUnset && connection.index >= weightsFilledUpTo_) {
       unset.emplace_back("Gewicht (w)");
