@@ -58,7 +58,7 @@ class NetLoader {
   void selectCell(std::string_view rest);
   FileStatus createConnection(std::string_view rest, const std::string& line);
   void setConnectionParameter(const ConnectionFieldSpec& field, std::string_view rest);
-  FileStatus reportMissingCell(const std::string& line);
+  FileStatus reportMissingCell(std::string_view name, const std::string& line);
 
   const Options& options_;
   const Edition& edition_;
@@ -66,6 +66,8 @@ class NetLoader {
   NetBuilder builder_;
   bool defaultsMode_ = false;
   bool netError_ = false;
+  std::vector<MissingCell> missingCells_;
+  std::uint64_t lineNumber_ = 0;  // of the line being handled
   std::size_t connectionLines_ = 0;
 };
 
@@ -80,6 +82,7 @@ LoadOutcome NetLoader::run() {
   }
   outcome.net = builder_.build(!failure, edition_.defaultPlasticity);
   outcome.netError = netError_;
+  outcome.missingCells = std::move(missingCells_);
   outcome.error = std::move(failure);
   return outcome;
 }
@@ -88,8 +91,10 @@ FileStatus NetLoader::readPass(Pass pass) {
   auto reader = TextFileReader::open(options_.netFile);
   if (!reader) return reader.error();
   std::string line;
+  lineNumber_ = 0;
   while (!reader->atEnd()) {
     if (FileStatus failure = reader->readLine(line)) return failure;
+    ++lineNumber_;
     if (FileStatus failure = handleLine(line, pass)) return failure;
   }
   return std::nullopt;
@@ -175,12 +180,13 @@ FileStatus NetLoader::createConnection(std::string_view rest, const std::string&
   // In defaults mode, and with no current cell, a connection line is dropped
   // as a whole, its target unchecked.
   if (defaultsMode_ || !builder_.hasCurrentCell()) return std::nullopt;
-  const std::int32_t target = builder_.findCell(nextWord(rest).substr(0, kLookupLength));
+  const std::string_view name = nextWord(rest);
+  const std::int32_t target = builder_.findCell(name.substr(0, kLookupLength));
   bool ignored = false;
   const double weight = readReal(rest, ignored);
   const std::int32_t delay = readInt(rest, ignored);
   builder_.addConnection(target, weight, delay);
-  if (target == kNoCell) return reportMissingCell(line);
+  if (target == kNoCell) return reportMissingCell(name, line);
   return std::nullopt;
 }
 
@@ -195,8 +201,10 @@ void NetLoader::setConnectionParameter(const ConnectionFieldSpec& field, std::st
   // With no connection to go to, the line is dropped without a trace.
 }
 
-FileStatus NetLoader::reportMissingCell(const std::string& line) {
+FileStatus NetLoader::reportMissingCell(std::string_view name, const std::string& line) {
   netError_ = true;
+  missingCells_.push_back({std::string(name.substr(0, kMissingCellLineLength)), lineNumber_,
+                           line.substr(0, kMissingCellLineLength)});
   std::string entry;
   entry.reserve(line.size() + 25);
   entry.append(">").append(line).append("\r\n****Zelle fehlt****\r\n");

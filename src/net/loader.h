@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/edition.h"
 #include "net/file_error.h"
@@ -10,10 +12,23 @@
 
 namespace zellnetz {
 
+// A connection line that named a cell the net does not have.
+struct MissingCell {
+  std::string name;          // the target word as written, cut like the line
+  std::uint64_t lineNumber;  // 1-based, counting lines as the reader ends them
+  std::string line;          // the line as read, cut to kMissingCellLineLength
+};
+
+// Longest part of a line that a MissingCell keeps; the protocol file gets
+// the whole line.
+inline constexpr std::size_t kMissingCellLineLength = 250;
+
 struct LoadOutcome {
   Net net;
   // A connection named a cell that does not exist (protocol lines written).
   bool netError = false;
+  // Every such connection, in file order.
+  std::vector<MissingCell> missingCells;
   // An input/output error ended loading; `net` holds what was built so far.
   FileStatus error;
 };

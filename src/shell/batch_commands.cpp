@@ -86,6 +86,10 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
     if (!plan.seed) return "malformed seed in " + std::string(option);
     return std::nullopt;
   }
+  if (option == "--check") {
+    plan.check = true;
+    return std::nullopt;
+  }
   if (option == "--step") {
     plan.commands.push_back({BatchCommandKind::Step, 1});
     return std::nullopt;
@@ -170,6 +174,10 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
     } else {
       plan.parameters.push_back(argument);
     }
+  }
+  if (plan.check) {
+    if (!plan.commands.empty()) return {std::nullopt, "--check runs no batch command"};
+    return {std::move(plan), {}};
   }
   // Recordings alone would record nothing: they record a run until stop.
   if (std::ranges::all_of(plan.commands, startsRecording)) {

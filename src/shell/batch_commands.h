@@ -16,6 +16,7 @@ inline constexpr int kExitFileError = 1;  // a file error was reported (wins ove
 inline constexpr int kExitUsage = 2;      // unknown batch option or malformed value
 inline constexpr int kExitNetError = 3;   // a step or run command met the net error
 inline constexpr int kExitNoFont = 4;     // no font to draw text with
+inline constexpr int kExitWarnings = 6;   // --check found something to warn of
 
 // The window commands that the headless driver can give, each named after
 // the key or click it stands for.
@@ -49,6 +50,8 @@ struct BatchPlan {
   int height = 768;
   // The random generator's seed before the first step (--seed=N).
   std::optional<std::uint32_t> seed;
+  // --check: load both files and warn of what they hold, run no command.
+  bool check = false;
 };
 
 struct BatchParse {

@@ -11,6 +11,7 @@
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
 #include "shell/command_line.h"
+#include "shell/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"
 #include "views/primitives.h"
@@ -34,6 +35,14 @@ constexpr LookChange hide(CommandText text) { return {Kind::Hide, text}; }
 constexpr std::array kHourGlass{windowPointer(Pointer::HourGlass)};
 constexpr std::array kDefault{windowPointer(Pointer::Default)};
 constexpr BusyLook kWindowBusy{kHourGlass, kDefault};
+
+// The protocol file's full path, so that a message names it wherever the
+// user reads it; the bare name when the working directory is unknown.
+std::string protocolFilePath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(kProtocolFile, error);
+  return error ? std::string(kProtocolFile) : path.string();
+}
 
 constexpr std::array kRunBusy{windowPointer(Pointer::HourGlass),
                               textPointer(RunUntilStop, Pointer::HourGlass)};
@@ -93,10 +102,16 @@ void Program::noteWritten(const std::string& name) {
 }
 
 StatusFacts Program::statusFacts() const {
+  std::optional<std::string> netError;
+  if (netErrorMet_) {
+    const std::string text = netErrorText();
+    netError = text.substr(0, text.find('\n'));
+  }
   return {.timeStep = sim_.timeStep,
           .running = running_,
           .inputEnded = inputEnded(),
           .startupError = startupError_,
+          .netError = std::move(netError),
           .pauseMs = pace_.pauseMs(),
           .clockSeed = clockSeed_,
           .lastWritten = lastWritten_};
@@ -154,8 +169,10 @@ bool Program::openProtocolAndReadNet() {
   readCommandLineAndReact();
   port_.setCaption(options_.caption);
 
+  protocolPath_ = protocolFilePath();
   FileSink sink(*protocol);
   LoadOutcome outcome = loadNet(options_, edition_, sink);
+  missingCells_ = std::move(outcome.missingCells);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);
   // Each load decides anew: a restart after the file was corrected runs.
@@ -309,6 +326,11 @@ void Program::runCycle() {
       port_.pauseDuringRun(pace_.pauseMs());
   } while (!sim_.stopFlag && !stopRequested_);
   running_ = false;
+}
+
+std::string Program::netErrorText() const {
+  if (!sim_.netError) return {};
+  return zellnetz::netErrorText(missingCells_, options_.netFile, protocolPath_);
 }
 
 void Program::drawErrorFrame() {

@@ -9,6 +9,7 @@
 #include "engine/simulation.h"
 #include "net/edition.h"
 #include "net/file_writer.h"
+#include "net/loader.h"
 #include "net/options.h"
 #include "shell/command_look.h"
 #include "shell/recordings.h"
@@ -118,6 +119,12 @@ class Program {
   // Full path of the last file a command wrote.
   const std::optional<std::string>& lastWritten() const { return lastWritten_; }
   StatusFacts statusFacts() const;
+  // The connections to missing cells that the last loading of the net found.
+  const std::vector<MissingCell>& missingCells() const { return missingCells_; }
+  // The net error in words: each missing cell with the description file and
+  // line, and the full path of the protocol file (several lines, no line end
+  // after the last). Empty while the net has no error.
+  std::string netErrorText() const;
 
  private:
   // The start-up sequence; false when a file error ended it.
@@ -158,6 +165,8 @@ class Program {
   std::optional<FileError> lastError_;
   std::optional<std::string> startupError_;
   std::optional<std::string> lastWritten_;
+  std::vector<MissingCell> missingCells_;
+  std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 
 }  // namespace zellnetz

@@ -10,6 +10,7 @@ namespace {
 
 std::string stateText(const StatusFacts& facts) {
   if (facts.startupError) return *facts.startupError + " \u2014 Neustart versucht es erneut";
+  if (facts.netError) return *facts.netError;
   if (facts.running) return "l\u00e4uft";
   if (facts.inputEnded) return "Eingabe zu Ende \u2014 Neustart startet neu";
   return {};

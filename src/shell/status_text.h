@@ -15,6 +15,8 @@ struct StatusFacts {
   bool running = false;
   bool inputEnded = false;
   std::optional<std::string> startupError;
+  // The first line of the net error's text, once a step met it.
+  std::optional<std::string> netError;
   int pauseMs = 0;
   std::optional<std::uint32_t> clockSeed;
   std::optional<std::string> lastWritten;

@@ -31,14 +31,20 @@ constexpr BatchCommandDescription kBatchCommands[] = {
      "not a command: the random generator's seed before the first step, in place of the "
      "clock's with option P (which prints its seed as \"Startwert: N\")"},
     {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
+    {"--check",
+     "instead of commands: loads both files without a step and warns, with file and line, "
+     "of what loads without error but likely not as meant"},
 };
 
 constexpr ExitStatusDescription kBatchStatuses[] = {
     {kExitOk, "nothing went wrong"},
     {kExitFileError, "a file error was reported (wins over 3)"},
     {kExitUsage, "no parameter, an unknown batch option or a malformed value: nothing ran"},
-    {kExitNetError, "a step met a net with a missing cell"},
+    {kExitNetError,
+     "a step (or --check) met a net with a missing cell: each one is named on "
+     "standard error with its line"},
     {kExitNoFont, "no font was found to draw text with"},
+    {kExitWarnings, "--check warned of something"},
 };
 
 constexpr ExitStatusDescription kWindowStatuses[] = {
@@ -143,7 +149,10 @@ std::string calledName(const char* argv0, std::string_view fallback) {
 std::string usageSynopsis(FrontEnd frontEnd, std::string_view program) {
   const std::string name(program);
   std::string line = "usage: " + name + " CAPTION NETFILE INPUTFILE [OPTION...]";
-  if (frontEnd == FrontEnd::Batch) line += " [BATCH COMMAND...]";
+  if (frontEnd == FrontEnd::Batch) {
+    line +=
+        " [BATCH COMMAND...]\n       " + name + " CAPTION NETFILE INPUTFILE [OPTION...] --check";
+  }
   return line + "\n       " + name + " --help | -h | --version\n";
 }
 

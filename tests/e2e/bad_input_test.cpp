@@ -238,7 +238,8 @@ std::vector<Case> oddContentCases() {
          EXPECT_NE(dump.find("\r\nz N\0L 3 3\r\n"s), std::string::npos);
        }},
       {"Ctrl-Z in the net file", run("z A 1 2\r\ns 10\r\nc B 5 1\r\n\x1az B 1 8\r\n", kInput), 3,
-       "", kWithDump,
+       "Netzfehler: Zelle \"B\" fehlt (../in/net.txt, Zeile 3); Details in {run}/protok.txt\n",
+       kWithDump,
        [](const Workspace& s) {
          EXPECT_EQ(s.file("protok.txt"), ">c B 5 1\r\n****Zelle fehlt****\r\n");
          EXPECT_EQ(occurrences(s.file("zustand.txt"), "\r\nz "), 1u);
@@ -410,6 +411,17 @@ std::vector<Case> largeCases() {
   };
 }
 
+// `text` with "{run}" standing for the full path of the run directory.
+std::string withRunDirectory(std::string text, const Workspace& space) {
+  const std::string mark = "{run}";
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+    const std::string path = fs::canonical(space.run()).string();
+    text.replace(at, mark.size(), path);
+    at += path.size();
+  }
+  return text;
+}
+
 void runCase(const Case& c) {
   SCOPED_TRACE(c.name);
   Workspace space;
@@ -419,10 +431,13 @@ void runCase(const Case& c) {
   const BatchOutcome outcome = testing::runBatchProcess(space.run(), args, limits);
   if (c.status >= 0) {
     EXPECT_EQ(outcome.status, c.status) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, withRunDirectory(c.standardError, space));
   } else {
     EXPECT_TRUE(outcome.status == 0 || outcome.status == 3) << outcome.status;
+    // A net error met by the run is said on standard error, nothing else.
+    EXPECT_EQ(outcome.standardError.starts_with("Netzfehler: "), outcome.status == 3)
+        << outcome.standardError;
   }
-  EXPECT_EQ(outcome.standardError, c.standardError);
   EXPECT_EQ(testing::fileNamesIn(space.run()), c.files);
   if (c.check) c.check(space);
 }

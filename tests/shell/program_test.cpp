@@ -240,6 +240,22 @@ TEST(NetError, ARestartWithTheCorrectedFileRuns) {
   EXPECT_EQ(s.program->simulation().timeStep, 1);
 }
 
+// The window's status text names the cell, the line and where the protocol
+// file is; a restart on the corrected file clears it.
+TEST(NetError, TheTextNamesTheMissingCellUntilALoadFindsNone) {
+  Session s(Edition::full(), {}, kBrokenNet);
+  s.started();
+  const std::string protocol = (std::filesystem::canonical(s.dir.path()) / "protok.txt").string();
+  EXPECT_EQ(s.program->netErrorText(),
+            "Netzfehler: Zelle \"X\" fehlt (netz.txt, Zeile 3); Details in " + protocol);
+  ASSERT_EQ(s.program->missingCells().size(), 1u);
+  EXPECT_EQ(s.program->missingCells()[0].line, "c X 1 1");
+  writeFile(s.dir / "netz.txt", kNet);
+  s.program->restart();
+  EXPECT_EQ(s.program->netErrorText(), "");
+  EXPECT_TRUE(s.program->missingCells().empty());
+}
+
 // ---------------------------------------------------------- cycle control
 
 TEST(CycleControl, RunsUntilTheStopMarkerThenUntilTheEndOfTheInput) {

@@ -36,6 +36,13 @@ TEST(StatusText, PartsInOrderOfImportance) {
        facts([](StatusFacts& f) { f.startupError = "Datei nicht gefunden: netz.txt"; }),
        "Datei nicht gefunden: netz.txt \u2014 Neustart versucht es erneut \u00b7 ohne Pause" +
            keys},
+      {"net error met", facts([](StatusFacts& f) {
+         f.netError =
+             "Netzfehler: Zelle \"XY\" fehlt (netz.txt, Zeile 7); Details in /tmp/protok.txt";
+       }),
+       "Zeittakt 0 \u00b7 Netzfehler: Zelle \"XY\" fehlt (netz.txt, Zeile 7); Details in "
+       "/tmp/protok.txt \u00b7 ohne Pause" +
+           keys},
       {"seed and written file", facts([](StatusFacts& f) {
          f.timeStep = 3;
          f.pauseMs = 1000;

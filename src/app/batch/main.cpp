@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/edition.h"
+#include "shell/batch_check.h"
 #include "shell/batch_commands.h"
 #include "shell/program.h"
 #include "shell/usage_text.h"
@@ -60,5 +61,13 @@ int main(int argc, char** argv) {
   Canvas canvas(parse.plan->width, parse.plan->height, *font);
   StderrPort port;
   Program program(parse.plan->parameters, edition, canvas, port);
-  return runBatch(*parse.plan, program);
+  if (parse.plan->check) {
+    const CheckRun check = runCheck(program);
+    std::fputs(check.report.c_str(), stderr);
+    return check.status;
+  }
+  const int status = runBatch(*parse.plan, program);
+  // Said once, however many steps met the error.
+  if (program.netErrorMet()) std::fprintf(stderr, "%s\n", program.netErrorText().c_str());
+  return status;
 }

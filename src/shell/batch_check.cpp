@@ -1,0 +1,44 @@
+// Running the file check after the start-up and turning its findings into an exit status.
+#include "shell/batch_check.h"
+
+#include "shell/batch_commands.h"
+#include "shell/check_warning.h"
+#include "shell/input_check.h"
+#include "shell/net_check.h"
+
+namespace zellnetz {
+
+namespace {
+
+FileResult<std::vector<CheckWarning>> checkBothFiles(const Program& program) {
+  const Options& options = program.options();
+  const Net& net = program.simulation().net;
+  auto warnings = checkNetFile(options.netFile, net);
+  if (!warnings) return warnings;
+  auto inputWarnings = checkInputFile(options.inputFile, net, program.edition());
+  if (!inputWarnings) return inputWarnings;
+  warnings->insert(warnings->end(), inputWarnings->begin(), inputWarnings->end());
+  return warnings;
+}
+
+}  // namespace
+
+CheckRun runCheck(Program& program) {
+  program.paint();
+  if (program.fileErrorReported()) return {kExitFileError, {}};
+  auto warnings = checkBothFiles(program);
+  if (!warnings) {
+    // The file changed or went away after loading read it.
+    return {kExitFileError,
+            "zellnetz-batch: " + warnings.error().text() + ": " + warnings.error().fileName + "\n"};
+  }
+  CheckRun run{warnings->empty() ? kExitOk : kExitWarnings, {}};
+  for (const CheckWarning& warning : *warnings) run.report += warningLine(warning) + "\n";
+  if (const std::string netError = program.netErrorText(); !netError.empty()) {
+    run.report += netError + "\n";
+    run.status = kExitNetError;
+  }
+  return run;
+}
+
+}  // namespace zellnetz

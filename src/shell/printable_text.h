@@ -1,0 +1,13 @@
+// Text from files and the command line made safe to show on a terminal or in a label.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zellnetz {
+
+// `text` with every control character (codes 0 to 31 and 127) shown as "?",
+// so that bytes from a file cannot move the cursor or recolour a terminal.
+std::string printableText(std::string_view text);
+
+}  // namespace zellnetz
