@@ -99,7 +99,9 @@ StatusFacts Program::statusFacts() const {
           .startupError = startupError_,
           .pauseMs = pace_.pauseMs(),
           .clockSeed = clockSeed_,
-          .lastWritten = lastWritten_};
+          .lastWritten = lastWritten_,
+          .recordingSpikes = recordingSpikes(),
+          .recordingPotentials = recordingPotentials()};
 }
 
 // ---------------------------------------------------------------- start-up
