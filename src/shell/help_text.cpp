@@ -28,7 +28,8 @@ constexpr HelpRow kMouse[] = {
      "Tabelle oder Spikeliste in logfile.txt"},
     {"Linksklick auf die Zeichenfl\u00e4che", "zeichnet die Ansicht und die Befehlsleiste neu"},
     {"Rechtsklick auf die Zeichenfl\u00e4che",
-     "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Hilfe"},
+     "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Spikes aufzeichnen\u2026, "
+     "Potentiale aufzeichnen\u2026 (erneut gew\u00e4hlt: Aufzeichnung beenden), Hilfe"},
     {"Maus \u00fcber einer Zelle, einem Block oder einer Spalte",
      "zeigt Potential, Schwelle, Refrakt\u00e4rzeit, Plastizit\u00e4t und Verbindungen der Zelle"},
 };

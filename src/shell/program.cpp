@@ -114,7 +114,9 @@ StatusFacts Program::statusFacts() const {
           .netError = std::move(netError),
           .pauseMs = pace_.pauseMs(),
           .clockSeed = clockSeed_,
-          .lastWritten = lastWritten_};
+          .lastWritten = lastWritten_,
+          .recordingSpikes = recordingSpikes(),
+          .recordingPotentials = recordingPotentials()};
 }
 
 // ---------------------------------------------------------------- start-up

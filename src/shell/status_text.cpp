@@ -21,6 +21,15 @@ std::string paceText(int pauseMs) {
   return "Pause " + std::to_string(pauseMs) + " ms";
 }
 
+std::string recordingText(const StatusFacts& facts) {
+  if (!facts.recordingSpikes && !facts.recordingPotentials) return {};
+  std::string text = "Aufzeichnung: ";
+  if (facts.recordingSpikes) text += "Spikes";
+  if (facts.recordingSpikes && facts.recordingPotentials) text += ", ";
+  if (facts.recordingPotentials) text += "Potentiale";
+  return text;
+}
+
 std::string writtenText(const std::string& path) {
   return std::filesystem::path(path).filename().string() + " geschrieben: " + path;
 }
@@ -32,6 +41,8 @@ std::string statusText(const StatusFacts& facts) {
   // Before a completed start-up there is no step to speak of.
   if (!facts.startupError) parts.push_back("Zeittakt " + std::to_string(facts.timeStep));
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
+  if (std::string recording = recordingText(facts); !recording.empty())
+    parts.push_back(std::move(recording));
   parts.push_back(paceText(facts.pauseMs));
   if (facts.clockSeed) parts.push_back("Zufallsstartwert " + std::to_string(*facts.clockSeed));
   if (facts.lastWritten) parts.push_back(writtenText(*facts.lastWritten));

@@ -9,7 +9,8 @@ namespace zellnetz {
 
 // What the status text tells. `startupError` is set while the last
 // start-up failed; `lastWritten` is the full path of the last file a
-// command wrote.
+// command wrote; `recordingSpikes` and `recordingPotentials` tell which
+// recordings run.
 struct StatusFacts {
   std::int32_t timeStep = 0;
   bool running = false;
@@ -20,6 +21,8 @@ struct StatusFacts {
   int pauseMs = 0;
   std::optional<std::uint32_t> clockSeed;
   std::optional<std::string> lastWritten;
+  bool recordingSpikes = false;
+  bool recordingPotentials = false;
 };
 
 // The keys the status text names at its end.

@@ -52,6 +52,18 @@ TEST(StatusText, PartsInOrderOfImportance) {
        "Zeittakt 3 \u00b7 Pause 1000 ms \u00b7 Zufallsstartwert 4711 \u00b7 zustand.txt "
        "geschrieben: /tmp/a b/zustand.txt" +
            keys},
+      {"both recordings during a run", facts([](StatusFacts& f) {
+         f.timeStep = 4;
+         f.running = true;
+         f.recordingSpikes = true;
+         f.recordingPotentials = true;
+       }),
+       "Zeittakt 4 \u00b7 l\u00e4uft \u00b7 Aufzeichnung: Spikes, Potentiale \u00b7 ohne Pause" +
+           keys},
+      {"potentials alone", facts([](StatusFacts& f) { f.recordingPotentials = true; }),
+       "Zeittakt 0 \u00b7 Aufzeichnung: Potentiale \u00b7 ohne Pause" + keys},
+      {"spikes alone", facts([](StatusFacts& f) { f.recordingSpikes = true; }),
+       "Zeittakt 0 \u00b7 Aufzeichnung: Spikes \u00b7 ohne Pause" + keys},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -185,7 +185,9 @@ TEST_P(WindowAids, RightClickMenuTogglesOnTopSavesAPictureAndShowsHelp) {
   rightClick(QStringLiteral("Immer im Vordergrund"));
   EXPECT_EQ(texts,
             (QStringList{QStringLiteral("Immer im Vordergrund"),
-                         QStringLiteral("Bild als PNG speichern\u2026"), QStringLiteral("Hilfe")}));
+                         QStringLiteral("Bild als PNG speichern\u2026"),
+                         QStringLiteral("Spikes aufzeichnen\u2026"),
+                         QStringLiteral("Potentiale aufzeichnen\u2026"), QStringLiteral("Hilfe")}));
   EXPECT_TRUE(onTopChecked);
   EXPECT_FALSE(form().staysOnTop());
   EXPECT_TRUE(form().isVisible());

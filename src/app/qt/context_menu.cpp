@@ -13,6 +13,9 @@ namespace {
 const ContextMenuEntry kEntries[] = {
     {"Immer im Vordergrund", &MainWindow::staysOnTop, &MainWindow::setStaysOnTop},
     {"Bild als PNG speichern\u2026", nullptr, &MainWindow::savePictureAs},
+    {"Spikes aufzeichnen\u2026", &MainWindow::recordingSpikes, &MainWindow::toggleSpikeRecording},
+    {"Potentiale aufzeichnen\u2026", &MainWindow::recordingPotentials,
+     &MainWindow::togglePotentialRecording},
     {"Hilfe", nullptr, &MainWindow::showHelp},
 };
 

@@ -33,6 +33,8 @@ namespace zellnetz {
 
 namespace {
 
+QString csvFilter() { return QStringLiteral("CSV-Dateien (*.csv)"); }
+
 int logicalDpi(const QWidget& widget) {
   const QScreen* screen = widget.screen();
   const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
@@ -302,15 +304,43 @@ void MainWindow::setStaysOnTop(bool onTop) {
   if (wasVisible) show();
 }
 
+QString MainWindow::askSavePath(const QString& title, const QString& proposal,
+                                const QString& filter) {
+  QString path = saveDialogHook_ ? saveDialogHook_()
+                                 : QFileDialog::getSaveFileName(this, title, proposal, filter);
+  const QString suffix = QFileInfo(proposal).suffix();
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+  return path;
+}
+
 void MainWindow::savePictureAs(bool) {
-  QString path = saveDialogHook_
-                     ? saveDialogHook_()
-                     : QFileDialog::getSaveFileName(this, QStringLiteral("Bild als PNG speichern"),
-                                                    QStringLiteral("bild.png"),
-                                                    QStringLiteral("PNG-Bilder (*.png)"));
+  const QString path =
+      askSavePath(QStringLiteral("Bild als PNG speichern"), QStringLiteral("bild.png"),
+                  QStringLiteral("PNG-Bilder (*.png)"));
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   run([this, &path] { saveSeenPicture(QFile::encodeName(path).toStdString()); });
+}
+
+void MainWindow::toggleSpikeRecording(bool) {
+  if (program_.recordingSpikes()) {
+    run([this] { program_.stopSpikeRecording(); });
+    return;
+  }
+  const QString path =
+      askSavePath(QStringLiteral("Spikes aufzeichnen"), QStringLiteral("spikes.csv"), csvFilter());
+  if (path.isEmpty()) return;
+  run([this, &path] { program_.recordSpikes(QFile::encodeName(path).toStdString()); });
+}
+
+void MainWindow::togglePotentialRecording(bool) {
+  if (program_.recordingPotentials()) {
+    run([this] { program_.stopPotentialRecording(); });
+    return;
+  }
+  const QString path = askSavePath(QStringLiteral("Potentiale aufzeichnen"),
+                                   QStringLiteral("potentiale.csv"), csvFilter());
+  if (path.isEmpty()) return;
+  run([this, &path] { program_.recordPotentials(QFile::encodeName(path).toStdString()); });
 }
 
 void MainWindow::showHelp(bool) {

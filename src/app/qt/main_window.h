@@ -60,6 +60,11 @@ class MainWindow : public QWidget {
   bool staysOnTop() const;
   void setStaysOnTop(bool onTop);
   void savePictureAs(bool = false);
+  bool recordingSpikes() const { return program_.recordingSpikes(); }
+  bool recordingPotentials() const { return program_.recordingPotentials(); }
+  // Asks for a file and starts that recording, or ends the one that runs.
+  void toggleSpikeRecording(bool = false);
+  void togglePotentialRecording(bool = false);
   void showHelp(bool = false);
 
   // Test hooks: the context menu's choice instead of its exec(), and the
@@ -98,6 +103,9 @@ class MainWindow : public QWidget {
   // a close.
   void catchUpAfterRun();
   void saveSeenPicture(const std::string& path);
+  // The file chosen in a save dialog (or its test hook), given the suffix of
+  // `proposal` when it has none; empty when cancelled.
+  QString askSavePath(const QString& title, const QString& proposal, const QString& filter);
 
   int screenDpi_;
   const Edition& edition_;
