@@ -42,7 +42,6 @@ class FillMark {
 // connection of the current cell).
 class NetBuilder {
  public:
-
   // Room for `count` connections, so the array never moves while it grows.
   void reserveConnections(std::size_t count);
 
