@@ -72,7 +72,7 @@ std::string scaledDigits(const DecimalDigits& number, int decimals) {
 std::string withDecimalPoint(const std::string& digits, int decimals) {
   const auto places = static_cast<std::size_t>(decimals);
   const std::size_t width = places + 1;
-  const std::string padded =
+  std::string padded =
       digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
   if (decimals <= 0) return padded;
   const std::size_t point = padded.size() - places;

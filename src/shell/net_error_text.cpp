@@ -16,8 +16,14 @@ std::string netErrorText(std::span<const MissingCell> cells, std::string_view ne
   const std::size_t named = std::min(cells.size(), kNamedMissingCells);
   for (std::size_t i = 0; i < named; ++i) {
     if (i > 0) text += '\n';
-    text += "Netzfehler: Zelle \"" + printableText(cells[i].name) + "\" fehlt (" + file +
-            ", Zeile " + std::to_string(cells[i].lineNumber) + ")" + details;
+    text.append("Netzfehler: Zelle \"")
+        .append(printableText(cells[i].name))
+        .append("\" fehlt (")
+        .append(file)
+        .append(", Zeile ")
+        .append(std::to_string(cells[i].lineNumber))
+        .append(")")
+        .append(details);
   }
   if (cells.size() > named) {
     text += "\nNetzfehler: " + std::to_string(cells.size() - named) + " weitere Zellen fehlen (" +
