@@ -46,6 +46,7 @@ class InputFileCheck {
   FileStatus readNextRecord(bool& found);
   FileStatus warnOfStopMarkersAfterTheEnd();
   void takeName();
+  FileStatus takeNameReadingOn(bool& ended);
   void takeStep(bool warnIfMalformed);
   // Whether the steps reach the record; warns of what it does there.
   bool reachRecord();
@@ -107,19 +108,31 @@ FileStatus InputFileCheck::readFirstRecord() {
 }
 
 // As each step reads on: false at an end marker or the end of the file.
+// The next name, read on over empty lines and lines that begin with a
+// blank, as the reader does; `ended` tells that the file ended first.
+FileStatus InputFileCheck::takeNameReadingOn(bool& ended) {
+  ended = false;
+  takeName();
+  while (name_.empty()) {
+    if (atEnd()) {
+      ended = true;
+      return std::nullopt;
+    }
+    if (FileStatus failure = readLine()) return failure;
+    if (!rest_.empty() && rest_.front() == ' ') continue;
+    takeName();
+  }
+  return std::nullopt;
+}
+
 FileStatus InputFileCheck::readNextRecord(bool& found) {
   found = false;
   if ((!rest_.empty() && rest_[0] == '.') || (rest_.size() >= 2 && rest_[1] == '.')) {
     return std::nullopt;
   }
-  takeName();
-  while (name_.empty()) {
-    if (atEnd()) return std::nullopt;
-    if (FileStatus failure = readLine()) return failure;
-    if (!rest_.empty() && rest_.front() == ' ') continue;
-    takeName();
-  }
-  if (name_ == kEndMarker) return std::nullopt;
+  bool ended = false;
+  if (FileStatus failure = takeNameReadingOn(ended)) return failure;
+  if (ended || name_ == kEndMarker) return std::nullopt;
   takeStep(true);
   found = true;
   return std::nullopt;
@@ -151,13 +164,9 @@ bool InputFileCheck::reachRecord() {
 // would not stop a run. Any word "***" counts, wherever it stands.
 FileStatus InputFileCheck::warnOfStopMarkersAfterTheEnd() {
   for (;;) {
-    takeName();
-    while (name_.empty()) {
-      if (atEnd()) return std::nullopt;
-      if (FileStatus failure = readLine()) return failure;
-      if (!rest_.empty() && rest_.front() == ' ') continue;
-      takeName();
-    }
+    bool ended = false;
+    if (FileStatus failure = takeNameReadingOn(ended)) return failure;
+    if (ended) return std::nullopt;
     if (name_ != kStopMarker) continue;
     takeStep(false);
     warn(nameLine_, "Stoppmarke *** (Takt " + std::to_string(step_) +
