@@ -57,7 +57,7 @@ class NetLoader {
   void createCell(std::string_view rest);
   void selectCell(std::string_view rest);
   FileStatus createConnection(std::string_view rest, const std::string& line);
-  void setConnectionParameter(const ConnectionFieldSpec& field, std::string_view rest);
+  void setConnectionParameter(const ConnectionFieldRow& field, std::string_view rest);
   FileStatus reportMissingCell(std::string_view name, const std::string& line);
 
   const Options& options_;
@@ -126,7 +126,7 @@ void NetLoader::handleCellLine(char key, std::string_view rest) {
     createCell(rest);
     return;
   }
-  const CellFieldSpec* field = cellFieldOfKey(key);
+  const CellFieldRow* field = cellFieldOfKey(key);
   if (field == nullptr) return;
   const double value = readFieldValue(rest, field->isInteger);
   if (defaultsMode_) {
@@ -158,7 +158,7 @@ FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest,
     default:
       break;
   }
-  const ConnectionFieldSpec* field = connectionFieldOfKey(key);
+  const ConnectionFieldRow* field = connectionFieldOfKey(key);
   if (field == nullptr) return std::nullopt;
   if (field->fileWide) {
     // These fill every connection so far whatever the mode, and leave no
@@ -190,7 +190,7 @@ FileStatus NetLoader::createConnection(std::string_view rest, const std::string&
   return std::nullopt;
 }
 
-void NetLoader::setConnectionParameter(const ConnectionFieldSpec& field, std::string_view rest) {
+void NetLoader::setConnectionParameter(const ConnectionFieldRow& field, std::string_view rest) {
   const double value = readFieldValue(rest, field.isInteger);
   if (defaultsMode_) {
     builder_.fillConnections(field, value);

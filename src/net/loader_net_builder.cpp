@@ -70,13 +70,13 @@ void NetBuilder::selectCell(std::int32_t cell) {
   hasCurrentConnection_ = false;
 }
 
-void NetBuilder::setCellField(const CellFieldSpec& field, double value) {
+void NetBuilder::setCellField(const CellFieldRow& field, double value) {
   assert(hasCurrentCell());
   field.store(cells_[static_cast<std::size_t>(currentCell_)], value);
   if (value == kUnsetReal) mark(field).noteUnsetAt(static_cast<std::size_t>(currentCell_));
 }
 
-void NetBuilder::fillCells(const CellFieldSpec& field, double value) {
+void NetBuilder::fillCells(const CellFieldRow& field, double value) {
   // Filling unset fields with the unset value changes nothing.
   if (value == kUnsetReal) return;
   mark(field).fill(cells_, field.isUnset,
@@ -105,7 +105,7 @@ bool NetBuilder::currentCellHasConnection() const {
   return hasCurrentCell() && blocks_[static_cast<std::size_t>(currentCell_)].count > 0;
 }
 
-void NetBuilder::setNewestConnectionField(const ConnectionFieldSpec& field, double value) {
+void NetBuilder::setNewestConnectionField(const ConnectionFieldRow& field, double value) {
   assert(currentCellHasConnection());
   const OutputBlock& block = blocks_[static_cast<std::size_t>(currentCell_)];
   const std::size_t newest = block.first + block.count - 1;
@@ -113,7 +113,7 @@ void NetBuilder::setNewestConnectionField(const ConnectionFieldSpec& field, doub
   if (value == kUnsetReal) mark(field).noteUnsetAt(newest);
 }
 
-void NetBuilder::fillConnections(const ConnectionFieldSpec& field, double value) {
+void NetBuilder::fillConnections(const ConnectionFieldRow& field, double value) {
   if (value == kUnsetReal) return;
   // Connections dropped from their cell's list are filled too; nothing sees
   // them any more.

@@ -56,9 +56,9 @@ class NetBuilder {
   bool hasCurrentCell() const { return currentCell_ != kNoCell; }
 
   // Stores a value in the current cell, which must exist.
-  void setCellField(const CellFieldSpec& field, double value);
+  void setCellField(const CellFieldRow& field, double value);
   // Stores a value in every cell created so far whose field is unset.
-  void fillCells(const CellFieldSpec& field, double value);
+  void fillCells(const CellFieldRow& field, double value);
 
   // A connection of the current cell, which must exist, to `target` (a cell
   // or kNoCell). It starts a new list for the cell when there is no current
@@ -67,9 +67,9 @@ class NetBuilder {
   // The current cell has a connection in its list.
   bool currentCellHasConnection() const;
   // Stores a value in the newest connection of the current cell.
-  void setNewestConnectionField(const ConnectionFieldSpec& field, double value);
+  void setNewestConnectionField(const ConnectionFieldRow& field, double value);
   // Stores a value in every connection created so far whose field is unset.
-  void fillConnections(const ConnectionFieldSpec& field, double value);
+  void fillConnections(const ConnectionFieldRow& field, double value);
 
   // The net in list order. With `applyDefaults`, the fields still unset get
   // their defaults (plasticity and plasticityBase get `defaultPlasticity`).
@@ -81,8 +81,8 @@ class NetBuilder {
     std::uint32_t count = 0;
   };
 
-  FillMark& mark(const CellFieldSpec& field) { return cellMarks_[fieldIndex(field)]; }
-  FillMark& mark(const ConnectionFieldSpec& field) { return connectionMarks_[fieldIndex(field)]; }
+  FillMark& mark(const CellFieldRow& field) { return cellMarks_[fieldIndex(field)]; }
+  FillMark& mark(const ConnectionFieldRow& field) { return connectionMarks_[fieldIndex(field)]; }
   // Connections in list order, cell by cell, with targets as list indices
   // and, with `applyDefaults`, the defaults applied; fills `firstOutput`.
   std::vector<Connection> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput,

@@ -17,7 +17,7 @@ constexpr DumpFormat kReal4{4};
 
 // A "v" line sets the current plasticity and its rest value together; the
 // unset test looks at the rest value, the dump writes the current value.
-const std::array<CellFieldSpec, 6> kCellFields{{
+const std::array<CellFieldRow, 6> kCellFields{{
     {'v', false, [](const Cell& c) { return c.plasticityBase == kUnsetReal; },
      [](Cell& c, double v) { c.plasticityBase = c.plasticity = v; },
      [](Cell& c, double p) {
@@ -50,7 +50,7 @@ const std::array<CellFieldSpec, 6> kCellFields{{
 
 // A "w" line sets the weight and the initial weight together, tested on the
 // weight. The dump writes weight and delay on the "c" line, then m l i x.
-const std::array<ConnectionFieldSpec, 6> kConnectionFields{{
+const std::array<ConnectionFieldRow, 6> kConnectionFields{{
     {'w', false, true, [](const Connection& c) { return c.weight == kUnsetReal; },
      [](Connection& c, double v) { c.weight = c.initialWeight = v; }, nullptr,
      [](const Connection& c) { return c.weight; }, kReal2, false},
@@ -77,34 +77,34 @@ const std::array<ConnectionFieldSpec, 6> kConnectionFields{{
      [](const Connection& c) { return static_cast<double>(c.window); }, kInteger, true},
 }};
 
-const CellFieldSpec* cellFieldOfKey(char key) {
+const CellFieldRow* cellFieldOfKey(char key) {
   const auto it = std::find_if(kCellFields.begin(), kCellFields.end(),
-                               [key](const CellFieldSpec& f) { return f.key == key; });
+                               [key](const CellFieldRow& f) { return f.key == key; });
   return it == kCellFields.end() ? nullptr : &*it;
 }
 
-const ConnectionFieldSpec* connectionFieldOfKey(char key) {
+const ConnectionFieldRow* connectionFieldOfKey(char key) {
   const auto it = std::find_if(kConnectionFields.begin(), kConnectionFields.end(),
-                               [key](const ConnectionFieldSpec& f) { return f.key == key; });
+                               [key](const ConnectionFieldRow& f) { return f.key == key; });
   return it == kConnectionFields.end() ? nullptr : &*it;
 }
 
-std::size_t fieldIndex(const CellFieldSpec& field) {
+std::size_t fieldIndex(const CellFieldRow& field) {
   return static_cast<std::size_t>(&field - kCellFields.data());
 }
 
-std::size_t fieldIndex(const ConnectionFieldSpec& field) {
+std::size_t fieldIndex(const ConnectionFieldRow& field) {
   return static_cast<std::size_t>(&field - kConnectionFields.data());
 }
 
 void applyCellDefaults(Cell& cell, double editionPlasticity) {
-  for (const CellFieldSpec& field : kCellFields) {
+  for (const CellFieldRow& field : kCellFields) {
     if (field.applyDefault != nullptr) field.applyDefault(cell, editionPlasticity);
   }
 }
 
 void applyConnectionDefaults(Connection& connection) {
-  for (const ConnectionFieldSpec& field : kConnectionFields) {
+  for (const ConnectionFieldRow& field : kConnectionFields) {
     if (field.applyDefault != nullptr) field.applyDefault(connection);
   }
 }

@@ -27,7 +27,7 @@ struct DumpFormat {
 // A cell field set by a pass-1 parameter line ("s 1.0"). `isUnset` is the
 // test of the fill-where-unset walk; `store` writes a value read from the
 // file (integers arrive as doubles, which hold every 32-bit value exactly).
-struct CellFieldSpec {
+struct CellFieldRow {
   char key;
   bool isInteger;
   bool (*isUnset)(const Cell&);
@@ -40,7 +40,7 @@ struct CellFieldSpec {
 // A connection field set by a pass-2 parameter line. File-wide fields ("w",
 // "d") fill every connection so far whatever the mode; the others set the
 // current cell's newest connection, or fill in defaults mode.
-struct ConnectionFieldSpec {
+struct ConnectionFieldRow {
   char key;
   bool isInteger;
   bool fileWide;
@@ -53,16 +53,16 @@ struct ConnectionFieldSpec {
 };
 
 // In the order the dump writes them.
-extern const std::array<CellFieldSpec, 6> kCellFields;
-extern const std::array<ConnectionFieldSpec, 6> kConnectionFields;
+extern const std::array<CellFieldRow, 6> kCellFields;
+extern const std::array<ConnectionFieldRow, 6> kConnectionFields;
 
 // The row of a key letter, or nullptr when the key sets no such field.
-const CellFieldSpec* cellFieldOfKey(char key);
-const ConnectionFieldSpec* connectionFieldOfKey(char key);
+const CellFieldRow* cellFieldOfKey(char key);
+const ConnectionFieldRow* connectionFieldOfKey(char key);
 
 // Position of a row in its table, for per-field bookkeeping.
-std::size_t fieldIndex(const CellFieldSpec& field);
-std::size_t fieldIndex(const ConnectionFieldSpec& field);
+std::size_t fieldIndex(const CellFieldRow& field);
+std::size_t fieldIndex(const ConnectionFieldRow& field);
 
 // The defaults that loading applies once after both passes.
 void applyCellDefaults(Cell& cell, double editionPlasticity);

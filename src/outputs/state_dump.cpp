@@ -38,12 +38,12 @@ void appendConnection(std::string& out, const Net& net, const Connection& connec
   std::string line = connection.target == kNoCell
                          ? std::string()
                          : net.cell(static_cast<std::size_t>(connection.target)).name;
-  for (const ConnectionFieldSpec& field : kConnectionFields) {
+  for (const ConnectionFieldRow& field : kConnectionFields) {
     if (!field.dumpedOnOwnLine)
       line.append(" ").append(formatted(field.dumped(connection), field.dumpFormat));
   }
   appendLine(out, 'c', line);
-  for (const ConnectionFieldSpec& field : kConnectionFields) {
+  for (const ConnectionFieldRow& field : kConnectionFields) {
     if (field.dumpedOnOwnLine) {
       appendLine(out, field.key, formatted(field.dumped(connection), field.dumpFormat));
     }
@@ -57,7 +57,7 @@ void appendCell(std::string& out, const Net& net, std::size_t index, const Optio
   appendLine(out, 'z',
              cell.name + " " + formatInteger(withoutOffset(cell.row, options.rowOffset)) + " " +
                  formatInteger(withoutOffset(cell.col, options.colOffset)));
-  for (const CellFieldSpec& field : kCellFields) {
+  for (const CellFieldRow& field : kCellFields) {
     appendLine(out, field.key, formatted(field.dumped(cell), field.dumpFormat));
   }
   const ConnectionRange range = net.outputs(index);

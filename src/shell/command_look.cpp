@@ -6,8 +6,8 @@
 namespace zellnetz {
 
 CommandLook::CommandLook(WindowPort& port) : port_(port) {
-  for (const CommandTextSpec& spec : commandTexts()) {
-    visible_[static_cast<std::size_t>(spec.id)] = spec.visibleAtStart;
+  for (const CommandTextRow& row : commandTexts()) {
+    visible_[static_cast<std::size_t>(row.id)] = row.visibleAtStart;
   }
 }
 

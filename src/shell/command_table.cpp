@@ -12,7 +12,7 @@ using enum CommandText;
 using R = CommandReaction;
 using P = Program;
 
-const std::array<CommandTextSpec, 11> kCommandTexts{{
+const std::array<CommandTextRow, 11> kCommandTexts{{
     {SingleStep, "Space=Einzelzyklen", clYellow, Pointer::Default, true, R::Press,
      &P::pressSingleStep, std::nullopt},
     {Dump, "Zustandsausgabe", clSilver, Pointer::HandPoint, true, R::Click, &P::dumpState,
@@ -36,11 +36,11 @@ const std::array<CommandTextSpec, 11> kCommandTexts{{
 
 }  // namespace
 
-std::span<const CommandTextSpec> commandTexts() { return kCommandTexts; }
+std::span<const CommandTextRow> commandTexts() { return kCommandTexts; }
 
-const CommandTextSpec& commandText(CommandText text) {
+const CommandTextRow& commandText(CommandText text) {
   const auto it = std::find_if(kCommandTexts.begin(), kCommandTexts.end(),
-                               [text](const CommandTextSpec& spec) { return spec.id == text; });
+                               [text](const CommandTextRow& row) { return row.id == text; });
   assert(it != kCommandTexts.end());
   return *it;
 }

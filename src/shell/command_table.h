@@ -23,7 +23,7 @@ enum class CommandReaction {
 // headless driver clicks through them, and a click reaches `handler` only
 // while the text is shown and `coveredBy` (the marker laid over it while
 // it is busy or while the log is open) is not.
-struct CommandTextSpec {
+struct CommandTextRow {
   CommandText id;
   std::string_view caption;  // UTF-8
   Colour colour;
@@ -36,9 +36,9 @@ struct CommandTextSpec {
 
 // The eleven command texts in the order the window creates them: a later
 // text lies on top of an earlier one at the same place.
-std::span<const CommandTextSpec> commandTexts();
+std::span<const CommandTextRow> commandTexts();
 
 // The row of `text`.
-const CommandTextSpec& commandText(CommandText text);
+const CommandTextRow& commandText(CommandText text);
 
 }  // namespace zellnetz

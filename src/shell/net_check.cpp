@@ -36,10 +36,10 @@ std::optional<KeyFields> fieldsOfKey(char key) {
   if (key == 'z') return KeyFields{{Name, Integer, Integer}, 3};
   if (key == 'c') return KeyFields{{Name, Real, Integer}, 3};
   if (key == 'f') return KeyFields{};
-  if (const CellFieldSpec* field = cellFieldOfKey(key)) {
+  if (const CellFieldRow* field = cellFieldOfKey(key)) {
     return KeyFields{{field->isInteger ? Integer : Real}, 1};
   }
-  if (const ConnectionFieldSpec* field = connectionFieldOfKey(key)) {
+  if (const ConnectionFieldRow* field = connectionFieldOfKey(key)) {
     return KeyFields{{field->isInteger ? Integer : Real}, 1};
   }
   return std::nullopt;
@@ -239,7 +239,7 @@ void NetFileCheck::followConnections(std::string_view line, std::uint64_t number
     defaultsMode_ = true;
   } else if (key == 'c') {
     if (!defaultsMode_ && currentCell_ != kNoCell) addConnection(rest, number);
-  } else if (const ConnectionFieldSpec* field = connectionFieldOfKey(key)) {
+  } else if (const ConnectionFieldRow* field = connectionFieldOfKey(key)) {
     if (field->fileWide) {
       const NumberRead read =
           readNumber(rest, field->isInteger ? NumberKind::Integer : NumberKind::Real);

@@ -78,8 +78,8 @@ TEST_P(WindowAids, StatusTextSitsInTheBarRowAndShortensFromTheRight) {
   const StatusLabel& label = form().statusLabel();
   EXPECT_EQ(label.geometry().top(), 0);
   EXPECT_EQ(label.geometry().height(), form().commandText(CommandText::SingleStep).height());
-  for (const CommandTextSpec& spec : commandTexts())
-    EXPECT_GE(label.geometry().left(), form().commandText(spec.id).geometry().right());
+  for (const CommandTextRow& row : commandTexts())
+    EXPECT_GE(label.geometry().left(), form().commandText(row.id).geometry().right());
   EXPECT_FALSE(label.autoFillBackground());
   EXPECT_EQ(label.text(), label.fullText());
 

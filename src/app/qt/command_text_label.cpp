@@ -5,7 +5,7 @@
 
 namespace zellnetz {
 
-CommandTextLabel::CommandTextLabel(const CommandTextSpec& design, QWidget* parent)
+CommandTextLabel::CommandTextLabel(const CommandTextRow& design, QWidget* parent)
     : QLabel(
           QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())),
           parent),

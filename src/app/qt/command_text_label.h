@@ -14,7 +14,7 @@ class CommandTextLabel : public QLabel {
   Q_OBJECT
 
  public:
-  CommandTextLabel(const CommandTextSpec& design, QWidget* parent);
+  CommandTextLabel(const CommandTextRow& design, QWidget* parent);
 
   CommandText id() const { return id_; }
 

@@ -25,7 +25,7 @@
 #include "context_menu.h"
 #include "help_window.h"
 #include "outputs/picture_export.h"
-#include "shell/cell_inspection.h"
+#include "shell/cell_details.h"
 #include "shell/command_table.h"
 #include "shell/status_text.h"
 
@@ -75,7 +75,7 @@ void MainWindow::createCommandTexts(const Edition& edition) {
   textFont.setStretch(QFont::Condensed);
   textFont.setPixelSize(commandFontPixels(edition, screenDpi_));
   createStatusLabel(edition, textFont);
-  for (const CommandTextSpec& design : commandTexts()) {
+  for (const CommandTextRow& design : commandTexts()) {
     auto* label = new CommandTextLabel(design, this);
     const TextBox box = commandTextBox(edition, design.id, screenDpi_);
     label->setGeometry(box.left, box.top, box.width, box.height);
@@ -91,7 +91,7 @@ void MainWindow::createCommandTexts(const Edition& edition) {
 // The status text begins a little right of the rightmost command text and
 // takes the rest of the row; it lies below the command texts.
 void MainWindow::createStatusLabel(const Edition& edition, const QFont& textFont) {
-  for (const CommandTextSpec& design : commandTexts()) {
+  for (const CommandTextRow& design : commandTexts()) {
     const TextBox box = commandTextBox(edition, design.id, screenDpi_);
     barTextsRight_ = std::max(barTextsRight_, box.left + box.width);
   }

@@ -1,5 +1,5 @@
 // Finding the cell under the mouse in each view, and the text that describes it.
-#include "shell/cell_inspection.h"
+#include "shell/cell_details.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ Net twoCells() {
              {{connectionTo(1, 0.5, 2), connectionTo(kNoCell, 1.0, 1)}, {}});
 }
 
-TEST(CellInspection, DescribesACellAsTheDumpWritesItsValues) {
+TEST(CellDetails, DescribesACellAsTheDumpWritesItsValues) {
   Net net = twoCells();
   // A spike two steps from its target on A's first connection.
   net.spikesUnderWay().push_back({0, 2, 1});
@@ -55,7 +55,7 @@ TEST(CellInspection, DescribesACellAsTheDumpWritesItsValues) {
       "  \u2192 (fehlende Zelle): Gewicht w 1.00, Verz\u00f6gerung d 1, kein Spike unterwegs");
 }
 
-TEST(CellInspection, ListsTwentyConnectionsAndCountsTheRest) {
+TEST(CellDetails, ListsTwentyConnectionsAndCountsTheRest) {
   std::vector<Connection> many;
   for (int i = 0; i < 25; ++i) many.push_back(connectionTo(0, 0.5, i + 1));
   const Net net({placedCell("A", 2, 2)}, {many});
@@ -81,7 +81,7 @@ void expectCells(const Net& net, const Options& options, const Edition& edition,
   }
 }
 
-TEST(CellInspection, NetViewFindsTheRingUnderThePoint) {
+TEST(CellDetails, NetViewFindsTheRingUnderThePoint) {
   Options options;
   options.netView = true;
   expectCells(twoCells(), options, Edition::full(),
@@ -93,7 +93,7 @@ TEST(CellInspection, NetViewFindsTheRingUnderThePoint) {
                {"command bar", 26, 5, std::nullopt}});
 }
 
-TEST(CellInspection, MatrixViewFindsTheBlock) {
+TEST(CellDetails, MatrixViewFindsTheBlock) {
   Options options;
   options.matrixView = true;
   options.matrixBlockSize = 4;
@@ -109,7 +109,7 @@ TEST(CellInspection, MatrixViewFindsTheBlock) {
   expectCells(twoCells(), options, Edition::basic(), {{"ring of A", 26, 56, 0}});
 }
 
-TEST(CellInspection, TableAndGraphFindTheColumnOfAListPosition) {
+TEST(CellDetails, TableAndGraphFindTheColumnOfAListPosition) {
   const Net net = twoCells();
   Options table;
   // The table's first column begins at x = 51, each 35 wide in the full edition.

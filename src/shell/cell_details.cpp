@@ -1,5 +1,5 @@
 // Finding the cell under the mouse and describing it.
-#include "shell/cell_inspection.h"
+#include "shell/cell_details.h"
 
 #include <algorithm>
 
@@ -54,14 +54,14 @@ std::optional<std::size_t> columnAt(const Net& net, const Options& options, cons
 }
 
 std::string cellValue(const Cell& cell, char key) {
-  const CellFieldSpec& field = *cellFieldOfKey(key);
+  const CellFieldRow& field = *cellFieldOfKey(key);
   const double value = field.dumped(cell);
   if (field.dumpFormat.decimals < 0) return formatInteger(static_cast<std::int32_t>(value));
   return formatFixed(value, field.dumpFormat.decimals);
 }
 
 std::string connectionValue(const Connection& connection, char key) {
-  const ConnectionFieldSpec& field = *connectionFieldOfKey(key);
+  const ConnectionFieldRow& field = *connectionFieldOfKey(key);
   const double value = field.dumped(connection);
   if (field.dumpFormat.decimals < 0) return formatInteger(static_cast<std::int32_t>(value));
   return formatFixed(value, field.dumpFormat.decimals);
