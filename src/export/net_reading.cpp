@@ -24,12 +24,12 @@ std::size_t ConnectionStream::next(std::span<ExportConnection> buffer) {
     const auto first = static_cast<std::uint32_t>(outputs.first + offset_);
     for (std::uint32_t k = first; k < first + count; ++k) {
       buffer[filled++] = ExportConnection{static_cast<std::int32_t>(cell_),
-                                          net_.targets()[k],
-                                          net_.weights()[k],
-                                          net_.delays()[k],
-                                          net_.weightFactors()[k],
-                                          net_.maxWeights()[k],
-                                          net_.learnIncrements()[k]};
+                                          net_.target(k),
+                                          net_.weight(k),
+                                          net_.delay(k),
+                                          net_.weightFactor(k),
+                                          net_.maxWeight(k),
+                                          net_.learnIncrement(k)};
     }
     offset_ += count;
     if (offset_ == outputs.size()) {

@@ -87,6 +87,20 @@ class Net {
   // The countdown of the spike under way on `index`, 0 when there is none.
   std::int32_t transit(std::uint32_t index) const;
 
+  // One connection's values, by connection index.
+  std::int32_t target(std::uint32_t k) const { return targets_[k]; }
+  std::int32_t delay(std::uint32_t k) const { return delays_[k]; }
+  double initialWeight(std::uint32_t k) const { return initialWeights_[k]; }
+  double weightFactor(std::uint32_t k) const { return weightFactors_[k]; }
+  double maxWeight(std::uint32_t k) const { return maxWeights_[k]; }
+  double learnIncrement(std::uint32_t k) const { return learnIncrements_[k]; }
+  std::int32_t window(std::uint32_t k) const { return windows_[k]; }
+  double weight(std::uint32_t k) const { return weights_[k]; }
+  std::int32_t lastArrival(std::uint32_t k) const { return lastArrivals_[k]; }
+  bool recent(std::uint32_t k) const { return recent_[k] != 0; }
+  // Sets a connection's current weight, as learning would.
+  void setWeight(std::uint32_t k, double weight) { weights_[k] = weight; }
+
   // Fixed columns, by connection index.
   std::span<const std::int32_t> targets() const { return targets_; }
   std::span<const std::int32_t> delays() const { return delays_; }

@@ -34,7 +34,7 @@ bool samePlace(const Cell& a, const Cell& b) { return a.row == b.row && a.col ==
 
 // The connection's target, or null for a connection without one.
 const Cell* targetOf(const Net& net, std::uint32_t connection) {
-  const std::int32_t target = net.targets()[connection];
+  const std::int32_t target = net.target(connection);
   if (target < 0 || static_cast<std::size_t>(target) >= net.cellCount()) return nullptr;
   return &net.cell(static_cast<std::size_t>(target));
 }
@@ -109,7 +109,7 @@ void connectionPass(const Net& net, const ViewSettings& view, DrawnLevels& level
       const Cell* target = targetOf(net, k);
       if (target == nullptr || target->row == kUnsetInt) continue;
       drawConnection(
-          {cell, *target, net.weights()[k], net.initialWeights()[k], levels.connections[k]}, view,
+          {cell, *target, net.weight(k), net.initialWeight(k), levels.connections[k]}, view,
           display);
     }
   }

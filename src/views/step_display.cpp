@@ -58,12 +58,12 @@ class DisplayPass {
     if (cell.row == kUnsetInt) return;
     const ConnectionRange range = net_.outputs(index);
     for (std::uint32_t k = range.first; k < range.end; ++k) {
-      const std::int32_t targetIndex = net_.targets()[k];
+      const std::int32_t targetIndex = net_.target(k);
       if (targetIndex == kNoCell) continue;
       const Cell& target = net_.cell(static_cast<std::size_t>(targetIndex));
       if (target.col == kUnsetInt) continue;
       if (target.row == cell.row && target.col == cell.col) continue;
-      const double weight = net_.weights()[k];
+      const double weight = net_.weight(k);
       if (!(weight >= 0)) continue;
       const std::int32_t level = weightLevel(weight, target);
       std::int32_t& drawn = levels_.connections[k];

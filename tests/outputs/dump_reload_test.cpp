@@ -60,7 +60,7 @@ TEST(DumpReload, SameNetAfterEveryRoundTripInBothEditions) {
     Loaded original = load(testing::fixture("outputs/learned_net.txt").string(), options, *edition);
     ASSERT_FALSE(original.netError);
     // Learning has moved a weight since loading.
-    original.net.weights()[original.net.firstOutput(1)] = 0.3456;
+    original.net.setWeight(original.net.firstOutput(1), 0.3456);
 
     std::string first = dump(original.net, options, *edition, (dir / "first.txt").string());
     Loaded reloaded = load((dir / "first.txt").string(), options, *edition);
