@@ -177,9 +177,10 @@ struct EngineRun {
   std::int32_t timeStep = 0;
   StepSchedule schedule;
   StepReport report;
+  StepScratch scratch;
 
   void step() {
-    updateCells(net, schedule, timeStep, report);
+    updateCells(net, schedule, timeStep, report, scratch);
     bool stopFlag = false;
     if (input.readInputRecords(net, timeStep, stopFlag)) {
       std::fprintf(stderr, "engine_bench: input file error\n");

@@ -45,50 +45,95 @@ void driftPlasticity(Cell& cell) {
   }
 }
 
+// Whether the connections to `cell` take their pairing mark in this step.
+bool marksPairing(const Cell& cell) {
+  return cell.refractoryCount == cell.refractoryPeriod || cell.potential >= cell.threshold;
+}
+
 // The per-step weight change of the connections to cells with a negative
-// plasticity step. The target is read as it stands now: a cell earlier in
-// the list has already been updated in this walk, a later one still holds
-// the previous step's values, and it may be the owner itself.
+// plasticity step. Each connection reads its target as the walk left it
+// when the walk reached the connection's owner: a target earlier in the list
+// than the owner, or the owner itself, after its update, a later one as it
+// stood before the walk. The states are taken before and after the walk;
+// then each connection's change depends only on its own values and its
+// target's state, so the changes can be made in any order.
 class TargetRule {
  public:
-  TargetRule(Net& net, std::int32_t timeStep)
-      : cells_(net.cells()),
-        targets_(net.targets()),
-        windows_(net.windows()),
-        factors_(net.weightFactors()),
-        lastArrivals_(net.lastArrivals()),
-        weights_(net.weights()),
-        recent_(net.recent()),
-        timeStep_(timeStep) {}
+  TargetRule(Net& net, const StepSchedule& schedule, std::int32_t timeStep,
+             std::vector<TargetRuleState>& states)
+      : net_(net), schedule_(schedule), timeStep_(timeStep), states_(states) {}
 
-  void change(std::uint32_t k) const {
-    const Cell& target = cells_[static_cast<std::size_t>(targets_[k])];
-    if (target.refractoryCount == target.refractoryPeriod || target.potential >= target.threshold) {
-      const std::int32_t last = lastArrivals_[k];
-      recent_[k] = last >= 0 && wrappingSubtract(timeStep_, last) <= windows_[k];
+  void takeStateBefore() {
+    states_.resize(net_.cellCount());
+    const std::span<const Cell> cells = net_.cells();
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+      states_[j].plasticity[0] = cells[j].plasticity;
+      states_[j].marks[0] = marksPairing(cells[j]) ? 1 : 0;
     }
-    const double f =
-        (recent_[k] != 0 || windows_[k] < 0) ? target.plasticity : target.plasticityBase;
-    weights_[k] = weights_[k] * (1 - f + factors_[k] * f);
+  }
+
+  void takeStateAfter() {
+    const std::span<const Cell> cells = net_.cells();
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+      states_[j].plasticity[1] = cells[j].plasticity;
+      states_[j].plasticityBase = cells[j].plasticityBase;
+      states_[j].marks[1] = marksPairing(cells[j]) ? 1 : 0;
+    }
+  }
+
+  void changeWeights() const {
+    const std::span<const std::int32_t> targets = net_.targets();
+    const std::span<const LearningRule> rules = net_.learningRules();
+    const std::span<double> weights = net_.weights();
+    const std::span<const ArrivalRecord> records = net_.arrivalRecords();
+    const std::span<std::uint8_t> recent = net_.recent();
+    for (const StepSchedule::TargetRuleStretch& stretch : schedule_.targetRuleWork()) {
+      const LearningRule& rule = rules[stretch.learningRule];
+      for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
+        // The targets lie anywhere: their states are asked for well ahead,
+        // and the arrival records that a pairing mark will read (few and far
+        // apart) once the state ahead has arrived.
+        if (k + 2 * kLookAhead < stretch.end) {
+          __builtin_prefetch(&states_[static_cast<std::size_t>(targets[k + 2 * kLookAhead])]);
+        }
+        if (k + kLookAhead < stretch.end) {
+          const auto ahead = static_cast<std::size_t>(targets[k + kLookAhead]);
+          if (states_[ahead].marks[ahead <= stretch.owner ? 1 : 0] != 0) {
+            __builtin_prefetch(&records[k + kLookAhead]);
+          }
+        }
+        const auto target = static_cast<std::size_t>(targets[k]);
+        const TargetRuleState& state = states_[target];
+        const std::size_t walked = target <= stretch.owner ? 1 : 0;
+        std::uint8_t isRecent = recent[k];
+        if (state.marks[walked] != 0) {
+          const std::int32_t last = records[k].lastArrival;
+          isRecent = last >= 0 && wrappingSubtract(timeStep_, last) <= rule.window ? 1 : 0;
+          recent[k] = isRecent;
+        }
+        const double f =
+            (isRecent != 0 || rule.window < 0) ? state.plasticity[walked] : state.plasticityBase;
+        weights[k] = weights[k] * (1 - f + rule.weightFactor * f);
+      }
+    }
   }
 
  private:
-  std::span<const Cell> cells_;
-  std::span<const std::int32_t> targets_;
-  std::span<const std::int32_t> windows_;
-  std::span<const double> factors_;
-  std::span<const std::int32_t> lastArrivals_;
-  std::span<double> weights_;
-  std::span<std::uint8_t> recent_;
+  static constexpr std::size_t kLookAhead = 16;
+
+  Net& net_;
+  const StepSchedule& schedule_;
   std::int32_t timeStep_;
+  std::vector<TargetRuleState>& states_;
 };
 
 }  // namespace
 
-void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep,
-                 StepReport& report) {
+void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,
+                 StepScratch& scratch) {
   report.clear();
-  const TargetRule targetRule(net, timeStep);
+  TargetRule targetRule(net, schedule, timeStep, scratch.targetStates);
+  if (schedule.hasTargetRuleWork()) targetRule.takeStateBefore();
   const std::span<Cell> cells = net.cells();
   // Every phase of one cell completes before the next cell is taken.
   for (std::size_t index = 0; index < cells.size(); ++index) {
@@ -101,10 +146,13 @@ void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep,
       report.refractoryEnded.push_back(position);
     }
     driftPlasticity(cell);
-    for (const std::uint32_t k : schedule.targetRuleWork(index)) targetRule.change(k);
+  }
+  if (schedule.hasTargetRuleWork()) {
+    targetRule.takeStateAfter();
+    targetRule.changeWeights();
   }
   schedule.scaling().apply(net.weights());
-  startSpikes(net, report.fired);
+  startSpikes(net, report.fired, scratch.mergedSpikes);
 }
 
 }  // namespace zellnetz

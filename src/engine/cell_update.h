@@ -5,6 +5,7 @@
 
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
+#include "engine/step_scratch.h"
 #include "net/net.h"
 
 namespace zellnetz {
@@ -14,6 +15,15 @@ namespace zellnetz {
 // drifts and the per-step weight changes are made. A firing cell starts a
 // spike on each outgoing connection. `report` receives the cells that fired
 // and those whose refractory time ended, in walk order.
-void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report);
+// `scratch` holds buffers reused from step to step.
+void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,
+                 StepScratch& scratch);
+
+// The same with buffers of its own, for a single step.
+inline void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep,
+                        StepReport& report) {
+  StepScratch scratch;
+  updateCells(net, schedule, timeStep, report, scratch);
+}
 
 }  // namespace zellnetz

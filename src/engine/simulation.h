@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
+#include "engine/step_scratch.h"
 #include "net/net.h"
 
 namespace zellnetz {
@@ -21,6 +22,7 @@ struct Simulation {
   InputReader input;
   bool stopFlag = false;
   StepReport report;
+  StepScratch scratch;
 
   // A newly loaded net with the schedule derived from it.
   void replaceNet(Net loaded) {

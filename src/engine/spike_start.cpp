@@ -7,12 +7,13 @@
 
 namespace zellnetz {
 
-void startSpikes(Net& net, std::span<const std::uint32_t> fired) {
+void startSpikes(Net& net, std::span<const std::uint32_t> fired,
+                 std::vector<SpikeUnderWay>& merged) {
   if (fired.empty()) return;
   std::vector<SpikeUnderWay>& underWay = net.spikesUnderWay();
   const std::span<const std::int32_t> delays = net.delays();
   const std::span<const std::int32_t> targets = net.targets();
-  std::vector<SpikeUnderWay> merged;
+  merged.clear();
   merged.reserve(underWay.size() + fired.size() * 8);
   auto old = underWay.begin();
   for (const std::uint32_t cell : fired) {

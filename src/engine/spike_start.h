@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "net/net.h"
 
@@ -12,6 +13,8 @@ namespace zellnetz {
 // its connections with new ones of countdown delay + 1 (0 for an unset
 // delay, which leaves the connection without one). The list of spikes under
 // way stays in walk order.
-void startSpikes(Net& net, std::span<const std::uint32_t> fired);
+// `merged` is scratch space.
+void startSpikes(Net& net, std::span<const std::uint32_t> fired,
+                 std::vector<SpikeUnderWay>& merged);
 
 }  // namespace zellnetz

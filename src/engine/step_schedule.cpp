@@ -13,23 +13,33 @@ bool followsTargetRule(const Cell& target) { return !(target.plasticityStep >= 0
 
 }  // namespace
 
+void StepSchedule::addTargetRuleWork(std::uint32_t owner, std::uint32_t connection,
+                                     std::uint32_t learningRule) {
+  if (!targetRuleWork_.empty()) {
+    TargetRuleStretch& last = targetRuleWork_.back();
+    if (last.owner == owner && last.end == connection && last.learningRule == learningRule) {
+      ++last.end;
+      return;
+    }
+  }
+  targetRuleWork_.push_back({owner, connection, connection + 1, learningRule});
+}
+
 StepSchedule::StepSchedule(const Net& net) {
   const std::span<const std::int32_t> targets = net.targets();
-  const std::span<const double> factors = net.weightFactors();
-  targetRuleWorkStart_.reserve(net.cellCount() + 1);
+  const std::span<const ArrivalRecord> records = net.arrivalRecords();
   for (std::size_t cell = 0; cell < net.cellCount(); ++cell) {
     const ConnectionRange range = net.outputs(cell);
     for (std::uint32_t index = range.first; index < range.end; ++index) {
       // A net with a missing target runs no step; its schedule is never used.
       if (targets[index] == kNoCell) continue;
       if (followsTargetRule(net.cell(static_cast<std::size_t>(targets[index])))) {
-        targetRuleWork_.push_back(index);
-      } else if (factors[index] != 1.0) {
+        addTargetRuleWork(static_cast<std::uint32_t>(cell), index, records[index].learningRule);
+      } else if (const double factor = net.weightFactor(index); factor != 1.0) {
         // w × 1.0 is w for every weight, so that change is left out.
-        scaling_.add(index, factors[index]);
+        scaling_.add(index, factor);
       }
     }
-    targetRuleWorkStart_.push_back(static_cast<std::uint32_t>(targetRuleWork_.size()));
   }
 }
 

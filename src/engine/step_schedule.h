@@ -18,13 +18,19 @@ class StepSchedule {
   StepSchedule() = default;
   explicit StepSchedule(const Net& net);
 
-  // Outgoing connections of `cell` whose per-step weight change reads the
-  // target's state: those to cells with a plasticity step that is not 0 or
-  // more. Their change happens when the walk reaches `cell`.
-  std::span<const std::uint32_t> targetRuleWork(std::size_t cell) const {
-    return {targetRuleWork_.data() + targetRuleWorkStart_[cell],
-            targetRuleWork_.data() + targetRuleWorkStart_[cell + 1]};
-  }
+  // Contiguous connections of one owner and one learning rule whose
+  // per-step weight change reads the target's state: those to cells with a
+  // plasticity step that is not 0 or more.
+  struct TargetRuleStretch {
+    std::uint32_t owner;  // the cell whose outgoing connections these are
+    std::uint32_t begin;
+    std::uint32_t end;
+    std::uint32_t learningRule;
+  };
+
+  // In walk order: owners in list order, each owner's connections ascending.
+  std::span<const TargetRuleStretch> targetRuleWork() const { return targetRuleWork_; }
+  bool hasTargetRuleWork() const { return !targetRuleWork_.empty(); }
 
   // Every other per-step weight change is w × factor, which reads nothing
   // that the cell walk changes, so it is made for all cells at once.
@@ -32,8 +38,9 @@ class StepSchedule {
   const WeightScaling& scaling() const { return scaling_; }
 
  private:
-  std::vector<std::uint32_t> targetRuleWork_;
-  std::vector<std::uint32_t> targetRuleWorkStart_{0};
+  void addTargetRuleWork(std::uint32_t owner, std::uint32_t connection, std::uint32_t learningRule);
+
+  std::vector<TargetRuleStretch> targetRuleWork_;
   WeightScaling scaling_;
 };
 

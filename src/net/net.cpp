@@ -14,12 +14,14 @@ Net::Net(std::vector<Cell> cells, const std::vector<std::vector<Connection>>& ou
   for (const auto& list : outputs) total += list.size();
   assert(total < std::numeric_limits<std::uint32_t>::max());
   reserveConnections(total);
+  LearningRuleTable rules;
   firstOutput_.clear();
   firstOutput_.reserve(cells_.size() + 1);
   for (const auto& list : outputs) {
     firstOutput_.push_back(static_cast<std::uint32_t>(targets_.size()));
-    for (const Connection& connection : list) appendConnection(connection);
+    for (const Connection& connection : list) appendConnection(connection, rules);
   }
+  learningRules_ = rules.take();
   firstOutput_.push_back(static_cast<std::uint32_t>(targets_.size()));
   buildNameIndex();
 }
@@ -30,16 +32,19 @@ Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
   assert(firstOutput_.size() == cells_.size() + 1);
   assert(firstOutput_.back() == connections.size());
   reserveConnections(connections.size());
+  LearningRuleTable rules;
   // The records are let go in slices as their columns fill, so the peak
   // memory stays near one copy of the net.
   constexpr std::size_t kSlice = std::size_t{1} << 20;
   std::size_t done = 0;
   while (done < connections.size()) {
     const std::size_t end = std::min(connections.size(), done + kSlice);
-    for (std::size_t index = done; index < end; ++index) appendConnection(connections[index]);
+    for (std::size_t index = done; index < end; ++index)
+      appendConnection(connections[index], rules);
     done = end;
   }
   std::vector<Connection>().swap(connections);
+  learningRules_ = rules.take();
   buildNameIndex();
 }
 
@@ -47,26 +52,20 @@ void Net::reserveConnections(std::size_t count) {
   targets_.reserve(count);
   delays_.reserve(count);
   initialWeights_.reserve(count);
-  weightFactors_.reserve(count);
-  maxWeights_.reserve(count);
-  learnIncrements_.reserve(count);
-  windows_.reserve(count);
   weights_.reserve(count);
-  lastArrivals_.reserve(count);
+  arrivals_.reserve(count);
   recent_.reserve(count);
 }
 
-void Net::appendConnection(const Connection& connection) {
+void Net::appendConnection(const Connection& connection, LearningRuleTable& rules) {
   const auto index = static_cast<std::uint32_t>(targets_.size());
   targets_.push_back(connection.target);
   delays_.push_back(connection.delay);
   initialWeights_.push_back(connection.initialWeight);
-  weightFactors_.push_back(connection.weightFactor);
-  maxWeights_.push_back(connection.maxWeight);
-  learnIncrements_.push_back(connection.learnIncrement);
-  windows_.push_back(connection.window);
+  const std::uint32_t rule = rules.indexOf({connection.weightFactor, connection.maxWeight,
+                                            connection.learnIncrement, connection.window});
   weights_.push_back(connection.weight);
-  lastArrivals_.push_back(connection.lastArrival);
+  arrivals_.push_back({connection.lastArrival, rule});
   recent_.push_back(connection.recent ? 1 : 0);
   if (connection.transit != 0) {
     spikesUnderWay_.push_back(
@@ -77,15 +76,16 @@ void Net::appendConnection(const Connection& connection) {
 Connection Net::connection(std::uint32_t index) const {
   Connection c;
   c.target = targets_[index];
-  c.weight = weights_[index];
+  c.weight = weight(index);
   c.delay = delays_[index];
   c.transit = transit(index);
   c.initialWeight = initialWeights_[index];
-  c.weightFactor = weightFactors_[index];
-  c.maxWeight = maxWeights_[index];
-  c.learnIncrement = learnIncrements_[index];
-  c.lastArrival = lastArrivals_[index];
-  c.window = windows_[index];
+  const LearningRule& rule = learningRule(index);
+  c.weightFactor = rule.weightFactor;
+  c.maxWeight = rule.maxWeight;
+  c.learnIncrement = rule.learnIncrement;
+  c.lastArrival = lastArrival(index);
+  c.window = rule.window;
   c.recent = recent_[index] != 0;
   return c;
 }

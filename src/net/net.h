@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "net/learning_rules.h"
 #include "net/records.h"
 
 namespace zellnetz {
@@ -25,6 +26,13 @@ struct NameHash {
 
 // Cell names to cell indices.
 using NameIndex = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
+
+// What learning on arrival reads of a connection besides its weight, in one
+// 8-byte record: the step of its last arrival and its learning rule.
+struct ArrivalRecord {
+  std::int32_t lastArrival;
+  std::uint32_t learningRule;  // index into Net::learningRules()
+};
 
 // A range of connection indices: the outgoing connections of one cell.
 struct ConnectionRange {
@@ -42,9 +50,10 @@ struct ConnectionRange {
 // depend on.
 //
 // Connections are kept as columns by connection index. What the file set
-// (target, delay, the learning parameters) is fixed when the net is built;
-// what the steps change (weight, arrival step, the pairing mark, the spikes
-// under way) can be written through the mutable accessors. The list of
+// (target, delay, initial weight, the learning rule) is fixed when the net
+// is built; what the steps change (weight, arrival step, the pairing mark,
+// the spikes under way) can be written through the mutable accessors. Each
+// distinct learning rule is kept once. The list of
 // spikes under way is the only record of a connection's countdown.
 class Net {
  public:
@@ -91,12 +100,15 @@ class Net {
   std::int32_t target(std::uint32_t k) const { return targets_[k]; }
   std::int32_t delay(std::uint32_t k) const { return delays_[k]; }
   double initialWeight(std::uint32_t k) const { return initialWeights_[k]; }
-  double weightFactor(std::uint32_t k) const { return weightFactors_[k]; }
-  double maxWeight(std::uint32_t k) const { return maxWeights_[k]; }
-  double learnIncrement(std::uint32_t k) const { return learnIncrements_[k]; }
-  std::int32_t window(std::uint32_t k) const { return windows_[k]; }
+  const LearningRule& learningRule(std::uint32_t k) const {
+    return learningRules_[arrivals_[k].learningRule];
+  }
+  double weightFactor(std::uint32_t k) const { return learningRule(k).weightFactor; }
+  double maxWeight(std::uint32_t k) const { return learningRule(k).maxWeight; }
+  double learnIncrement(std::uint32_t k) const { return learningRule(k).learnIncrement; }
+  std::int32_t window(std::uint32_t k) const { return learningRule(k).window; }
   double weight(std::uint32_t k) const { return weights_[k]; }
-  std::int32_t lastArrival(std::uint32_t k) const { return lastArrivals_[k]; }
+  std::int32_t lastArrival(std::uint32_t k) const { return arrivals_[k].lastArrival; }
   bool recent(std::uint32_t k) const { return recent_[k] != 0; }
   // Sets a connection's current weight, as learning would.
   void setWeight(std::uint32_t k, double weight) { weights_[k] = weight; }
@@ -104,17 +116,16 @@ class Net {
   // Fixed columns, by connection index.
   std::span<const std::int32_t> targets() const { return targets_; }
   std::span<const std::int32_t> delays() const { return delays_; }
-  std::span<const double> initialWeights() const { return initialWeights_; }
-  std::span<const double> weightFactors() const { return weightFactors_; }
-  std::span<const double> maxWeights() const { return maxWeights_; }
-  std::span<const double> learnIncrements() const { return learnIncrements_; }
-  std::span<const std::int32_t> windows() const { return windows_; }
+  // The distinct learning rules; ArrivalRecord::learningRule indexes them.
+  std::span<const LearningRule> learningRules() const { return learningRules_; }
 
   // State columns, by connection index.
+  // The weights are a column of their own: the per-step weight changes
+  // stream over them.
   std::span<const double> weights() const { return weights_; }
   std::span<double> weights() { return weights_; }
-  std::span<const std::int32_t> lastArrivals() const { return lastArrivals_; }
-  std::span<std::int32_t> lastArrivals() { return lastArrivals_; }
+  std::span<const ArrivalRecord> arrivalRecords() const { return arrivals_; }
+  std::span<ArrivalRecord> arrivalRecords() { return arrivals_; }
   std::span<const std::uint8_t> recent() const { return recent_; }
   std::span<std::uint8_t> recent() { return recent_; }
 
@@ -129,7 +140,7 @@ class Net {
 
  private:
   void reserveConnections(std::size_t count);
-  void appendConnection(const Connection& connection);
+  void appendConnection(const Connection& connection, LearningRuleTable& rules);
   void buildNameIndex();
 
   std::vector<Cell> cells_;
@@ -138,13 +149,10 @@ class Net {
   std::vector<std::int32_t> targets_;
   std::vector<std::int32_t> delays_;
   std::vector<double> initialWeights_;
-  std::vector<double> weightFactors_;
-  std::vector<double> maxWeights_;
-  std::vector<double> learnIncrements_;
-  std::vector<std::int32_t> windows_;
+  std::vector<LearningRule> learningRules_;
 
   std::vector<double> weights_;
-  std::vector<std::int32_t> lastArrivals_;
+  std::vector<ArrivalRecord> arrivals_;
   std::vector<std::uint8_t> recent_;
   std::vector<SpikeUnderWay> spikesUnderWay_;
 

@@ -15,22 +15,25 @@ inline constexpr double kUnsetReal = -1.0;
 // that does not exist, and where a lookup finds none.
 inline constexpr std::int32_t kNoCell = -1;
 
-// One cell of the net. The first group is what the net file sets; the
-// second is the cell's state, which the steps change.
-struct Cell {
+// One cell of the net. What an arrival reads and writes (potential,
+// threshold, plasticity, its rest value and step, the refractory count) lies
+// in the first 64 bytes, and cells start on a 64-byte boundary, so that an
+// arrival at a cell touches one cache line. Fields that the steps change:
+// potential, refractoryCount, plasticity; the file sets the others.
+struct alignas(64) Cell {
+  double potential = 0.0;
+  double threshold = kUnsetReal;
+  double plasticity = kUnsetReal;
+  double plasticityBase = kUnsetReal;
+  double plasticityStep = kUnsetReal;
+  std::int32_t refractoryCount = 0;
+  std::int32_t refractoryPeriod = kUnsetInt;
+  double decay = kUnsetReal;
+  double plasticityRate = kUnsetReal;
+
   std::string name;  // at most Edition::nameLength bytes
   std::int32_t row = kUnsetInt;
   std::int32_t col = kUnsetInt;
-  double threshold = kUnsetReal;
-  std::int32_t refractoryPeriod = kUnsetInt;
-  double decay = kUnsetReal;
-  double plasticityBase = kUnsetReal;
-  double plasticityRate = kUnsetReal;
-  double plasticityStep = kUnsetReal;
-
-  std::int32_t refractoryCount = 0;
-  double potential = 0.0;
-  double plasticity = kUnsetReal;
 };
 
 // One outgoing connection as a value: what building a net takes and what

@@ -12,7 +12,7 @@ FileStatus runStep(Simulation& sim, StepDisplay& display, const Options& options
                    const Edition& edition) {
   if (auto error = display.beginStep(sim.net, sim.timeStep)) return error;
   paceStep(options.slowDown);
-  updateCells(sim.net, sim.schedule, sim.timeStep, sim.report);
+  updateCells(sim.net, sim.schedule, sim.timeStep, sim.report, sim.scratch);
   // The wiped glyphs are drawn before the input is read, so a read error
   // leaves the window as the cell walk left it.
   display.clearEndedRefractory(sim.net, sim.report.refractoryEnded);

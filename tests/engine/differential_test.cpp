@@ -33,7 +33,7 @@ class EngineUnderTest {
   explicit EngineUnderTest(const Net& net) : schedule_(net) {}
 
   void updateCells(Net& net, std::int32_t timeStep) {
-    zellnetz::updateCells(net, schedule_, timeStep, report_);
+    zellnetz::updateCells(net, schedule_, timeStep, report_, scratch_);
   }
   static FileStatus readInputRecords(InputReader& input, Net& net, std::int32_t timeStep,
                                      bool& stopFlag) {
@@ -55,6 +55,7 @@ class EngineUnderTest {
  private:
   StepSchedule schedule_;
   StepReport report_;
+  StepScratch scratch_;
 };
 
 // Collects the first difference between the engine's net and the model.
