@@ -108,9 +108,8 @@ void connectionPass(const Net& net, const ViewSettings& view, DrawnLevels& level
     for (std::uint32_t k = range.first; k < range.end; ++k) {
       const Cell* target = targetOf(net, k);
       if (target == nullptr || target->row == kUnsetInt) continue;
-      drawConnection(
-          {cell, *target, net.weight(k), net.initialWeight(k), levels.connections[k]}, view,
-          display);
+      drawConnection({cell, *target, net.weight(k), net.initialWeight(k), levels.connections[k]},
+                     view, display);
     }
   }
 }
