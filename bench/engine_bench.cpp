@@ -186,7 +186,7 @@ struct EngineRun {
       std::fprintf(stderr, "engine_bench: input file error\n");
       std::exit(1);
     }
-    deliverSpikes(net, {timeStep, options.transport, true}, random);
+    deliverSpikes(net, {timeStep, options.transport, true}, random, scratch.dueSpikes);
     ++timeStep;
   }
 };

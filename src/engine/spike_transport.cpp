@@ -61,12 +61,12 @@ class Arrivals {
 };
 
 // How far ahead in the list arrivals ask for their cache lines.
-constexpr std::size_t kPrefetchDistance = 16;
+constexpr std::size_t kPrefetchDistance = 12;
 
 }  // namespace
 
-void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
-  Arrivals arrivals(net, step);
+void deliverSpikes(Net& net, const TransportStep& step, Random& random,
+                   std::vector<SpikeUnderWay>& due) {
   std::vector<SpikeUnderWay>& underWay = net.spikesUnderWay();
   const std::int32_t transport = step.transport;
   // Every draw is below 100, so from 99 on each countdown step is taken
@@ -74,16 +74,13 @@ void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
   const bool everyStepTaken = transport >= 99;
   std::uint64_t skippedDraws = 0;
   std::size_t kept = 0;
-  // Arrivals are applied one by one in walk order; the floor of the potential
-  // after each one makes the result depend on that order.
-  const std::size_t count = underWay.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kPrefetchDistance < count && underWay[i + kPrefetchDistance].transit == 1) {
-      arrivals.prepare(underWay[i + kPrefetchDistance]);
-    }
-    SpikeUnderWay spike = underWay[i];
+  // First the spikes that arrive now are taken out of the list, in walk
+  // order, and the others count down. No arrival changes the list, so the
+  // arrivals can follow as a second pass over a dense list of their own.
+  due.clear();
+  for (SpikeUnderWay spike : underWay) {
     if (spike.transit == 1) {
-      arrivals.arrive(spike);
+      due.push_back(spike);
       continue;
     }
     // Drawn whatever `transport` is, so the random sequence depends only on
@@ -98,6 +95,15 @@ void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
   }
   underWay.resize(kept);
   if (skippedDraws != 0) random.setSeed(skipDraws(random.seed(), skippedDraws));
+
+  // Arrivals are applied one by one in walk order; the floor of the potential
+  // after each one makes the result depend on that order.
+  Arrivals arrivals(net, step);
+  const std::size_t count = due.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchDistance < count) arrivals.prepare(due[i + kPrefetchDistance]);
+    arrivals.arrive(due[i]);
+  }
 }
 
 }  // namespace zellnetz

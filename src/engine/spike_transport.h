@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/random.h"
 #include "net/net.h"
@@ -19,6 +20,14 @@ struct TransportStep {
 
 // Spikes under way move on; those due arrive in walk order, learn and add
 // their weight to the receiving cells.
-void deliverSpikes(Net& net, const TransportStep& step, Random& random);
+// `due` is scratch space.
+void deliverSpikes(Net& net, const TransportStep& step, Random& random,
+                   std::vector<SpikeUnderWay>& due);
+
+// The same with a buffer of its own, for a single step.
+inline void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
+  std::vector<SpikeUnderWay> due;
+  deliverSpikes(net, step, random, due);
+}
 
 }  // namespace zellnetz

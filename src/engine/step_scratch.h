@@ -23,6 +23,7 @@ struct TargetRuleState {
 struct StepScratch {
   std::vector<TargetRuleState> targetStates;  // by cell
   std::vector<SpikeUnderWay> mergedSpikes;
+  std::vector<SpikeUnderWay> dueSpikes;
 };
 
 }  // namespace zellnetz

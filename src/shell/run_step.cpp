@@ -20,7 +20,7 @@ FileStatus runStep(Simulation& sim, StepDisplay& display, const Options& options
   // step t makes its cell fire in step t + 1 at the earliest.
   if (auto error = sim.input.readInputRecords(sim.net, sim.timeStep, sim.stopFlag)) return error;
   deliverSpikes(sim.net, {sim.timeStep, options.transport, edition.resetsPlasticityOnArrival},
-                sim.random);
+                sim.random, sim.scratch.dueSpikes);
   if (auto error = display.showStep(sim.net, sim.timeStep)) return error;
   display.showStepNumber(sim.timeStep);
   // The counter is a 32-bit number that wraps after 2^31 - 1 steps.

@@ -39,8 +39,8 @@ class EngineUnderTest {
                                      bool& stopFlag) {
     return input.readInputRecords(net, timeStep, stopFlag);
   }
-  static void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
-    zellnetz::deliverSpikes(net, step, random);
+  void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
+    zellnetz::deliverSpikes(net, step, random, scratch_.dueSpikes);
   }
   // Placed cells whose refractory time ended in the last walk: the net view
   // wipes their glyphs.
@@ -215,7 +215,7 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
           scenario.netView ? engine.clearedGlyphs(net) : std::vector<std::int32_t>{};
       bool stopFlag = false;
       ASSERT_FALSE(EngineUnderTest::readInputRecords(input, net, t, stopFlag)) << context;
-      EngineUnderTest::deliverSpikes(
+      engine.deliverSpikes(
           net, {t, scenario.transport, scenario.edition->resetsPlasticityOnArrival}, random);
 
       world.timeStep = t;
