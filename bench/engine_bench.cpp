@@ -2,7 +2,7 @@
 // reference walk from the test tree on the same net and input, and the
 // whole step with its display pass. Prints one line per measurement:
 //
-//   <what> median_ms=M steps_per_s=S steps=N fired_share=F
+//   <what> median_ms=M p10_ms=P steps_per_s=S steps=N fired_share=F
 //
 //   engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W]
 //                [--reference=N] [--display=table|v|V] [--check]
@@ -131,16 +131,19 @@ std::map<std::int32_t, std::vector<std::string>> readStimuli(const std::string& 
   return steps;
 }
 
-double median(std::vector<double> values) {
+// The value below which `share` of the values lie. The tenth percentile
+// shows the step time with the least interference from other processes.
+double percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 void report(const char* what, const std::vector<double>& msPerStep, double firedShare) {
-  const double ms = median(msPerStep);
-  std::printf("%s median_ms=%.4f steps_per_s=%.1f steps=%zu fired_share=%.4f\n", what, ms,
-              ms > 0.0 ? 1000.0 / ms : 0.0, msPerStep.size(), firedShare);
+  const double ms = percentile(msPerStep, 0.5);
+  std::printf("%s median_ms=%.4f p10_ms=%.4f steps_per_s=%.1f steps=%zu fired_share=%.4f\n", what,
+              ms, percentile(msPerStep, 0.1), ms > 0.0 ? 1000.0 / ms : 0.0, msPerStep.size(),
+              firedShare);
   std::fflush(stdout);
 }
 

@@ -8,14 +8,15 @@
 
 namespace zellnetz {
 
-// What the per-step weight change of the target rule reads of a cell: its
-// plasticity and whether connections to it take their pairing mark now, as
-// they stood before the cell walk ([0]) and after it ([1]), and its rest
-// value. Indexing by "walked" instead of choosing by a branch keeps the
-// loop free of a branch that goes either way at random.
+// What the per-step weight change of the target rule reads of a cell:
+// `plasticity` holds the value that connections without a recent arrival
+// weigh (the cell's rest value) at [0], and the cell's plasticity before the
+// cell walk at [1] and after it at [2]; `marks` whether connections to the
+// cell take their pairing mark now, before [0] and after [1] the walk.
+// Indexing instead of choosing by a branch keeps the loop free of branches
+// that go either way at random.
 struct TargetRuleState {
-  double plasticity[2];
-  double plasticityBase;
+  double plasticity[3];
   std::uint8_t marks[2];
 };
 

@@ -1,0 +1,100 @@
+#include "engine/target_rule.h"
+
+#include "net/wrapping.h"
+
+namespace zellnetz {
+
+namespace {
+
+using Stretch = StepSchedule::TargetRuleStretch;
+
+// Whether the connections to `cell` take their pairing mark in this step.
+bool marksPairing(const Cell& cell) {
+  return cell.refractoryCount == cell.refractoryPeriod || cell.potential >= cell.threshold;
+}
+
+// 1 for targets that the walk reached before or at the owner, 0 for the others.
+std::size_t walked(std::size_t target, const Stretch& stretch) {
+  return target <= stretch.owner ? 1 : 0;
+}
+
+}  // namespace
+
+void TargetRule::takeStateBeforeWalk() {
+  const std::span<const Cell> cells = net_.cells();
+  states_.resize(cells.size());
+  for (std::size_t j = 0; j < cells.size(); ++j) {
+    states_[j].plasticity[1] = cells[j].plasticity;
+    states_[j].marks[0] = marksPairing(cells[j]) ? 1 : 0;
+  }
+}
+
+void TargetRule::takeStateAfterWalk() {
+  const std::span<const Cell> cells = net_.cells();
+  for (std::size_t j = 0; j < cells.size(); ++j) {
+    states_[j].plasticity[0] = cells[j].plasticityBase;
+    states_[j].plasticity[2] = cells[j].plasticity;
+    states_[j].marks[1] = marksPairing(cells[j]) ? 1 : 0;
+  }
+}
+
+// Stretches are taken in walk order. The targets of a stretch lie anywhere:
+// their states are asked for two stretches ahead, and the arrival records
+// that a pairing mark will read (few and far apart) one stretch ahead, once
+// those states have arrived.
+void TargetRule::changeWeights() const {
+  const std::span<const Stretch> work = schedule_.targetRuleWork();
+  for (std::size_t s = 0; s < work.size(); ++s) {
+    if (s + 2 < work.size()) askForStates(work[s + 2]);
+    if (s + 1 < work.size()) askForMarkedRecords(work[s + 1]);
+    change(work[s]);
+  }
+}
+
+void TargetRule::askForStates(const Stretch& stretch) const {
+  const std::span<const std::int32_t> targets = net_.targets();
+  for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
+    __builtin_prefetch(&states_[static_cast<std::size_t>(targets[k])]);
+  }
+}
+
+void TargetRule::askForMarkedRecords(const Stretch& stretch) const {
+  const std::span<const std::int32_t> targets = net_.targets();
+  const std::span<const ArrivalRecord> records = net_.arrivalRecords();
+  for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
+    const auto target = static_cast<std::size_t>(targets[k]);
+    if (states_[target].marks[walked(target, stretch)] != 0) __builtin_prefetch(&records[k]);
+  }
+}
+
+void TargetRule::change(const Stretch& stretch) const {
+  // Plain pointers and local copies: the byte stores to the pairing marks
+  // could alias anything, so values read through references would be read
+  // again after every store.
+  const std::int32_t* const targets = net_.targets().data();
+  double* const weights = net_.weights().data();
+  const ArrivalRecord* const records = net_.arrivalRecords().data();
+  std::uint8_t* const recent = net_.recent().data();
+  const TargetRuleState* const states = states_.data();
+  const LearningRule rule = net_.learningRules()[stretch.learningRule];
+  const std::uint32_t begin = stretch.begin;
+  const std::uint32_t end = stretch.end;
+  const std::int32_t timeStep = timeStep_;
+  const std::size_t alwaysRecent = rule.window < 0 ? 1 : 0;
+  for (std::uint32_t k = begin; k < end; ++k) {
+    const auto target = static_cast<std::size_t>(targets[k]);
+    const TargetRuleState& state = states[target];
+    const std::size_t w = walked(target, stretch);
+    std::uint8_t isRecent = recent[k];
+    if (state.marks[w] != 0) {
+      const std::int32_t last = records[k].lastArrival;
+      isRecent = last >= 0 && wrappingSubtract(timeStep, last) <= rule.window ? 1 : 0;
+      recent[k] = isRecent;
+    }
+    // Recent arrivals come and go at random: the value is chosen by index.
+    const double f = state.plasticity[(isRecent | alwaysRecent) * (1 + w)];
+    weights[k] = weights[k] * (1 - f + rule.weightFactor * f);
+  }
+}
+
+}  // namespace zellnetz

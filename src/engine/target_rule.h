@@ -1,0 +1,41 @@
+// The per-step weight change of the connections whose rule reads the target's state.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/step_schedule.h"
+#include "engine/step_scratch.h"
+#include "net/net.h"
+
+namespace zellnetz {
+
+// The per-step weight change of the connections to cells with a negative
+// plasticity step. Each connection reads its target as the cell walk left it
+// when the walk reached the connection's owner: a target earlier in the list
+// than the owner, or the owner itself, after its update, a later one as it
+// stood before the walk. The states are taken before and after the walk;
+// then each connection's change depends only on its own values and its
+// target's state, so the changes can be made in any order after the walk.
+class TargetRule {
+ public:
+  TargetRule(Net& net, const StepSchedule& schedule, std::int32_t timeStep,
+             std::vector<TargetRuleState>& states)
+      : net_(net), schedule_(schedule), timeStep_(timeStep), states_(states) {}
+
+  void takeStateBeforeWalk();
+  void takeStateAfterWalk();
+  void changeWeights() const;
+
+ private:
+  void askForStates(const StepSchedule::TargetRuleStretch& stretch) const;
+  void askForMarkedRecords(const StepSchedule::TargetRuleStretch& stretch) const;
+  void change(const StepSchedule::TargetRuleStretch& stretch) const;
+
+  Net& net_;
+  const StepSchedule& schedule_;
+  std::int32_t timeStep_;
+  std::vector<TargetRuleState>& states_;
+};
+
+}  // namespace zellnetz
