@@ -71,7 +71,7 @@ void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, 
     targetRule.changeWeights();
   }
   schedule.scaling().apply(net.weights());
-  startSpikes(net, report.fired, scratch.mergedSpikes);
+  startSpikes(net, report.fired, scratch);
 }
 
 }  // namespace zellnetz

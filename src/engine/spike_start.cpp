@@ -1,4 +1,4 @@
-// Merging the spikes of this step's firing cells into the list under way.
+// Merging the spikes of this step's firing cells into what is under way.
 #include "engine/spike_start.h"
 
 #include <algorithm>
@@ -8,14 +8,19 @@
 
 namespace zellnetz {
 
-void startSpikes(Net& net, std::span<const std::uint32_t> fired,
-                 std::vector<SpikeUnderWay>& merged) {
-  if (fired.empty()) return;
+namespace {
+
+// Replaces the spikes under way on the fired cells' connections: with new
+// ones per connection, or, with `withNewSpikes` false, with none.
+void replaceSpikesPerConnection(Net& net, std::span<const std::uint32_t> fired,
+                                std::vector<SpikeUnderWay>& merged, bool withNewSpikes) {
   std::vector<SpikeUnderWay>& underWay = net.spikesUnderWay();
   const std::span<const std::int32_t> delays = net.delays();
   const std::span<const std::int32_t> targets = net.targets();
   std::size_t started = 0;
-  for (const std::uint32_t cell : fired) started += net.outputs(cell).size();
+  if (withNewSpikes) {
+    for (const std::uint32_t cell : fired) started += net.outputs(cell).size();
+  }
   merged.clear();
   merged.reserve(underWay.size() + started);
   const auto byConnection = [](const SpikeUnderWay& spike, std::uint32_t index) {
@@ -29,6 +34,7 @@ void startSpikes(Net& net, std::span<const std::uint32_t> fired,
     const auto before = std::lower_bound(old, underWay.end(), range.first, byConnection);
     merged.insert(merged.end(), old, before);
     old = std::lower_bound(before, underWay.end(), range.end, byConnection);
+    if (!withNewSpikes) continue;
     for (std::uint32_t index = range.first; index < range.end; ++index) {
       // delay + 1 as a 32-bit counter: INT32_MAX + 1 gives INT32_MIN.
       const std::int32_t transit = wrappingAdd(delays[index], 1);
@@ -39,6 +45,37 @@ void startSpikes(Net& net, std::span<const std::uint32_t> fired,
   }
   merged.insert(merged.end(), old, underWay.end());
   underWay.swap(merged);
+}
+
+// Adds a record for each fired cell, in the place of the cell's earlier one.
+void replaceFirings(Net& net, std::span<const std::uint32_t> fired,
+                    std::vector<FiringUnderWay>& merged) {
+  std::vector<FiringUnderWay>& firings = net.firingsUnderWay();
+  merged.clear();
+  merged.reserve(firings.size() + fired.size());
+  auto old = firings.begin();
+  for (const std::uint32_t cell : fired) {
+    while (old != firings.end() && old->cell < cell) merged.push_back(*old++);
+    if (old != firings.end() && old->cell == cell) ++old;
+    merged.push_back({cell, 0});
+  }
+  merged.insert(merged.end(), old, firings.end());
+  firings.swap(merged);
+}
+
+}  // namespace
+
+void startSpikes(Net& net, std::span<const std::uint32_t> fired, StepScratch& scratch) {
+  if (fired.empty()) return;
+  if (!net.keepsFirings()) {
+    replaceSpikesPerConnection(net, fired, scratch.mergedSpikes, true);
+    return;
+  }
+  // Spikes from before the net kept firings still wait per connection.
+  if (!net.spikesUnderWay().empty()) {
+    replaceSpikesPerConnection(net, fired, scratch.mergedSpikes, false);
+  }
+  replaceFirings(net, fired, scratch.mergedFirings);
 }
 
 }  // namespace zellnetz

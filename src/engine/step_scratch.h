@@ -24,6 +24,7 @@ struct TargetRuleState {
 struct StepScratch {
   std::vector<TargetRuleState> targetStates;  // by cell
   std::vector<SpikeUnderWay> mergedSpikes;
+  std::vector<FiringUnderWay> mergedFirings;
   std::vector<SpikeUnderWay> dueSpikes;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <limits>
 
 namespace zellnetz {
@@ -112,7 +113,54 @@ std::int32_t Net::transit(std::uint32_t index) const {
   const auto it = std::lower_bound(
       spikesUnderWay_.begin(), spikesUnderWay_.end(), index,
       [](const SpikeUnderWay& spike, std::uint32_t k) { return spike.connection < k; });
-  return it != spikesUnderWay_.end() && it->connection == index ? it->transit : 0;
+  if (it != spikesUnderWay_.end() && it->connection == index) return it->transit;
+  if (firingsUnderWay_.empty()) return 0;
+  const std::uint32_t owner = ownerOf(index);
+  const auto firing =
+      std::lower_bound(firingsUnderWay_.begin(), firingsUnderWay_.end(), owner,
+                       [](const FiringUnderWay& f, std::uint32_t cell) { return f.cell < cell; });
+  if (firing == firingsUnderWay_.end() || firing->cell != owner) return 0;
+  const std::int32_t delay = delays_[index];
+  return delay >= firing->transportPhases ? delay + 1 - firing->transportPhases : 0;
+}
+
+std::uint32_t Net::ownerOf(std::uint32_t index) const {
+  // The last cell whose first output is at or before `index` and that has any.
+  const auto after = std::upper_bound(firstOutput_.begin(), firstOutput_.end() - 1, index);
+  return static_cast<std::uint32_t>(after - firstOutput_.begin() - 1);
+}
+
+void Net::keepSpikesPerConnection() {
+  std::vector<SpikeUnderWay> fromFirings;
+  for (const FiringUnderWay& firing : firingsUnderWay_) {
+    const ConnectionRange range = outputs(firing.cell);
+    for (std::uint32_t index = range.first; index < range.end; ++index) {
+      const std::int32_t delay = delays_[index];
+      if (delay < firing.transportPhases) continue;
+      fromFirings.push_back(
+          {index, delay + 1 - firing.transportPhases, static_cast<std::uint32_t>(targets_[index])});
+    }
+  }
+  std::vector<SpikeUnderWay> merged;
+  merged.reserve(spikesUnderWay_.size() + fromFirings.size());
+  std::merge(spikesUnderWay_.begin(), spikesUnderWay_.end(), fromFirings.begin(), fromFirings.end(),
+             std::back_inserter(merged), [](const SpikeUnderWay& a, const SpikeUnderWay& b) {
+               return a.connection < b.connection;
+             });
+  spikesUnderWay_.swap(merged);
+  firingsUnderWay_.clear();
+  keepsFirings_ = false;
+  delaysForbidFirings_ = false;
+}
+
+bool Net::keepFiringsIfDelaysAllow() {
+  if (keepsFirings_ || delaysForbidFirings_) return keepsFirings_;
+  const bool allowed = std::all_of(delays_.begin(), delays_.end(), [](std::int32_t delay) {
+    return delay >= -1 && delay < std::numeric_limits<std::int32_t>::max();
+  });
+  keepsFirings_ = allowed;
+  delaysForbidFirings_ = !allowed;
+  return keepsFirings_;
 }
 
 void Net::buildNameIndex() {

@@ -53,8 +53,8 @@ struct ConnectionRange {
 // (target, delay, initial weight, the learning rule) is fixed when the net
 // is built; what the steps change (weight, arrival step, the pairing mark,
 // the spikes under way) can be written through the mutable accessors. Each
-// distinct learning rule is kept once. The list of
-// spikes under way is the only record of a connection's countdown.
+// distinct learning rule is kept once. The spikes under way and the firings
+// under way are the only record of a connection's countdown.
 class Net {
  public:
   Net() = default;
@@ -95,6 +95,8 @@ class Net {
   std::vector<Connection> connectionList() const;
   // The countdown of the spike under way on `index`, 0 when there is none.
   std::int32_t transit(std::uint32_t index) const;
+  // The cell whose outgoing connections include `index`.
+  std::uint32_t ownerOf(std::uint32_t index) const;
 
   // One connection's values, by connection index.
   std::int32_t target(std::uint32_t k) const { return targets_[k]; }
@@ -134,6 +136,22 @@ class Net {
   const std::vector<SpikeUnderWay>& spikesUnderWay() const { return spikesUnderWay_; }
   std::vector<SpikeUnderWay>& spikesUnderWay() { return spikesUnderWay_; }
 
+  // When every countdown step is taken, the spikes that a firing starts can
+  // be kept as one record per firing (firingsUnderWay) instead of one per
+  // connection; the spikes already under way stay in spikesUnderWay until
+  // they arrive or their cell fires again. Firings are kept by ascending
+  // cell, at most one per cell, and no connection has a spike in both.
+  // That form needs every delay to be -1 or more (a countdown that starts
+  // below 0 runs for 2^32 steps) and below the largest 32-bit number.
+  bool keepsFirings() const { return keepsFirings_; }
+  // Switches to keeping firings if the delays allow it; true when it does.
+  bool keepFiringsIfDelaysAllow();
+  // Turns the firings under way into spikes per connection and keeps new
+  // ones that way.
+  void keepSpikesPerConnection();
+  const std::vector<FiringUnderWay>& firingsUnderWay() const { return firingsUnderWay_; }
+  std::vector<FiringUnderWay>& firingsUnderWay() { return firingsUnderWay_; }
+
   // The first cell in list order whose name equals `name` exactly (same
   // length, same bytes), or kNoCell. Callers cut the name to their own limit.
   std::int32_t findCell(std::string_view name) const;
@@ -155,6 +173,9 @@ class Net {
   std::vector<ArrivalRecord> arrivals_;
   std::vector<std::uint8_t> recent_;
   std::vector<SpikeUnderWay> spikesUnderWay_;
+  std::vector<FiringUnderWay> firingsUnderWay_;
+  bool keepsFirings_ = false;
+  bool delaysForbidFirings_ = false;
 
   NameIndex nameIndex_;
 };

@@ -61,4 +61,16 @@ struct SpikeUnderWay {
   std::uint32_t target;
 };
 
+// All spikes that one firing of `cell` started, kept as one record instead
+// of one per connection: the spike on an outgoing connection of delay d
+// arrives in the transport phase numbered d after the firing (the phase of
+// the firing's own step is number 0). `transportPhases` counts the phases
+// the spikes have been through, so a connection of delay d still carries
+// its spike, with countdown d + 1 - transportPhases, while d is at least
+// transportPhases.
+struct FiringUnderWay {
+  std::uint32_t cell;
+  std::int32_t transportPhases;
+};
+
 }  // namespace zellnetz
