@@ -72,6 +72,16 @@ class Canvas {
 
  private:
   void plot(int x, int y, Colour colour);
+  // Sets a pixel that lies on the surface.
+  void paint(int x, int y, Colour colour) {
+    Colour& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (pixel != colour) {
+      pixel = colour;
+      ++revision_;
+    }
+  }
+  // Pixels from … to - 1 of row y, all on the surface, in `colour`.
+  void paintRun(int y, int from, int to, Colour colour);
   // Pixels left … right - 1 of row y, clipped: the pen for a border, else
   // the brush in its style.
   void fillSpan(int y, std::int64_t left, std::int64_t right, bool border);
