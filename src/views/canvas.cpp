@@ -276,28 +276,50 @@ int Canvas::textWidth(std::string_view text) const {
 }
 
 void Canvas::textOut(int x, int y, std::string_view text) {
-  const int width = textWidth(text);
-  if (brushStyle_ == BrushStyle::Solid) {
-    for (Coord row = y; row < Coord{y} + fontHeight_; ++row) {
-      if (row >= 0 && row < height_) fillSpan(static_cast<int>(row), x, Coord{x} + width, false);
+  font_->glyphsOf(text, fontHeight_, fontBold_, glyphs_);
+  // The text's width, and the box around its pixels.
+  Coord width = 0;
+  Box ink{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min(),
+          std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()};
+  for (const GlyphImage* glyph : glyphs_) {
+    if (!glyph->pixels.empty()) {
+      ink.left = std::min(ink.left, width + glyph->inkLeft);
+      ink.right = std::max(ink.right, width + glyph->inkRight);
+      ink.top = std::min<Coord>(ink.top, glyph->inkTop);
+      ink.bottom = std::max<Coord>(ink.bottom, glyph->inkBottom);
     }
+    width += glyph->advance;
   }
+  const Coord right = Coord{x} + width;
+  if (brushStyle_ == BrushStyle::Solid && x < width_ && right > 0) {
+    const Coord fromY = std::max<Coord>(y, 0);
+    const Coord toY = std::min<Coord>(Coord{y} + fontHeight_, height_);
+    for (Coord row = fromY; row < toY; ++row) fillSpan(static_cast<int>(row), x, right, false);
+  }
+  const bool inkOnSurface = ink.left < ink.right && x + ink.right > 0 && x + ink.left < width_ &&
+                            y + ink.bottom > 0 && y + ink.top < height_;
+  if (inkOnSurface) drawGlyphs(x, y);
+  currentX_ = clampToInt(right);
+  currentY_ = y;
+}
+
+// The glyphs of the last text, the first one's cell at (x, y).
+void Canvas::drawGlyphs(int x, int y) {
   const Colour colour = fontColour_;
   Coord penX = x;
-  for (const char c : text) {
-    const GlyphImage& glyph = font_->glyph(static_cast<unsigned char>(c), fontHeight_, fontBold_);
-    const Coord left = penX + glyph.inkLeft;
-    const Coord right = penX + glyph.inkRight;
-    const Coord top = Coord{y} + glyph.inkTop;
-    const Coord bottom = Coord{y} + glyph.inkBottom;
+  for (const GlyphImage* glyph : glyphs_) {
+    const Coord left = penX + glyph->inkLeft;
+    const Coord right = penX + glyph->inkRight;
+    const Coord top = Coord{y} + glyph->inkTop;
+    const Coord bottom = Coord{y} + glyph->inkBottom;
     const bool outside = right <= 0 || left >= width_ || bottom <= 0 || top >= height_;
     const bool inside = left >= 0 && right <= width_ && top >= 0 && bottom <= height_;
     if (inside) {
-      for (const auto& [gx, gy] : glyph.pixels) {
+      for (const auto& [gx, gy] : glyph->pixels) {
         paint(static_cast<int>(penX + gx), static_cast<int>(Coord{y} + gy), colour);
       }
     } else if (!outside) {
-      for (const auto& [gx, gy] : glyph.pixels) {
+      for (const auto& [gx, gy] : glyph->pixels) {
         const Coord px = penX + gx;
         const Coord py = Coord{y} + gy;
         if (px >= 0 && py >= 0 && px < width_ && py < height_) {
@@ -305,10 +327,8 @@ void Canvas::textOut(int x, int y, std::string_view text) {
         }
       }
     }
-    penX += glyph.advance;
+    penX += glyph->advance;
   }
-  currentX_ = clampToInt(Coord{x} + width);
-  currentY_ = y;
 }
 
 }  // namespace zellnetz

@@ -36,6 +36,9 @@ class Font {
   // The character of `byte` at the given cell height and style, rendered
   // once and kept for the font's lifetime.
   virtual const GlyphImage& glyph(unsigned char byte, int cellHeight, bool bold) const = 0;
+  // The characters of `text` in order, into `glyphs` (emptied first).
+  virtual void glyphsOf(std::string_view text, int cellHeight, bool bold,
+                        std::vector<const GlyphImage*>& glyphs) const = 0;
 
   // Width in pixels of `text` at the given cell height and style.
   int textWidth(std::string_view text, int cellHeight, bool bold) const {

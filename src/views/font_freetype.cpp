@@ -157,6 +157,14 @@ class FreeTypeFont final : public Font {
     return (bold ? *bold_ : *regular_).glyph(byte, cellHeight);
   }
 
+  void glyphsOf(std::string_view text, int cellHeight, bool bold,
+                std::vector<const GlyphImage*>& glyphs) const override {
+    const FreeTypeFace& face = bold ? *bold_ : *regular_;
+    glyphs.clear();
+    for (const char c : text)
+      glyphs.push_back(&face.glyph(static_cast<unsigned char>(c), cellHeight));
+  }
+
  private:
   std::unique_ptr<FreeTypeFace> openFace(const char* pattern, std::string& error) {
     const std::optional<std::string> file = findFontFile(pattern);
