@@ -186,10 +186,23 @@ void Canvas::lineTo(int x, int y) {
   }
 }
 
+// Most runs repaint what is already there (a label drawn again on the same
+// background), so the pixels are compared in blocks before any is written.
 void Canvas::paintRun(int y, int from, int to, Colour colour) {
   Colour* pixel = pixels_.data() + static_cast<std::size_t>(y) * width_;
+  constexpr int kBlock = 8;
   std::uint64_t changed = 0;
-  for (int x = from; x < to; ++x) {
+  int x = from;
+  for (; x + kBlock <= to; x += kBlock) {
+    Colour difference = 0;
+    for (int k = 0; k < kBlock; ++k) difference |= pixel[x + k] ^ colour;
+    if (difference == 0) continue;
+    for (int k = 0; k < kBlock; ++k) {
+      changed += pixel[x + k] != colour ? 1 : 0;
+      pixel[x + k] = colour;
+    }
+  }
+  for (; x < to; ++x) {
     changed += pixel[x] != colour ? 1 : 0;
     pixel[x] = colour;
   }
