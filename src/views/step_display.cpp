@@ -159,11 +159,18 @@ FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
                     std::int32_t timeStep) {
   const ViewSettings settings{pass.options, pass.edition, pass.canvas};
   DisplayPass display(net, settings, levels, pass);
-  pass.trace.cellIndex = 1;
-  for (std::size_t index = 0; index < net.cellCount(); ++index) {
+  // The table and the graph show the cells of their window alone, so
+  // without the net, the matrix and the spike list the pass visits only
+  // those; the list position ends past the last cell either way.
+  const bool windowOnly = !pass.options.drawsNet() && !pass.options.spikeList;
+  const CellIndexRange cells = windowOnly
+                                   ? traceWindowCells(pass.options, pass.edition, net.cellCount())
+                                   : CellIndexRange{0, net.cellCount()};
+  for (std::size_t index = cells.first; index < cells.end; ++index) {
+    pass.trace.cellIndex = wrappingAdd(1, static_cast<std::int64_t>(index));
     if (auto error = display.show(index, timeStep)) return error;
-    pass.trace.cellIndex = wrappingAdd(pass.trace.cellIndex, 1);
   }
+  pass.trace.cellIndex = wrappingAdd(1, static_cast<std::int64_t>(net.cellCount()));
   return std::nullopt;
 }
 
