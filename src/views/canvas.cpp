@@ -56,18 +56,25 @@ Box normalisedBox(int x1, int y1, int x2, int y2) {
 // A = right - left and B = bottom - top, that is X²·B² + Y²·A² <= A²·B².
 // Computed exactly in 128-bit integers, so the figure is symmetric and
 // touches all four sides of its box.
+// a² · (b² - Y²) / b², the largest X² allowed in row Y. With a, b < 2^16
+// (every glyph) the product stays below 2^64; otherwise it is taken in 128
+// bits, where it stays below 2^128 since a, b < 2^32.
+std::uint64_t ellipseLimit(std::uint64_t a, std::uint64_t b, std::uint64_t absY) {
+  constexpr std::uint64_t kSmall = std::uint64_t{1} << 16;
+  if (a < kSmall && b < kSmall) return a * a * (b * b - absY * absY) / (b * b);
+  const UInt128 bSquared = UInt128{b} * b;
+  const UInt128 rest = bSquared - UInt128{absY} * absY;
+  // The quotient is at most a².
+  return static_cast<std::uint64_t>(UInt128{a} * a * rest / bSquared);
+}
+
 Span ellipseSpan(Coord y, const Box& box) {
   const Coord bigY = 2 * y + 1 - (box.top + box.bottom);
   const auto a = static_cast<std::uint64_t>(box.right - box.left);
   const auto b = static_cast<std::uint64_t>(box.bottom - box.top);
   const auto absY = static_cast<std::uint64_t>(bigY < 0 ? -bigY : bigY);
   if (absY > b) return {1, 0};
-  const UInt128 aSquared = UInt128{a} * a;
-  const UInt128 bSquared = UInt128{b} * b;
-  const UInt128 rest = bSquared - UInt128{absY} * absY;
-  // aSquared * rest < 2^128 since a, b < 2^32; the quotient is at most a².
-  const auto limit = static_cast<std::uint64_t>(aSquared * rest / bSquared);
-  const auto maxX = static_cast<Coord>(integerSquareRoot(limit));
+  const auto maxX = static_cast<Coord>(integerSquareRoot(ellipseLimit(a, b, absY)));
   // |2x + 1 - (left + right)| <= maxX
   const Coord sum = box.left + box.right;
   return {ceilHalf(sum - 1 - maxX), floorHalf(sum - 1 + maxX)};
@@ -96,11 +103,7 @@ void Canvas::resize(int width, int height) {
 
 void Canvas::plot(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Colour& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
-  if (pixel != colour) {
-    pixel = colour;
-    ++revision_;
-  }
+  paint(x, y, colour);
 }
 
 void Canvas::setPixel(int x, int y, Colour colour) { plot(x, y, colour); }
@@ -116,9 +119,10 @@ void Canvas::moveTo(int x, int y) {
 }
 
 // Bresenham's line from the current position, without its end point. The
-// pixel of step i along the major axis is found directly (rounding half up
-// on the minor axis), so only the steps that land on the surface are
-// visited.
+// pixel of step i along the major axis lies round(i · |minor delta| / steps)
+// away from the start on the minor axis (rounding half up); only the steps
+// that land on the surface are visited, the first one's offset computed
+// directly and every further one from the one before.
 void Canvas::lineTo(int x, int y) {
   const Coord x0 = currentX_;
   const Coord y0 = currentY_;
@@ -136,6 +140,9 @@ void Canvas::lineTo(int x, int y) {
   const Coord majorSign = majorDelta < 0 ? -1 : 1;
   const Coord minorSign = minorDelta < 0 ? -1 : 1;
   const auto minorAbs = static_cast<std::uint64_t>(minorDelta < 0 ? -minorDelta : minorDelta);
+  const Coord minorLimit = xMajor ? height_ : width_;
+  // A straight line off the surface sets no pixel.
+  if (minorAbs == 0 && (minor0 < 0 || minor0 >= minorLimit)) return;
 
   // Steps whose major coordinate lies on the surface.
   const Coord majorLimit = xMajor ? width_ : height_;
@@ -148,34 +155,82 @@ void Canvas::lineTo(int x, int y) {
     first = std::max<Coord>(first, major0 - (majorLimit - 1));
     last = std::min<Coord>(last, major0);
   }
+  if (first > last) return;
+
+  // offset = floor((2 · i · minorAbs + steps) / (2 · steps)), carried from
+  // step to step as quotient and remainder. minorAbs <= steps, so the
+  // remainder passes the divisor at most once a step.
+  const auto divisor = 2 * static_cast<std::uint64_t>(steps);
+  const UInt128 start = 2 * (UInt128{static_cast<std::uint64_t>(first)} * minorAbs) +
+                        static_cast<std::uint64_t>(steps);
+  auto offset = static_cast<Coord>(start / divisor);
+  auto remainder = static_cast<std::uint64_t>(start % divisor);
+  const std::uint64_t increment = 2 * minorAbs;
+  const Colour colour = penColour_;
+  const bool dotted = penStyle_ == PenStyle::Dot;
   for (Coord i = first; i <= last; ++i) {
-    const Coord offset = static_cast<Coord>(roundedQuotient(
-        UInt128{static_cast<std::uint64_t>(i)} * minorAbs, static_cast<std::uint64_t>(steps)));
     const Coord minor = minor0 + minorSign * offset;
-    if (minor < 0 || minor >= (xMajor ? height_ : width_)) continue;
-    if (penStyle_ == PenStyle::Dot && !dotOn(i)) continue;
+    remainder += increment;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++offset;
+    }
+    if (minor < 0 || minor >= minorLimit) continue;
+    if (dotted && !dotOn(i)) continue;
     const Coord major = major0 + majorSign * i;
     if (xMajor) {
-      plot(static_cast<int>(major), static_cast<int>(minor), penColour_);
+      paint(static_cast<int>(major), static_cast<int>(minor), colour);
     } else {
-      plot(static_cast<int>(minor), static_cast<int>(major), penColour_);
+      paint(static_cast<int>(minor), static_cast<int>(major), colour);
     }
   }
+}
+
+// Most runs repaint what is already there (a label drawn again on the same
+// background), so the pixels are compared in blocks before any is written.
+void Canvas::paintRun(int y, int from, int to, Colour colour) {
+  Colour* pixel = pixels_.data() + static_cast<std::size_t>(y) * width_;
+  constexpr int kBlock = 8;
+  std::uint64_t changed = 0;
+  int x = from;
+  for (; x + kBlock <= to; x += kBlock) {
+    Colour difference = 0;
+    for (int k = 0; k < kBlock; ++k) difference |= pixel[x + k] ^ colour;
+    if (difference == 0) continue;
+    for (int k = 0; k < kBlock; ++k) {
+      changed += pixel[x + k] != colour ? 1 : 0;
+      pixel[x + k] = colour;
+    }
+  }
+  for (; x < to; ++x) {
+    changed += pixel[x] != colour ? 1 : 0;
+    pixel[x] = colour;
+  }
+  revision_ += changed;
 }
 
 void Canvas::fillSpan(int y, std::int64_t left, std::int64_t right, bool border) {
   if (y < 0 || y >= height_) return;
   const int from = static_cast<int>(std::max<Coord>(left, 0));
   const int to = static_cast<int>(std::min<Coord>(right, width_));
-  for (int x = from; x < to; ++x) {
-    if (border) {
-      plot(x, y, penColour_);
-      continue;
+  if (from >= to) return;
+  if (border) {
+    paintRun(y, from, to, penColour_);
+    return;
+  }
+  // A solid brush fills every pixel, the hatch only those on its lines.
+  switch (brushStyle_) {
+    case BrushStyle::Solid:
+      paintRun(y, from, to, brushColour_);
+      break;
+    case BrushStyle::BDiagonal: {
+      int x = from;
+      while (!onHatchLine(x, y)) ++x;
+      for (; x < to; x += kHatchSpacing) paint(x, y, brushColour_);
+      break;
     }
-    // A solid brush fills every pixel, the hatch only those on its lines.
-    const bool filled = brushStyle_ == BrushStyle::Solid ||
-                        (brushStyle_ == BrushStyle::BDiagonal && onHatchLine(x, y));
-    if (filled) plot(x, y, brushColour_);
+    case BrushStyle::Clear:
+      break;
   }
 }
 
@@ -201,25 +256,31 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
   const Box box = normalisedBox(x1, y1, x2, y2);
   if (box.empty()) return;
+  // Every pixel of the figure lies in its box.
+  if (box.right <= 0 || box.left >= width_) return;
   const Coord fromY = std::max<Coord>(box.top, 0);
   const Coord toY = std::min<Coord>(box.bottom, height_);
+  if (fromY >= toY) return;
+  Span above = ellipseSpan(fromY - 1, box);
+  Span span = ellipseSpan(fromY, box);
   for (Coord y = fromY; y < toY; ++y) {
-    const Span span = ellipseSpan(y, box);
-    if (span.first > span.last) continue;
-    const Span above = ellipseSpan(y - 1, box);
     const Span below = ellipseSpan(y + 1, box);
-    // The outline is every inside pixel with a 4-neighbour outside: the
-    // row's two ends and the parts not covered by the rows above and below.
-    const Coord innerFirst = std::max({span.first + 1, above.first, below.first});
-    const Coord innerLast = std::min({span.last - 1, above.last, below.last});
-    const int row = static_cast<int>(y);
-    if (innerFirst > innerLast) {
-      fillSpan(row, span.first, span.last + 1, true);
-      continue;
+    if (span.first <= span.last) {
+      // The outline is every inside pixel with a 4-neighbour outside: the
+      // row's two ends and the parts not covered by the rows above and below.
+      const Coord innerFirst = std::max({span.first + 1, above.first, below.first});
+      const Coord innerLast = std::min({span.last - 1, above.last, below.last});
+      const int row = static_cast<int>(y);
+      if (innerFirst > innerLast) {
+        fillSpan(row, span.first, span.last + 1, true);
+      } else {
+        fillSpan(row, span.first, innerFirst, true);
+        if (brushStyle_ != BrushStyle::Clear) fillSpan(row, innerFirst, innerLast + 1, false);
+        fillSpan(row, innerLast + 1, span.last + 1, true);
+      }
     }
-    fillSpan(row, span.first, innerFirst, true);
-    if (brushStyle_ != BrushStyle::Clear) fillSpan(row, innerFirst, innerLast + 1, false);
-    fillSpan(row, innerLast + 1, span.last + 1, true);
+    above = span;
+    span = below;
   }
 }
 
@@ -228,22 +289,59 @@ int Canvas::textWidth(std::string_view text) const {
 }
 
 void Canvas::textOut(int x, int y, std::string_view text) {
-  const int width = textWidth(text);
-  if (brushStyle_ == BrushStyle::Solid) {
-    for (Coord row = y; row < Coord{y} + fontHeight_; ++row) {
-      if (row >= 0 && row < height_) fillSpan(static_cast<int>(row), x, Coord{x} + width, false);
+  font_->glyphsOf(text, fontHeight_, fontBold_, glyphs_);
+  // The text's width, and the box around its pixels.
+  Coord width = 0;
+  Box ink{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min(),
+          std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()};
+  for (const GlyphImage* glyph : glyphs_) {
+    if (!glyph->pixels.empty()) {
+      ink.left = std::min(ink.left, width + glyph->inkLeft);
+      ink.right = std::max(ink.right, width + glyph->inkRight);
+      ink.top = std::min<Coord>(ink.top, glyph->inkTop);
+      ink.bottom = std::max<Coord>(ink.bottom, glyph->inkBottom);
     }
+    width += glyph->advance;
   }
-  const Colour colour = fontColour_;
-  font_->render(text, fontHeight_, fontBold_, [&](int gx, int gy) {
-    const Coord px = Coord{x} + gx;
-    const Coord py = Coord{y} + gy;
-    if (px >= 0 && py >= 0 && px < width_ && py < height_) {
-      plot(static_cast<int>(px), static_cast<int>(py), colour);
-    }
-  });
-  currentX_ = clampToInt(Coord{x} + width);
+  const Coord right = Coord{x} + width;
+  if (brushStyle_ == BrushStyle::Solid && x < width_ && right > 0) {
+    const Coord fromY = std::max<Coord>(y, 0);
+    const Coord toY = std::min<Coord>(Coord{y} + fontHeight_, height_);
+    for (Coord row = fromY; row < toY; ++row) fillSpan(static_cast<int>(row), x, right, false);
+  }
+  const bool inkOnSurface = ink.left < ink.right && x + ink.right > 0 && x + ink.left < width_ &&
+                            y + ink.bottom > 0 && y + ink.top < height_;
+  if (inkOnSurface) drawGlyphs(x, y);
+  currentX_ = clampToInt(right);
   currentY_ = y;
+}
+
+// The glyphs of the last text, the first one's cell at (x, y).
+void Canvas::drawGlyphs(int x, int y) {
+  const Colour colour = fontColour_;
+  Coord penX = x;
+  for (const GlyphImage* glyph : glyphs_) {
+    const Coord left = penX + glyph->inkLeft;
+    const Coord right = penX + glyph->inkRight;
+    const Coord top = Coord{y} + glyph->inkTop;
+    const Coord bottom = Coord{y} + glyph->inkBottom;
+    const bool outside = right <= 0 || left >= width_ || bottom <= 0 || top >= height_;
+    const bool inside = left >= 0 && right <= width_ && top >= 0 && bottom <= height_;
+    if (inside) {
+      for (const auto& [gx, gy] : glyph->pixels) {
+        paint(static_cast<int>(penX + gx), static_cast<int>(Coord{y} + gy), colour);
+      }
+    } else if (!outside) {
+      for (const auto& [gx, gy] : glyph->pixels) {
+        const Coord px = penX + gx;
+        const Coord py = Coord{y} + gy;
+        if (px >= 0 && py >= 0 && px < width_ && py < height_) {
+          paint(static_cast<int>(px), static_cast<int>(py), colour);
+        }
+      }
+    }
+    penX += glyph->advance;
+  }
 }
 
 }  // namespace zellnetz

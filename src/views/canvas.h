@@ -11,6 +11,7 @@
 namespace zellnetz {
 
 class Font;
+struct GlyphImage;
 
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid, Clear, BDiagonal };
@@ -72,6 +73,17 @@ class Canvas {
 
  private:
   void plot(int x, int y, Colour colour);
+  // Sets a pixel that lies on the surface.
+  void paint(int x, int y, Colour colour) {
+    Colour& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (pixel != colour) {
+      pixel = colour;
+      ++revision_;
+    }
+  }
+  // Pixels from … to - 1 of row y, all on the surface, in `colour`.
+  void paintRun(int y, int from, int to, Colour colour);
+  void drawGlyphs(int x, int y);
   // Pixels left … right - 1 of row y, clipped: the pen for a border, else
   // the brush in its style.
   void fillSpan(int y, std::int64_t left, std::int64_t right, bool border);
@@ -90,6 +102,8 @@ class Canvas {
   int currentX_ = 0;
   int currentY_ = 0;
   std::uint64_t revision_ = 0;
+  // The characters of the text being drawn, kept to save an allocation a text.
+  std::vector<const GlyphImage*> glyphs_;
 };
 
 }  // namespace zellnetz

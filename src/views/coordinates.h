@@ -19,12 +19,12 @@ inline int clampedPosition(std::int64_t value) {
 }
 
 // Centre of a cell's glyph in the net view: 8 pixels per column, 18 per row.
-inline int cellCentreX(const Cell& cell) {
-  return clampedPosition(std::int64_t{cell.col} * 8 + 10);
+inline int columnCentreX(std::int32_t col) { return clampedPosition(std::int64_t{col} * 8 + 10); }
+inline int rowCentreY(std::int32_t row) {
+  return clampedPosition(std::int64_t{row} * 18 + kNetViewTop);
 }
-inline int cellCentreY(const Cell& cell) {
-  return clampedPosition(std::int64_t{cell.row} * 18 + kNetViewTop);
-}
+inline int cellCentreX(const Cell& cell) { return columnCentreX(cell.col); }
+inline int cellCentreY(const Cell& cell) { return rowCentreY(cell.row); }
 
 // Midpoint of a connection between two centres, halved toward zero: where
 // its weight glyph sits.

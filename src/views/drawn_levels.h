@@ -11,12 +11,23 @@
 
 namespace zellnetz {
 
+// What the weight glyphs of a step read of a cell: its place and threshold.
+struct GlyphCell {
+  double threshold;
+  std::int32_t row;
+  std::int32_t col;
+};
+
 // The fill level last drawn for every cell (the state glyph) and every
 // connection (the weight glyph), by list and connection index. A step
 // redraws only what changed against these.
 struct DrawnLevels {
   std::vector<std::int32_t> cells;
   std::vector<std::int32_t> connections;
+  // The cells as the weight glyphs read them, gathered anew each step: a
+  // small table that the walk over every connection reads in place of the
+  // cells themselves.
+  std::vector<GlyphCell> glyphCells;
 
   // Level 0 for everything of `net`, as after loading.
   void reset(const Net& net) {

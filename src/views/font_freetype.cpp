@@ -2,6 +2,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -18,17 +19,10 @@ namespace zellnetz {
 
 namespace {
 
-// One rendered character: its set pixels relative to the pen position on
-// the baseline, and how far it moves the pen.
-struct Glyph {
-  std::vector<std::pair<int, int>> pixels;
-  int advance = 0;
-};
-
 // One face at one cell height, with the row of the baseline in the cell.
 struct SizedFace {
   int baseline = 0;
-  std::array<std::optional<Glyph>, 256> glyphs;
+  std::array<std::optional<GlyphImage>, 256> glyphs;
 };
 
 class FreeTypeFace {
@@ -38,24 +32,29 @@ class FreeTypeFace {
   FreeTypeFace(const FreeTypeFace&) = delete;
   FreeTypeFace& operator=(const FreeTypeFace&) = delete;
 
-  const Glyph& glyph(unsigned char byte, int cellHeight) const {
+  const GlyphImage& glyph(unsigned char byte, int cellHeight) const {
     SizedFace& sized = sizedFace(cellHeight);
-    std::optional<Glyph>& slot = sized.glyphs[byte];
-    if (!slot) slot = renderGlyph(byte, cellHeight);
+    std::optional<GlyphImage>& slot = sized.glyphs[byte];
+    if (!slot) slot = renderGlyph(byte, cellHeight, sized.baseline);
     return *slot;
   }
 
-  int baseline(int cellHeight) const { return sizedFace(cellHeight).baseline; }
-
  private:
   SizedFace& sizedFace(int cellHeight) const {
+    // Texts come one character at a time in the same height.
+    if (lastSized_ != nullptr && lastHeight_ == cellHeight) return *lastSized_;
     auto found = sizes_.find(cellHeight);
-    if (found != sizes_.end()) return found->second;
-    SizedFace& sized = sizes_[cellHeight];
-    const long pixelSize = selectSize(cellHeight);
-    const long unitsPerEm = face_->units_per_EM > 0 ? face_->units_per_EM : 1;
-    sized.baseline = static_cast<int>((face_->ascender * pixelSize + unitsPerEm / 2) / unitsPerEm);
-    return sized;
+    if (found == sizes_.end()) {
+      SizedFace& sized = sizes_[cellHeight];
+      const long pixelSize = selectSize(cellHeight);
+      const long unitsPerEm = face_->units_per_EM > 0 ? face_->units_per_EM : 1;
+      sized.baseline =
+          static_cast<int>((face_->ascender * pixelSize + unitsPerEm / 2) / unitsPerEm);
+      found = sizes_.find(cellHeight);
+    }
+    lastHeight_ = cellHeight;
+    lastSized_ = &found->second;
+    return found->second;
   }
 
   // The pixel size at which the font's ascender plus descender (in font
@@ -74,9 +73,9 @@ class FreeTypeFace {
     return pixelSize;
   }
 
-  Glyph renderGlyph(unsigned char byte, int cellHeight) const {
+  GlyphImage renderGlyph(unsigned char byte, int cellHeight, int baseline) const {
     if (selectedHeight_ != cellHeight) selectSize(cellHeight);
-    Glyph glyph;
+    GlyphImage glyph;
     const FT_UInt index = FT_Get_Char_Index(face_, codePointOfByte(byte));
     if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return glyph;
     FT_GlyphSlot slot = face_->glyph;
@@ -89,17 +88,34 @@ class FreeTypeFace {
       for (unsigned col = 0; col < bitmap.width; ++col) {
         if (bits[col / 8] & (0x80 >> (col % 8))) {
           glyph.pixels.emplace_back(slot->bitmap_left + static_cast<int>(col),
-                                    static_cast<int>(row) - slot->bitmap_top);
+                                    baseline + static_cast<int>(row) - slot->bitmap_top);
         }
       }
     }
+    setInkBox(glyph);
     return glyph;
+  }
+
+  static void setInkBox(GlyphImage& glyph) {
+    if (glyph.pixels.empty()) return;
+    glyph.inkLeft = glyph.inkRight = glyph.pixels.front().first;
+    glyph.inkTop = glyph.inkBottom = glyph.pixels.front().second;
+    for (const auto& [x, y] : glyph.pixels) {
+      glyph.inkLeft = std::min(glyph.inkLeft, x);
+      glyph.inkRight = std::max(glyph.inkRight, x);
+      glyph.inkTop = std::min(glyph.inkTop, y);
+      glyph.inkBottom = std::max(glyph.inkBottom, y);
+    }
+    ++glyph.inkRight;
+    ++glyph.inkBottom;
   }
 
   FT_Face face_;
   // Rendered glyphs are kept per cell height; the program uses one height.
   mutable std::map<int, SizedFace> sizes_;
   mutable int selectedHeight_ = 0;
+  mutable int lastHeight_ = 0;
+  mutable SizedFace* lastSized_ = nullptr;
 };
 
 // The file of the best match for `pattern` (a fontconfig name), if any.
@@ -137,25 +153,16 @@ class FreeTypeFont final : public Font {
     return bold_ != nullptr;
   }
 
-  int textWidth(std::string_view text, int cellHeight, bool bold) const override {
-    const FreeTypeFace& face = bold ? *bold_ : *regular_;
-    int width = 0;
-    for (char c : text) width += face.glyph(static_cast<unsigned char>(c), cellHeight).advance;
-    return width;
+  const GlyphImage& glyph(unsigned char byte, int cellHeight, bool bold) const override {
+    return (bold ? *bold_ : *regular_).glyph(byte, cellHeight);
   }
 
- protected:
-  int renderInto(std::string_view text, int cellHeight, bool bold, PlotFn plot,
-                 void* context) const override {
+  void glyphsOf(std::string_view text, int cellHeight, bool bold,
+                std::vector<const GlyphImage*>& glyphs) const override {
     const FreeTypeFace& face = bold ? *bold_ : *regular_;
-    const int baseline = face.baseline(cellHeight);
-    int penX = 0;
-    for (char c : text) {
-      const Glyph& glyph = face.glyph(static_cast<unsigned char>(c), cellHeight);
-      for (const auto& [x, y] : glyph.pixels) plot(context, penX + x, baseline + y);
-      penX += glyph.advance;
-    }
-    return penX;
+    glyphs.clear();
+    for (const char c : text)
+      glyphs.push_back(&face.glyph(static_cast<unsigned char>(c), cellHeight));
   }
 
  private:

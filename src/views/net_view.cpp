@@ -155,9 +155,13 @@ std::int32_t potentialLevel(const Cell& cell) {
 // weight is not) gives an empty disc; a threshold of 0 makes 0 / 0 or
 // -w / 0, which show as empty too.
 std::int32_t weightLevel(double shownWeight, const Cell& target) {
+  return weightLevel(shownWeight, target.threshold);
+}
+
+std::int32_t weightLevel(double shownWeight, double targetThreshold) {
   double w = shownWeight;
-  if (w > target.threshold) w = target.threshold;
-  return clampedLevel(12.2 * w / target.threshold, kWeightFillRadius);
+  if (w > targetThreshold) w = targetThreshold;
+  return clampedLevel(12.2 * w / targetThreshold, kWeightFillRadius);
 }
 
 void drawCellRing(Canvas& canvas, const Cell& cell) {

@@ -21,6 +21,7 @@ int cellLabelY(const Cell& cell);
 // any threshold, potential or weight can be shown (see net_view.cpp).
 std::int32_t potentialLevel(const Cell& cell);
 std::int32_t weightLevel(double shownWeight, const Cell& target);
+std::int32_t weightLevel(double shownWeight, double targetThreshold);
 
 // Glyphs of one cell or connection, used by the whole drawings below and by
 // the time step.

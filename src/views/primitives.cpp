@@ -27,6 +27,25 @@ void drawChord(Canvas& canvas, int x, int y, int r, int level) {
   canvas.lineTo(clampedPosition(std::int64_t{x} + d), row);
 }
 
+// Whether every chord of the circle (x, y, r) lies off the surface.
+bool discOffSurface(const Canvas& canvas, int x, int y, int r) {
+  const std::int64_t radius = r;
+  return std::int64_t{x} + radius <= 0 || std::int64_t{x} - radius >= canvas.width() ||
+         std::int64_t{y} + radius < 0 || std::int64_t{y} - radius >= canvas.height();
+}
+
+// The pen where drawing the chords of levels first … end - 1 leaves it: at
+// the right end of the last one that is not empty.
+void moveToLastChordEnd(Canvas& canvas, int x, int y, int r, int first, int end) {
+  for (int level = end - 1; level >= first; --level) {
+    const int d = chordHalfWidth(r, level);
+    if (d == 0) continue;
+    canvas.moveTo(clampedPosition(std::int64_t{x} + d),
+                  clampedPosition(std::int64_t{y} + r - level));
+    return;
+  }
+}
+
 }  // namespace
 
 void drawCircle(Canvas& canvas, int x, int y, int r) {
@@ -46,11 +65,17 @@ void fillLevel(Canvas& canvas, int x, int y, int newLevel, int r, int oldLevel, 
   if (from < to) {
     canvas.setPenColour(colour);
     canvas.setPenStyle(PenStyle::Solid);
-    for (int level = from; level < to; ++level) drawChord(canvas, x, y, r, level);
   } else {
     canvas.setPenColour(clWhite);
-    for (int level = to; level < from; ++level) drawChord(canvas, x, y, r, level);
   }
+  const int first = std::min(from, to);
+  const int end = std::max(from, to);
+  // Most cells of a large net lie outside the window.
+  if (discOffSurface(canvas, x, y, r)) {
+    moveToLastChordEnd(canvas, x, y, r, first, end);
+    return;
+  }
+  for (int level = first; level < end; ++level) drawChord(canvas, x, y, r, level);
 }
 
 void drawCommandBar(Canvas& canvas) {

@@ -1,7 +1,9 @@
 // The display pass of a step, the step number and the whole-view redraws.
 #include "views/step_display.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "net/wrapping.h"
 #include "views/colour.h"
@@ -54,22 +56,26 @@ class DisplayPass {
  private:
   // Weight glyphs of the cell's outgoing connections whose level changed.
   void drawChangedWeightGlyphs(std::size_t index) {
-    const Cell& cell = net_.cell(index);
+    const std::vector<GlyphCell>& cells = levels_.glyphCells;
+    const GlyphCell& cell = cells[index];
     if (cell.row == kUnsetInt) return;
+    const std::span<const std::int32_t> targets = net_.targets();
+    const std::span<const double> weights = net_.weights();
     const ConnectionRange range = net_.outputs(index);
     for (std::uint32_t k = range.first; k < range.end; ++k) {
-      const std::int32_t targetIndex = net_.target(k);
+      const std::int32_t targetIndex = targets[k];
       if (targetIndex == kNoCell) continue;
-      const Cell& target = net_.cell(static_cast<std::size_t>(targetIndex));
+      const GlyphCell& target = cells[static_cast<std::size_t>(targetIndex)];
       if (target.col == kUnsetInt) continue;
       if (target.row == cell.row && target.col == cell.col) continue;
-      const double weight = net_.weight(k);
+      const double weight = weights[k];
       if (!(weight >= 0)) continue;
-      const std::int32_t level = weightLevel(weight, target);
+      const std::int32_t level = weightLevel(weight, target.threshold);
       std::int32_t& drawn = levels_.connections[k];
       if (level != drawn) {
-        redrawWeightFill(view_.canvas, connectionMidpoint(cellCentreX(cell), cellCentreX(target)),
-                         connectionMidpoint(cellCentreY(cell), cellCentreY(target)), drawn, level);
+        redrawWeightFill(
+            view_.canvas, connectionMidpoint(columnCentreX(cell.col), columnCentreX(target.col)),
+            connectionMidpoint(rowCentreY(cell.row), rowCentreY(target.row)), drawn, level);
       }
       drawn = level;
     }
@@ -126,6 +132,13 @@ class DisplayPass {
   bool weights_;
 };
 
+// The cells' places and thresholds as the weight glyphs read them.
+void gatherGlyphCells(const Net& net, std::vector<GlyphCell>& cells) {
+  cells.clear();
+  cells.reserve(net.cellCount());
+  for (const Cell& cell : net.cells()) cells.push_back({cell.threshold, cell.row, cell.col});
+}
+
 }  // namespace
 
 StepDisplay::StepDisplay(const Options& options, const Edition& edition, Canvas& canvas)
@@ -158,12 +171,20 @@ void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint
 FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
                     std::int32_t timeStep) {
   const ViewSettings settings{pass.options, pass.edition, pass.canvas};
+  if (pass.options.netViewWeights) gatherGlyphCells(net, levels.glyphCells);
   DisplayPass display(net, settings, levels, pass);
-  pass.trace.cellIndex = 1;
-  for (std::size_t index = 0; index < net.cellCount(); ++index) {
+  // The table and the graph show the cells of their window alone, so
+  // without the net, the matrix and the spike list the pass visits only
+  // those; the list position ends past the last cell either way.
+  const bool windowOnly = !pass.options.drawsNet() && !pass.options.spikeList;
+  const CellIndexRange cells = windowOnly
+                                   ? traceWindowCells(pass.options, pass.edition, net.cellCount())
+                                   : CellIndexRange{0, net.cellCount()};
+  for (std::size_t index = cells.first; index < cells.end; ++index) {
+    pass.trace.cellIndex = wrappingAdd(1, static_cast<std::int64_t>(index));
     if (auto error = display.show(index, timeStep)) return error;
-    pass.trace.cellIndex = wrappingAdd(pass.trace.cellIndex, 1);
   }
+  pass.trace.cellIndex = wrappingAdd(1, static_cast<std::int64_t>(net.cellCount()));
   return std::nullopt;
 }
 

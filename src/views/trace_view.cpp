@@ -76,17 +76,23 @@ int windowSize(const Options& options, const Edition& edition) {
 }
 
 // The names of the trace window, logged as the header line when one is due.
+// Only the window's cells are visited; the list position ends past the last
+// cell as after a walk over all of them.
 FileStatus drawHeaderNames(const Net& net, const TracePass& pass) {
   const auto& [options, edition, canvas, trace, log] = pass;
-  for (const Cell& cell : net.cells()) {
-    if (inTraceWindow(options, edition, trace.cellIndex)) {
-      selectBold(canvas, edition);
-      canvas.textOut(trace.headerCol, trace.traceRow, cell.name);
-      trace.headerCol = wrappingAdd(trace.headerCol, edition.columnStep);
-      if (auto error = logHeaderName(log, edition, cell.name)) return error;
+  const CellIndexRange window = traceWindowCells(options, edition, net.cellCount());
+  const std::int32_t firstPosition = trace.cellIndex;
+  for (std::size_t index = window.first; index < window.end; ++index) {
+    const Cell& cell = net.cell(index);
+    selectBold(canvas, edition);
+    canvas.textOut(trace.headerCol, trace.traceRow, cell.name);
+    trace.headerCol = wrappingAdd(trace.headerCol, edition.columnStep);
+    if (auto error = logHeaderName(log, edition, cell.name)) {
+      trace.cellIndex = wrappingAdd(firstPosition, static_cast<std::int64_t>(index));
+      return error;
     }
-    trace.cellIndex = wrappingAdd(trace.cellIndex, 1);
   }
+  trace.cellIndex = wrappingAdd(firstPosition, static_cast<std::int64_t>(net.cellCount()));
   return logHeaderEnd(log);
 }
 
@@ -207,6 +213,17 @@ FileStatus drawSpikeListEntry(const Cell& cell, const TracePass& pass, std::int3
 bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t position) {
   const std::int64_t first = options.traceStart;
   return first <= position && position < first + windowSize(options, edition);
+}
+
+CellIndexRange traceWindowCells(const Options& options, const Edition& edition,
+                                std::size_t cellCount) {
+  // List positions count from 1.
+  const std::int64_t firstPosition = std::max<std::int64_t>(options.traceStart, 1);
+  const std::int64_t endPosition =
+      std::min<std::int64_t>(std::int64_t{options.traceStart} + windowSize(options, edition),
+                             static_cast<std::int64_t>(cellCount) + 1);
+  if (firstPosition >= endPosition) return {};
+  return {static_cast<std::size_t>(firstPosition - 1), static_cast<std::size_t>(endPosition - 1)};
 }
 
 int traceColumnLeft(const Options& options, const Edition& edition, std::int64_t column) {

@@ -1,6 +1,7 @@
 // The trace views' entry points: a row begins, a cell is traced.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "net/edition.h"
@@ -36,6 +37,16 @@ struct TracePass {
 // Whether the cell at list position `position` (from 1) is shown in the
 // table or graph.
 bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t position);
+
+// The list indices first … end - 1 of the cells in the table's or graph's
+// window, in a net of `cellCount` cells; empty when the window lies beside
+// the list.
+struct CellIndexRange {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+CellIndexRange traceWindowCells(const Options& options, const Edition& edition,
+                                std::size_t cellCount);
 
 // Left edge of trace column `column` (from 0) of the table or graph view:
 // the column of the cell at list position d + column.

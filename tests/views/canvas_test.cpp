@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -32,6 +33,26 @@ void paintBackground(Canvas& canvas, Colour colour) {
   canvas.setPenColour(clBlack);
   canvas.setBrushColour(clWhite);
 }
+
+// The small canvas shows the part of the large one that starts at (ox, oy):
+// what is drawn on the small one at (x - ox, y - oy), clipped at its edges,
+// was drawn on the large one at (x, y) without clipping.
+void expectWindowOf(const Canvas& small, const Canvas& large, int ox, int oy) {
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      ASSERT_EQ(small.getPixel(x, y), large.getPixel(x + ox, y + oy)) << x << "," << y;
+    }
+  }
+}
+
+// The surface's edges, crossed from all sides: the window of 40 × 30 pixels
+// at (60, 52) on a 160 × 130 canvas.
+constexpr int kWindowX = 60;
+// 60 + 52 is a multiple of 8, so the hatch lines fall alike on both.
+constexpr int kWindowY = 52;
+
+Canvas smallWindow() { return Canvas(40, 30, testFont()); }
+Canvas largeCanvas() { return Canvas(160, 130, testFont()); }
 
 TEST(Canvas, StartsWhiteWithTheStateOfANewWindow) {
   Canvas canvas(30, 20, testFont());
@@ -124,6 +145,55 @@ TEST(CanvasLine, HugeEndPointsAreClippedQuickly) {
   canvas.lineTo(INT_MIN, 10);
   EXPECT_EQ(canvas.getPixel(0, 10), clBlack);
   EXPECT_EQ(canvas.getPixel(49, 10), clBlack);
+}
+
+TEST(CanvasLine, ClippedLinesKeepThePixelsOfTheWholeLine) {
+  struct Case {
+    int x0, y0, x1, y1;  // on the large canvas
+  };
+  const Case cases[] = {
+      {10, 60, 150, 70}, {150, 75, 10, 52}, {70, 5, 90, 125},  {95, 120, 62, 3},
+      {0, 0, 159, 129},  {159, 0, 0, 129},  {30, 40, 110, 95}, {61, 51, 99, 79},
+      {20, 64, 140, 64}, {75, 10, 75, 120}, {40, 49, 120, 49}, {100, 10, 100, 120},
+      {5, 100, 155, 30}, {64, 0, 66, 129},  {0, 60, 159, 62},  {120, 79, 59, 50},
+  };
+  for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1
+                                        << " dotted " << (style == PenStyle::Dot));
+      Canvas large = largeCanvas();
+      Canvas small = smallWindow();
+      large.setPenStyle(style);
+      small.setPenStyle(style);
+      large.moveTo(c.x0, c.y0);
+      large.lineTo(c.x1, c.y1);
+      small.moveTo(c.x0 - kWindowX, c.y0 - kWindowY);
+      small.lineTo(c.x1 - kWindowX, c.y1 - kWindowY);
+      expectWindowOf(small, large, kWindowX, kWindowY);
+      EXPECT_EQ(small.currentX(), c.x1 - kWindowX);
+      EXPECT_EQ(small.currentY(), c.y1 - kWindowY);
+    }
+  }
+}
+
+TEST(Canvas, RevisionCountsTheChangedPixels) {
+  Canvas canvas(40, 10, testFont());
+  // Pixels of another colour at the ends and inside the blocks of a run.
+  for (int x : {0, 3, 8, 15, 16, 30, 37, 39}) canvas.setPixel(x, 4, clRed);
+  const std::uint64_t before = canvas.revision();
+  canvas.setPenColour(clRed);
+  canvas.moveTo(0, 4);
+  canvas.lineTo(40, 4);
+  EXPECT_EQ(canvas.revision() - before, 32u);
+  // Painting what is there changes nothing.
+  canvas.setBrushColour(clWhite);
+  canvas.setPenColour(clWhite);
+  canvas.rectangle(0, 5, 40, 10);
+  EXPECT_EQ(canvas.revision() - before, 32u);
+  canvas.setBrushColour(clBlue);
+  canvas.rectangle(0, 0, 40, 10);
+  // The border stays white except on row 4; the interior turns blue.
+  EXPECT_EQ(canvas.revision() - before, 32u + 2u + 38u * 8u);
 }
 
 TEST(CanvasRectangle, CornersInAnyOrderCoverTheSameHalfOpenBox) {
@@ -246,6 +316,33 @@ TEST(CanvasEllipse, ClearBrushLeavesTheInsideAndHugeBoxesAreClipped) {
   EXPECT_EQ(pixelsIn(canvas, clRed).size(), 1600u);
 }
 
+TEST(CanvasEllipse, ClippedFiguresKeepThePixelsOfTheWholeFigure) {
+  struct Case {
+    int x1, y1, x2, y2;  // on the large canvas
+  };
+  const Case cases[] = {
+      {50, 40, 80, 70},  {90, 60, 110, 90}, {70, 70, 90, 100}, {40, 60, 70, 75},
+      {55, 45, 105, 85}, {62, 52, 98, 78},  {0, 0, 160, 130},  {30, 30, 59, 49},
+  };
+  for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::BDiagonal, BrushStyle::Clear}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2
+                                        << " style " << static_cast<int>(style));
+      Canvas large = largeCanvas();
+      Canvas small = smallWindow();
+      for (Canvas* canvas : {&large, &small}) {
+        canvas->setBrushStyle(style);
+        canvas->setBrushColour(clRed);
+      }
+      large.ellipse(c.x1, c.y1, c.x2, c.y2);
+      const std::uint64_t before = small.revision();
+      small.ellipse(c.x1 - kWindowX, c.y1 - kWindowY, c.x2 - kWindowX, c.y2 - kWindowY);
+      expectWindowOf(small, large, kWindowX, kWindowY);
+      EXPECT_EQ(small.revision() - before, 40u * 30u - pixelsIn(small, clWhite).size());
+    }
+  }
+}
+
 TEST(CanvasText, OpaqueBoxWithASolidBrushTransparentWithAClearOne) {
   struct Case {
     BrushStyle style;
@@ -292,6 +389,33 @@ TEST(CanvasText, FontColourAndStyle) {
   const std::size_t regularPixels = pixelsIn(regular, clWhite).size();
   EXPECT_GT(regularPixels, 0u);
   EXPECT_GT(pixelsIn(bold, clBlack).size(), regularPixels);
+}
+
+TEST(CanvasText, TextAcrossTheEdgesKeepsThePixelsOfTheWholeText) {
+  // Places on the large canvas where the text crosses each edge of the
+  // window, lies inside it or beside it.
+  const std::pair<int, int> places[] = {{40, 60}, {80, 60}, {70, 40}, {70, 72},  {45, 38},
+                                        {90, 75}, {62, 55}, {10, 60}, {70, 100}, {98, 79}};
+  for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::Clear}) {
+    for (const bool bold : {false, true}) {
+      for (auto [x, y] : places) {
+        SCOPED_TRACE(::testing::Message() << x << "," << y << " bold " << bold);
+        Canvas large = largeCanvas();
+        Canvas small = smallWindow();
+        for (Canvas* canvas : {&large, &small}) {
+          paintBackground(*canvas, clBlue);
+          canvas->setBrushStyle(style);
+          canvas->setBrushColour(clYellow);
+          canvas->setFontBold(bold);
+        }
+        large.textOut(x, y, "Zj\xC4g");
+        small.textOut(x - kWindowX, y - kWindowY, "Zj\xC4g");
+        expectWindowOf(small, large, kWindowX, kWindowY);
+        EXPECT_EQ(small.currentX(), x - kWindowX + small.textWidth("Zj\xC4g"));
+        EXPECT_EQ(small.currentY(), y - kWindowY);
+      }
+    }
+  }
 }
 
 TEST(CanvasText, TextFarOutsideIsClipped) {

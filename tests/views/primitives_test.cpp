@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "support/test_support.h"
@@ -149,6 +150,41 @@ TEST(FillLevel, LevelsOutsideTheDiscAreClamped) {
     EXPECT_EQ(countColour(clamped, clRed), countColour(expected, clRed)) << c.to << " " << c.from;
     EXPECT_EQ(countColour(clamped, clBlue), countColour(expected, clBlue)) << c.to << " " << c.from;
     EXPECT_EQ(clamped.penColour(), expected.penColour());
+  }
+}
+
+TEST(FillLevel, DiscOffTheSurfaceLeavesThePenAsADrawnOne) {
+  struct Case {
+    int x, y;  // centre on a 40 × 40 canvas; the disc of radius 14 lies outside
+    int from, to;
+  };
+  const Case cases[] = {
+      {-14, 20, 0, 28}, {54, 20, 28, 3}, {20, -15, 5, 6},      {20, 54, 29, 0},
+      {-30, -30, 0, 1}, {20, 60, 7, 7},  {INT_MIN, 20, 0, 28}, {20, INT_MAX, 28, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.from << " to " << c.to);
+    Canvas outside(40, 40, testFont());
+    outside.setPenStyle(PenStyle::Dot);
+    const std::uint64_t before = outside.revision();
+    fillLevel(outside, c.x, c.y, c.to, 14, c.from, clRed);
+    EXPECT_EQ(outside.revision(), before);
+    // The same fill on a canvas large enough to show it, moved by 100.
+    Canvas shown(300, 300, testFont());
+    shown.setPenStyle(PenStyle::Dot);
+    const int x = c.x == INT_MIN ? -100 : c.x;
+    const int y = c.y == INT_MAX ? 200 : c.y;
+    // An empty fill leaves the pen where it was.
+    shown.moveTo(x + 100, y + 100);
+    outside.moveTo(x, y);
+    fillLevel(shown, x + 100, y + 100, c.to, 14, c.from, clRed);
+    fillLevel(outside, c.x, c.y, c.to, 14, c.from, clRed);
+    EXPECT_EQ(outside.penColour(), shown.penColour());
+    EXPECT_EQ(outside.penStyle(), shown.penStyle());
+    if (c.x != INT_MIN && c.y != INT_MAX) {
+      EXPECT_EQ(outside.currentX(), shown.currentX() - 100);
+      EXPECT_EQ(outside.currentY(), shown.currentY() - 100);
+    }
   }
 }
 

@@ -222,6 +222,27 @@ TEST(StepDisplay, WeightGlyphsOfOptionV) {
   }
 }
 
+TEST(StepDisplay, WeightGlyphsReadTheCellsAsTheyAreAtEachStep) {
+  // T's threshold (10) shows weight 5 at level 6; a threshold of 20 halves
+  // the level, and a target moved onto C's place has no glyph.
+  Connection connection;
+  connection.target = 1;
+  connection.weight = 5.0;
+  DrawnNet net(
+      Net({placed(restingCell("C", 0.0, 1000.0), 0, 0), placed(restingCell("T", 0.0), 0, 10)},
+          {{connection}, {}}));
+  Canvas canvas = blankCanvas();
+  ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
+  EXPECT_EQ(net.levels.connections[0], 6);
+  net.net.cell(1).threshold = 20.0;
+  ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
+  EXPECT_EQ(net.levels.connections[0], 3);
+  net.net.cell(1).threshold = 10.0;
+  net.net.cell(1).col = 0;
+  ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
+  EXPECT_EQ(net.levels.connections[0], 3);
+}
+
 TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
   Connection connection;
   connection.target = 1;

@@ -209,6 +209,8 @@ TEST(TraceWindow, ShowsTheCellsFromPositionD) {
     ASSERT_FALSE(displayPass(net, {options, *c.edition, canvas, trace, log}, 1));
     const int firstEntry = c.graph ? 1 : 51;
     EXPECT_EQ(trace.traceCol, firstEntry + c.shown * c.edition->columnStep);
+    // The list position ends past the last cell, as after every cell.
+    EXPECT_EQ(trace.cellIndex, c.cells + 1);
   }
 }
 
