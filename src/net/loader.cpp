@@ -51,14 +51,14 @@ class NetLoader {
 
  private:
   FileStatus readPass(Pass pass);
-  FileStatus handleLine(const std::string& line, Pass pass);
+  FileStatus handleLine(std::string_view line, Pass pass);
   void handleCellLine(char key, std::string_view rest);
-  FileStatus handleConnectionLine(char key, std::string_view rest, const std::string& line);
+  FileStatus handleConnectionLine(char key, std::string_view rest, std::string_view line);
   void createCell(std::string_view rest);
   void selectCell(std::string_view rest);
-  FileStatus createConnection(std::string_view rest, const std::string& line);
+  FileStatus createConnection(std::string_view rest, std::string_view line);
   void setConnectionParameter(const ConnectionFieldRow& field, std::string_view rest);
-  FileStatus reportMissingCell(std::string_view name, const std::string& line);
+  FileStatus reportMissingCell(std::string_view name, std::string_view line);
 
   const Options& options_;
   const Edition& edition_;
@@ -90,7 +90,7 @@ LoadOutcome NetLoader::run() {
 FileStatus NetLoader::readPass(Pass pass) {
   auto reader = TextFileReader::open(options_.netFile);
   if (!reader) return reader.error();
-  std::string line;
+  std::string_view line;
   lineNumber_ = 0;
   while (!reader->atEnd()) {
     if (FileStatus failure = reader->readLine(line)) return failure;
@@ -100,7 +100,7 @@ FileStatus NetLoader::readPass(Pass pass) {
   return std::nullopt;
 }
 
-FileStatus NetLoader::handleLine(const std::string& line, Pass pass) {
+FileStatus NetLoader::handleLine(std::string_view line, Pass pass) {
   if (line.empty()) return std::nullopt;
   const char key = line[0];
   if (!isKeyOf(pass, key)) {
@@ -147,8 +147,7 @@ void NetLoader::createCell(std::string_view rest) {
   builder_.createCell(name, row, col);
 }
 
-FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest,
-                                           const std::string& line) {
+FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest, std::string_view line) {
   switch (key) {
     case 'z':
       selectCell(rest);
@@ -176,7 +175,7 @@ void NetLoader::selectCell(std::string_view rest) {
   builder_.selectCell(builder_.findCell(nextWord(rest).substr(0, kLookupLength)));
 }
 
-FileStatus NetLoader::createConnection(std::string_view rest, const std::string& line) {
+FileStatus NetLoader::createConnection(std::string_view rest, std::string_view line) {
   // In defaults mode, and with no current cell, a connection line is dropped
   // as a whole, its target unchecked.
   if (defaultsMode_ || !builder_.hasCurrentCell()) return std::nullopt;
@@ -201,10 +200,10 @@ void NetLoader::setConnectionParameter(const ConnectionFieldRow& field, std::str
   // With no connection to go to, the line is dropped without a trace.
 }
 
-FileStatus NetLoader::reportMissingCell(std::string_view name, const std::string& line) {
+FileStatus NetLoader::reportMissingCell(std::string_view name, std::string_view line) {
   netError_ = true;
   missingCells_.push_back({std::string(name.substr(0, kMissingCellLineLength)), lineNumber_,
-                           line.substr(0, kMissingCellLineLength)});
+                           std::string(line.substr(0, kMissingCellLineLength))});
   std::string entry;
   entry.reserve(line.size() + 25);
   entry.append(">").append(line).append("\r\n****Zelle fehlt****\r\n");

@@ -23,6 +23,11 @@ class NameTable {
   void assign(std::string_view name, std::int32_t cell);
   // The cell last assigned to exactly this name, or kNoCell.
   std::int32_t find(std::string_view name) const;
+  // Asks for the memory that find(name) reads first, ahead of the look-up.
+  void prefetch(std::string_view name) const {
+    if (name.size() <= kMaxNameLength && !slots_.empty())
+      __builtin_prefetch(&slots_[home(pack(name))]);
+  }
 
  private:
   struct Slot {

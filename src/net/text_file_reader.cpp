@@ -11,7 +11,9 @@
 namespace zellnetz {
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
+// Large enough that a line is rarely cut by the end of the buffer, and that
+// a reader can look far ahead of the line it hands out.
+constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 constexpr char kCtrlZ = 26;
 }  // namespace
 
@@ -38,6 +40,7 @@ TextFileReader::TextFileReader(TextFileReader&& other) noexcept
       buffer_(std::move(other.buffer_)),
       position_(other.position_),
       size_(other.size_),
+      bufferOffset_(other.bufferOffset_),
       ended_(other.ended_),
       pendingErrno_(other.pendingErrno_) {
   other.fd_ = -1;
@@ -51,6 +54,7 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
     buffer_ = std::move(other.buffer_);
     position_ = other.position_;
     size_ = other.size_;
+    bufferOffset_ = other.bufferOffset_;
     ended_ = other.ended_;
     pendingErrno_ = other.pendingErrno_;
     other.fd_ = -1;
@@ -67,11 +71,19 @@ void TextFileReader::close() {
   position_ = size_ = 0;
 }
 
-bool TextFileReader::fill() {
-  if (position_ < size_) return true;
+void TextFileReader::keepFrom(std::size_t keep) {
+  if (keep == 0) return;
+  std::memmove(buffer_.data(), buffer_.data() + keep, size_ - keep);
+  bufferOffset_ += keep;
+  size_ -= keep;
+  position_ -= keep;
+}
+
+bool TextFileReader::readMore() {
   if (ended_ || pendingErrno_ != 0) return false;
+  if (size_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
   for (;;) {
-    ssize_t got = sys::calls().read(fd_, buffer_.data(), buffer_.size());
+    ssize_t got = sys::calls().read(fd_, buffer_.data() + size_, buffer_.size() - size_);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       pendingErrno_ = errno;
@@ -81,10 +93,27 @@ bool TextFileReader::fill() {
       ended_ = true;
       return false;
     }
-    position_ = 0;
-    size_ = static_cast<std::size_t>(got);
+    size_ += static_cast<std::size_t>(got);
     return true;
   }
+}
+
+bool TextFileReader::fill() {
+  if (position_ < size_) return true;
+  keepFrom(position_);
+  return readMore();
+}
+
+std::size_t TextFileReader::lineEndFrom(std::size_t from) const {
+  const char* data = buffer_.data();
+  for (std::size_t i = from; i < size_; ++i) {
+    // Every line end is a control character; most bytes are not.
+    const auto c = static_cast<unsigned char>(data[i]);
+    if (c <= static_cast<unsigned char>(kCtrlZ) && (c == '\r' || c == '\n' || c == kCtrlZ)) {
+      return i;
+    }
+  }
+  return size_;
 }
 
 bool TextFileReader::atEnd() {
@@ -98,27 +127,43 @@ bool TextFileReader::atEnd() {
 }
 
 FileStatus TextFileReader::readLine(std::string& line) {
-  line.clear();
-  for (;;) {
-    if (!fill()) break;
-    const char* begin = buffer_.data() + position_;
-    const char* end = buffer_.data() + size_;
-    const char* stop = begin;
-    while (stop != end && *stop != '\r' && *stop != '\n' && *stop != kCtrlZ) ++stop;
-    line.append(begin, stop);
-    position_ += static_cast<std::size_t>(stop - begin);
-    if (stop == end) continue;
-    char c = *stop;
-    if (c == kCtrlZ) {
-      ended_ = true;
-      position_ = size_ = 0;
-      break;
-    }
-    ++position_;
-    // A line feed right after a carriage return belongs to the same line end.
-    if (c == '\r' && fill() && buffer_[position_] == '\n') ++position_;
-    break;
+  std::string_view view;
+  FileStatus status = readLine(view);
+  line.assign(view);
+  return status;
+}
+
+FileStatus TextFileReader::readLine(std::string_view& line) {
+  std::size_t begin = position_;
+  std::size_t stop = lineEndFrom(begin);
+  while (stop == size_) {
+    // The line goes on past the bytes read so far: keep it and read more.
+    keepFrom(begin);
+    stop -= begin;
+    begin = 0;
+    if (!readMore()) break;
+    stop = lineEndFrom(stop);
   }
+  std::size_t length = stop - begin;
+  if (stop == size_) {
+    position_ = size_;
+  } else if (buffer_[stop] == kCtrlZ) {
+    ended_ = true;
+    position_ = size_ = 0;
+  } else {
+    position_ = stop + 1;
+    if (buffer_[stop] == '\r') {
+      // A line feed right after a carriage return belongs to the same line
+      // end; the line stays in the buffer while the next byte is read.
+      if (position_ == size_) {
+        keepFrom(begin);
+        begin = 0;
+        readMore();
+      }
+      if (position_ < size_ && buffer_[position_] == '\n') ++position_;
+    }
+  }
+  line = std::string_view(buffer_.data() + begin, length);
   if (pendingErrno_ != 0) {
     int err = pendingErrno_;
     pendingErrno_ = 0;
