@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/loader_lookahead.h"
 #include "net/loader_net_builder.h"
 #include "net/text_file_reader.h"
 #include "net/tokenizer.h"
@@ -92,8 +93,11 @@ FileStatus NetLoader::readPass(Pass pass) {
   if (!reader) return reader.error();
   std::string_view line;
   lineNumber_ = 0;
+  TargetLookahead lookahead;
   while (!reader->atEnd()) {
     if (FileStatus failure = reader->readLine(line)) return failure;
+    // Pass 1 makes the cells; pass 2 looks them up.
+    if (pass == Pass::Connections) lookahead.advance(*reader, builder_);
     ++lineNumber_;
     if (FileStatus failure = handleLine(line, pass)) return failure;
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +16,8 @@ namespace {
 // a reader can look far ahead of the line it hands out.
 constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 constexpr char kCtrlZ = 26;
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 }  // namespace
 
 FileResult<TextFileReader> TextFileReader::open(const std::string& path) {
@@ -105,13 +108,31 @@ bool TextFileReader::fill() {
 }
 
 std::size_t TextFileReader::lineEndFrom(std::size_t from) const {
+  // Every line end is a control character at or below Ctrl-Z, and text has
+  // few of those: eight bytes at a time are tested for one, and only a byte
+  // that is one is looked at closely.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  constexpr std::uint64_t kBelowCtrlZ = kOnes * (kCtrlZ + 1);
   const char* data = buffer_.data();
-  for (std::size_t i = from; i < size_; ++i) {
-    // Every line end is a control character; most bytes are not.
-    const auto c = static_cast<unsigned char>(data[i]);
-    if (c <= static_cast<unsigned char>(kCtrlZ) && (c == '\r' || c == '\n' || c == kCtrlZ)) {
-      return i;
+  std::size_t i = from;
+  while (std::endian::native == std::endian::little && i + 8 <= size_) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, data + i, 8);
+    // The lowest marked byte is the first one below kCtrlZ + 1 (the test
+    // can mark bytes above a true one, never below it). The first byte of
+    // the text is the lowest only in little-endian order.
+    const std::uint64_t marks = (word - kBelowCtrlZ) & ~word & kHighBits;
+    if (marks == 0) {
+      i += 8;
+      continue;
     }
+    i += static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    if (isLineEnd(data[i])) return i;
+    ++i;
+  }
+  for (; i < size_; ++i) {
+    if (isLineEnd(data[i])) return i;
   }
   return size_;
 }
