@@ -232,6 +232,55 @@ TEST(LoadNet, ParameterOfAnEarlierBlockCanBeUnsetAndFilledAgain) {
   EXPECT_EQ(ab.weightFactor, 0.7);
 }
 
+TEST(LoadNet, NetKeepsOnlyTheLearningRulesOfItsConnectionsInListOrder) {
+  // Each parameter line passes the connection through a rule of its own on
+  // the way; only the rules the connections end with belong to the net,
+  // numbered as list order first meets them.
+  const Net net = netOf({"z A", "c A 5 1", "i 0.5", "l 0.25", "c A 2 1", "m 3", "c A 2 1", "m 3",
+                         "z B", "c A 1 1", "i 0.5", "l 0.25"});
+  ASSERT_EQ(net.connectionCount(), 4u);
+  const auto rules = net.learningRules();
+  ASSERT_EQ(rules.size(), 3u);
+  auto ruleOf = [&net](std::uint32_t k) { return net.arrivalRecords()[k].learningRule; };
+  // List order: B's connection, then A's newest first.
+  EXPECT_EQ(ruleOf(0), 0u);
+  EXPECT_EQ(ruleOf(1), 1u);
+  EXPECT_EQ(ruleOf(2), 1u);
+  EXPECT_EQ(ruleOf(3), 2u);
+  EXPECT_EQ(rules[0].weightFactor, 0.5);
+  EXPECT_EQ(rules[0].learnIncrement, 0.25);
+  EXPECT_EQ(rules[0].maxWeight, 1.0);  // the initial weight, by default
+  EXPECT_EQ(rules[1].weightFactor, 1.0);
+  EXPECT_EQ(rules[1].maxWeight, 3.0);
+  EXPECT_EQ(rules[2].weightFactor, 0.5);
+  EXPECT_EQ(rules[2].maxWeight, 5.0);
+  for (std::uint32_t k = 0; k < net.connectionCount(); ++k) {
+    EXPECT_EQ(net.arrivalRecords()[k].lastArrival, -1) << k;
+    EXPECT_EQ(net.weight(k), net.initialWeight(k)) << k;
+    EXPECT_FALSE(net.recent(k)) << k;
+  }
+}
+
+TEST(LoadNet, DefaultsFillTheLearningFieldsOfSharedRulesPerConnection) {
+  // Two connections share a rule until one of them gets a value of its own;
+  // a defaults line then fills only the field that is still unset.
+  const Net net = netOf({"z A", "c A 1 1", "c A 2 1", "l 0.5", "c A 3 1", "l -1", "f", "l 0.125",
+                         "m 7", "z A", "c A 4 1"});
+  const auto a = net.outputList(static_cast<std::size_t>(net.findCell("A")));
+  // The later block of A replaced the earlier one.
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].learnIncrement, -1.0);
+  EXPECT_EQ(a[0].maxWeight, 4.0);
+  const Net kept =
+      netOf({"z A", "c A 1 1", "c A 2 1", "l 0.5", "c A 3 1", "l -1", "f", "l 0.125", "m 7"});
+  const auto b = kept.outputList(0);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[0].learnIncrement, 0.125);
+  EXPECT_EQ(b[1].learnIncrement, 0.5);
+  EXPECT_EQ(b[2].learnIncrement, 0.125);
+  for (const Connection& c : b) EXPECT_EQ(c.maxWeight, 7.0);
+}
+
 TEST(LoadNet, FileWideWeightAndDelay) {
   const Net net = netOf({"w 9", "d 9", "z A", "c B", "c B 0.5", "z B", "c A", "w 2", "d 3", "z A",
                          "c B", "w 4", "d 5"});
