@@ -160,7 +160,45 @@ double malformedRealValue(std::string_view word, const RealScan& scan) {
   return value;
 }
 
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common short real, an optional sign and at most 15 digits with an
+// optional point and no exponent, gives its value here without the general
+// conversion. Its digits form an integer below 2^53 and its scale is an
+// exact power of ten, so the one division rounds correctly and yields the
+// very double of the general conversion. False for any other word.
+bool parseShortDecimal(std::string_view word, double& value) {
+  constexpr std::size_t kMaxDigits = 15;
+  std::size_t pos = 0;
+  const bool negative = word[0] == '-';
+  if (word[0] == '+' || negative) ++pos;
+  std::uint64_t mantissa = 0;
+  std::size_t digits = 0;
+  std::size_t fractionDigits = 0;
+  bool afterPoint = false;
+  for (; pos < word.size(); ++pos) {
+    const char c = word[pos];
+    if (isDecimalDigit(c)) {
+      if (++digits > kMaxDigits) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (afterPoint) ++fractionDigits;
+    } else if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 double parseReal(std::string_view word, bool& error) {
+  if (double value = 0.0; parseShortDecimal(word, value)) return value;
   const RealScan scan = scanReal(word);
   if (!scan.valid(word.size())) {
     error = true;
