@@ -1,6 +1,7 @@
 // Reading the net description file in its two passes.
 #include "net/loader.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,13 +28,36 @@ std::int32_t shifted(std::int32_t position, std::int32_t offset) {
   return wrappingAdd(position, offset);
 }
 
-// "z" and "f" belong to both passes, "c" to the second; the others are the
-// keys of the field table.
-bool isKeyOf(Pass pass, char key) {
-  if (key == 'z' || key == 'f') return true;
-  if (pass == Pass::Cells) return cellFieldOfKey(key) != nullptr;
-  return key == 'c' || connectionFieldOfKey(key) != nullptr;
-}
+// The field rows of the key letters, by the byte of the key, so that each
+// line finds its own with one look-up.
+class KeyTable {
+ public:
+  KeyTable() {
+    for (const CellFieldRow& field : kCellFields) cellFields_[index(field.key)] = &field;
+    for (const ConnectionFieldRow& field : kConnectionFields) {
+      connectionFields_[index(field.key)] = &field;
+    }
+  }
+
+  const CellFieldRow* cellField(char key) const { return cellFields_[index(key)]; }
+  const ConnectionFieldRow* connectionField(char key) const {
+    return connectionFields_[index(key)];
+  }
+
+  // "z" and "f" belong to both passes, "c" to the second; the others are
+  // the keys of the field table.
+  bool isKeyOf(Pass pass, char key) const {
+    if (key == 'z' || key == 'f') return true;
+    if (pass == Pass::Cells) return cellField(key) != nullptr;
+    return key == 'c' || connectionField(key) != nullptr;
+  }
+
+ private:
+  static std::size_t index(char key) { return static_cast<unsigned char>(key); }
+
+  std::array<const CellFieldRow*, 256> cellFields_{};
+  std::array<const ConnectionFieldRow*, 256> connectionFields_{};
+};
 
 // Reads one value of the kind the field holds; a malformed number is stored
 // as read, like every other.
@@ -64,6 +88,7 @@ class NetLoader {
   const Options& options_;
   const Edition& edition_;
   TextSink& protocol_;
+  const KeyTable keys_;
   NetBuilder builder_;
   bool defaultsMode_ = false;
   bool netError_ = false;
@@ -89,25 +114,25 @@ LoadOutcome NetLoader::run() {
 }
 
 FileStatus NetLoader::readPass(Pass pass) {
-  auto reader = TextFileReader::open(options_.netFile);
-  if (!reader) return reader.error();
+  auto opened = TextFileReader::open(options_.netFile);
+  if (!opened) return opened.error();
+  TextFileReader& reader = *opened;
   std::string_view line;
   lineNumber_ = 0;
   TargetLookahead lookahead;
-  while (!reader->atEnd()) {
-    if (FileStatus failure = reader->readLine(line)) return failure;
+  while (reader.nextLine(line)) {
     // Pass 1 makes the cells; pass 2 looks them up.
-    if (pass == Pass::Connections) lookahead.advance(*reader, builder_);
+    if (pass == Pass::Connections) lookahead.advance(reader, builder_);
     ++lineNumber_;
     if (FileStatus failure = handleLine(line, pass)) return failure;
   }
-  return std::nullopt;
+  return reader.takeFailure();
 }
 
 FileStatus NetLoader::handleLine(std::string_view line, Pass pass) {
   if (line.empty()) return std::nullopt;
   const char key = line[0];
-  if (!isKeyOf(pass, key)) {
+  if (!keys_.isKeyOf(pass, key)) {
     if (pass == Pass::Cells && key == 'c') ++connectionLines_;
     return std::nullopt;
   }
@@ -130,7 +155,7 @@ void NetLoader::handleCellLine(char key, std::string_view rest) {
     createCell(rest);
     return;
   }
-  const CellFieldRow* field = cellFieldOfKey(key);
+  const CellFieldRow* field = keys_.cellField(key);
   if (field == nullptr) return;
   const double value = readFieldValue(rest, field->isInteger);
   if (defaultsMode_) {
@@ -161,7 +186,7 @@ FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest, std:
     default:
       break;
   }
-  const ConnectionFieldRow* field = connectionFieldOfKey(key);
+  const ConnectionFieldRow* field = keys_.connectionField(key);
   if (field == nullptr) return std::nullopt;
   if (field->fileWide) {
     // These fill every connection so far whatever the mode, and leave no

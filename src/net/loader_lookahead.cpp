@@ -1,5 +1,6 @@
 #include "net/loader_lookahead.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -21,6 +22,25 @@ std::string_view targetWordOf(std::string_view line) {
   return line.substr(begin, end - begin);
 }
 
+// Index of the first line feed in `text` from `from` on, or its size; eight
+// bytes at a time, as lines are short and many.
+std::size_t lineFeedFrom(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t i = from;
+  while (std::endian::native == std::endian::little && i + 8 <= text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t feeds = word ^ (kOnes * '\n');
+    // Marks the bytes that are zero, i.e. line feeds; the lowest mark is exact.
+    const std::uint64_t marks = (feeds - kOnes) & ~feeds & kHighBits;
+    if (marks != 0) return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    i += 8;
+  }
+  while (i < text.size() && text[i] != '\n') ++i;
+  return i;
+}
+
 }  // namespace
 
 void TargetLookahead::advance(const TextFileReader& reader, const NetBuilder& builder) {
@@ -29,17 +49,15 @@ void TargetLookahead::advance(const TextFileReader& reader, const NetBuilder& bu
   if (aheadOffset_ < base) aheadOffset_ = base;
   std::size_t position = static_cast<std::size_t>(aheadOffset_ - base);
   while (position < buffered.size() && position < kLeadBytes) {
-    const std::string_view rest = buffered.substr(position);
-    const void* feed = std::memchr(rest.data(), '\n', rest.size());
+    const std::size_t feed = lineFeedFrom(buffered, position);
     // A line cut by the end of the buffer is looked at when it is handled.
-    if (feed == nullptr) {
-      position = buffered.size();
+    if (feed == buffered.size()) {
+      position = feed;
       break;
     }
-    const auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - rest.data());
-    const std::string_view target = targetWordOf(rest.substr(0, length));
+    const std::string_view target = targetWordOf(buffered.substr(position, feed - position));
     if (!target.empty()) builder.prefetchCell(target);
-    position += length + 1;
+    position = feed + 1;
   }
   aheadOffset_ = base + position;
 }

@@ -45,7 +45,8 @@ TextFileReader::TextFileReader(TextFileReader&& other) noexcept
       size_(other.size_),
       bufferOffset_(other.bufferOffset_),
       ended_(other.ended_),
-      pendingErrno_(other.pendingErrno_) {
+      pendingErrno_(other.pendingErrno_),
+      failure_(std::move(other.failure_)) {
   other.fd_ = -1;
 }
 
@@ -60,6 +61,7 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
     bufferOffset_ = other.bufferOffset_;
     ended_ = other.ended_;
     pendingErrno_ = other.pendingErrno_;
+    failure_ = std::move(other.failure_);
     other.fd_ = -1;
   }
   return *this;
@@ -145,6 +147,22 @@ bool TextFileReader::atEnd() {
     return true;
   }
   return false;
+}
+
+bool TextFileReader::nextLine(std::string_view& line) {
+  // Mostly the whole line and the byte after its end are in the buffer.
+  if (position_ < size_) {
+    const std::size_t stop = lineEndFrom(position_);
+    if (stop + 1 < size_ && buffer_[stop] != kCtrlZ) {
+      line = std::string_view(buffer_.data() + position_, stop - position_);
+      position_ = stop + 1;
+      if (buffer_[stop] == '\r' && buffer_[position_] == '\n') ++position_;
+      return true;
+    }
+  }
+  if (atEnd()) return false;
+  failure_ = readLine(line);
+  return !failure_;
 }
 
 FileStatus TextFileReader::readLine(std::string& line) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "net/file_error.h"
@@ -31,6 +32,13 @@ class TextFileReader {
   // As above, without a copy: `line` points into the reader's buffer and
   // stays valid until the next call of atEnd, readLine or close.
   [[nodiscard]] FileStatus readLine(std::string_view& line);
+
+  // The next line as a view (as above), the way a loop over all lines wants
+  // it: false at the end of the file and on a read error, which takeFailure
+  // then gives. Equal to atEnd() followed by readLine().
+  [[nodiscard]] bool nextLine(std::string_view& line);
+  // The read error that ended nextLine, once.
+  [[nodiscard]] FileStatus takeFailure() { return std::exchange(failure_, std::nullopt); }
 
   // The bytes read from the file but not yet handed out as lines, and their
   // offset in the file; valid until the next atEnd, readLine or close. Callers may look
@@ -63,6 +71,7 @@ class TextFileReader {
   std::uint64_t bufferOffset_ = 0;  // file offset of buffer_[0]
   bool ended_ = false;
   int pendingErrno_ = 0;
+  FileStatus failure_;
 };
 
 }  // namespace zellnetz

@@ -67,6 +67,10 @@ TEST(ReadInt, NumberSyntaxAndValues) {
       {"-42", -42, false, ""},
       {"007", 7, false, ""},
       {"  12 34", 12, false, " 34"},
+      {"999999999", 999999999, false, ""},
+      {"-999999999 7", -999999999, false, " 7"},
+      {"1000000000", 1000000000, false, ""},
+      {"-0000000000012", -12, false, ""},
       {"2147483647", kMax, false, ""},
       {"-2147483648", kMin, false, ""},
       // Hexadecimal, five ways, no sign.
