@@ -8,10 +8,6 @@ namespace zellnetz {
 
 namespace {
 
-// Bytes looked at ahead of the reader: some dozens of connection lines, far
-// enough for their memory to arrive before the loader gets there.
-constexpr std::uint64_t kLeadBytes = 1024;
-
 // The target word of a line that starts with the key word "c".
 std::string_view targetWordOf(std::string_view line) {
   if (line.size() < 2 || line[0] != 'c' || line[1] != ' ') return {};
@@ -43,7 +39,7 @@ std::size_t lineFeedFrom(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-void TargetLookahead::advance(const TextFileReader& reader, const NetBuilder& builder) {
+void TargetLookahead::lookFurther(const TextFileReader& reader, const NetBuilder& builder) {
   const std::string_view buffered = reader.bufferedAhead();
   const std::uint64_t base = reader.bufferedAheadOffset();
   if (aheadOffset_ < base) aheadOffset_ = base;

@@ -16,10 +16,19 @@ namespace zellnetz {
 // depends on, and a line it misreads merely costs the wait.
 class TargetLookahead {
  public:
-  // Looks at the buffered lines up to a fixed distance ahead of the reader.
-  void advance(const TextFileReader& reader, const NetBuilder& builder);
+  // Looks at the buffered lines up to a fixed distance ahead of the reader,
+  // in strides: most calls find the lookahead far enough ahead.
+  void advance(const TextFileReader& reader, const NetBuilder& builder) {
+    if (aheadOffset_ < reader.bufferedAheadOffset() + kLeadBytes / 2) lookFurther(reader, builder);
+  }
 
  private:
+  // Bytes looked at ahead of the reader: some dozens of connection lines,
+  // far enough for their memory to arrive before the loader gets there.
+  static constexpr std::uint64_t kLeadBytes = 1024;
+
+  void lookFurther(const TextFileReader& reader, const NetBuilder& builder);
+
   std::uint64_t aheadOffset_ = 0;  // file offset of the next line to look at
 };
 
