@@ -19,13 +19,18 @@ class TargetLookahead {
   // Looks at the buffered lines up to a fixed distance ahead of the reader,
   // in strides: most calls find the lookahead far enough ahead.
   void advance(const TextFileReader& reader, const NetBuilder& builder) {
-    if (aheadOffset_ < reader.bufferedAheadOffset() + kLeadBytes / 2) lookFurther(reader, builder);
+    if (aheadOffset_ < reader.bufferedAheadOffset() + kLeadBytes - kStrideBytes) {
+      lookFurther(reader, builder);
+    }
   }
 
  private:
   // Bytes looked at ahead of the reader: some dozens of connection lines,
   // far enough for their memory to arrive before the loader gets there.
   static constexpr std::uint64_t kLeadBytes = 1024;
+  // Looking further in small strides keeps few requests for memory open at
+  // a time.
+  static constexpr std::uint64_t kStrideBytes = 128;
 
   void lookFurther(const TextFileReader& reader, const NetBuilder& builder);
 
