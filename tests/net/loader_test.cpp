@@ -281,6 +281,59 @@ TEST(LoadNet, DefaultsFillTheLearningFieldsOfSharedRulesPerConnection) {
   for (const Connection& c : b) EXPECT_EQ(c.maxWeight, 7.0);
 }
 
+TEST(LoadNet, LargeFileKeepsLineNumbersTargetsAndValuesAcrossReadBlocks) {
+  // Far more than one read block, every kind of line end, and a missing
+  // target every thousandth connection line: the protocol, the line numbers
+  // and each connection's values must come out as in a small file.
+  const std::string ends[] = {"\r\n", "\r", "\n"};
+  std::string text;
+  std::uint64_t lineNumber = 0;
+  auto add = [&](const std::string& line) {
+    text += line + ends[lineNumber % 3];
+    ++lineNumber;
+  };
+  constexpr int kCells = 500;
+  constexpr int kBlocks = 120;  // cells with 500 connection lines each
+  std::string expectedProtocol;
+  std::vector<std::uint64_t> expectedLines;
+  for (int cell = 0; cell < kCells; ++cell) {
+    add("z C" + std::to_string(cell) + " 1 1");
+    for (int k = cell * 500; cell < kBlocks && k < (cell + 1) * 500; ++k) {
+      const bool missing = k % 1000 == 999;
+      const std::string target =
+          missing ? "X" + std::to_string(k) : "C" + std::to_string(k % kCells);
+      const std::string line =
+          "c " + target + " " + std::to_string(k % 7) + ".5 " + std::to_string(k % 5);
+      if (missing) {
+        expectedProtocol += ">" + line + "\r\n****Zelle fehlt****\r\n";
+        expectedLines.push_back(lineNumber + 1);
+      }
+      add(line);
+    }
+  }
+  const Loaded loaded = loadText(text);
+  EXPECT_EQ(loaded.protocol, expectedProtocol);
+  ASSERT_EQ(loaded.outcome.missingCells.size(), expectedLines.size());
+  for (std::size_t i = 0; i < expectedLines.size(); ++i) {
+    EXPECT_EQ(loaded.outcome.missingCells[i].lineNumber, expectedLines[i]) << i;
+  }
+  const Net& net = loaded.net();
+  ASSERT_EQ(net.connectionCount(), 60'000u);
+  // Cell b (file index b, list index 499 - b) has the connections of block
+  // b, newest first.
+  for (int block = 0; block < kBlocks; ++block) {
+    const auto outputs = net.outputList(static_cast<std::size_t>(kCells - 1 - block));
+    ASSERT_EQ(outputs.size(), 500u) << block;
+    for (int i = 0; i < 500; ++i) {
+      const int k = block * 500 + 499 - i;
+      const Connection& c = outputs[static_cast<std::size_t>(i)];
+      EXPECT_EQ(c.target, k % 1000 == 999 ? kNoCell : kCells - 1 - k % kCells) << k;
+      EXPECT_EQ(c.weight, k % 7 + 0.5) << k;
+      EXPECT_EQ(c.delay, k % 5) << k;
+    }
+  }
+}
+
 TEST(LoadNet, FileWideWeightAndDelay) {
   const Net net = netOf({"w 9", "d 9", "z A", "c B", "c B 0.5", "z B", "c A", "w 2", "d 3", "z A",
                          "c B", "w 4", "d 5"});
