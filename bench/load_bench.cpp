@@ -2,7 +2,7 @@
 // memory the loaded net holds per connection, and the time `wc -l` takes to
 // read the same file (the yardstick for the load time).
 //
-//   load_bench FILE [basic]
+//   load_bench FILE [basic] [--digest]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -73,13 +73,57 @@ Timing timeWordCount(const std::string& file) {
   return {secondsSince(start), cpuSeconds(RUSAGE_CHILDREN) - cpuBefore};
 }
 
+std::uint64_t textDigest(std::string_view text) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return h;
+}
+
+// A hash of everything the loaded net holds, to tell whether two builds of
+// the loader load a file alike.
+std::uint64_t netDigest(const zellnetz::Net& net) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&h](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
+  };
+  auto mixValue = [&mix](const auto& value) { mix(&value, sizeof value); };
+  for (const zellnetz::Cell& cell : net.cells()) {
+    mix(cell.name.data(), cell.name.size());
+    for (double v : {cell.potential, cell.threshold, cell.plasticity, cell.plasticityBase,
+                     cell.plasticityStep, cell.decay, cell.plasticityRate}) {
+      mixValue(v);
+    }
+    for (std::int32_t v : {cell.refractoryCount, cell.refractoryPeriod, cell.row, cell.col}) {
+      mixValue(v);
+    }
+  }
+  for (std::size_t c = 0; c <= net.cellCount(); ++c) mixValue(net.firstOutput(c));
+  for (const zellnetz::LearningRule& rule : net.learningRules()) {
+    for (double v : {rule.weightFactor, rule.maxWeight, rule.learnIncrement}) mixValue(v);
+    mixValue(rule.window);
+  }
+  for (std::uint32_t k = 0; k < net.connectionCount(); ++k) {
+    mixValue(net.target(k));
+    mixValue(net.delay(k));
+    mixValue(net.initialWeight(k));
+    mixValue(net.weight(k));
+    mixValue(net.arrivalRecords()[k].lastArrival);
+    mixValue(net.arrivalRecords()[k].learningRule);
+    mixValue(net.recent(k));
+    mixValue(net.transit(k));
+  }
+  return h;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   constexpr const char* kUsage =
-      "usage: load_bench FILE [basic]\n"
+      "usage: load_bench FILE [basic] [--digest]\n"
       "Loads the net FILE and prints the load time, the resident bytes per\n"
-      "connection and the time of `wc -l` on the same file.\n";
+      "connection and the time of `wc -l` on the same file; --digest adds a\n"
+      "hash of everything the loaded net holds.\n";
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::fputs(kUsage, stdout);
     return 0;
@@ -97,6 +141,7 @@ int main(int argc, char** argv) {
   timeWordCount(file);
   const Timing wc = timeWordCount(file);
 
+  const bool digest = argc > 2 && std::string_view(argv[argc - 1]) == "--digest";
   Options options;
   options.netFile = file;
   StringSink protocol;
@@ -122,6 +167,12 @@ int main(int argc, char** argv) {
   std::printf("wc -l            %.3f s wall, %.3f s cpu\n", wc.wall, wc.cpu);
   if (wc.wall > 0) std::printf("load / wc -l     %.1f wall\n", load.wall / wc.wall);
   if (wc.cpu > 0) std::printf("load / wc -l     %.1f cpu\n", load.cpu / wc.cpu);
+  if (digest) {
+    std::printf("digest           %016llx\n",
+                static_cast<unsigned long long>(netDigest(outcome.net)));
+    std::printf("protocol         %016llx\n",
+                static_cast<unsigned long long>(textDigest(protocol.text())));
+  }
   if (connections > 0) {
     std::printf(
         "resident/conn    %.1f bytes\n",

@@ -1,11 +1,13 @@
 // Reading the net description file in its two passes.
 #include "net/loader.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "net/loader_lookahead.h"
 #include "net/loader_net_builder.h"
 #include "net/text_file_reader.h"
 #include "net/tokenizer.h"
@@ -26,13 +28,36 @@ std::int32_t shifted(std::int32_t position, std::int32_t offset) {
   return wrappingAdd(position, offset);
 }
 
-// "z" and "f" belong to both passes, "c" to the second; the others are the
-// keys of the field table.
-bool isKeyOf(Pass pass, char key) {
-  if (key == 'z' || key == 'f') return true;
-  if (pass == Pass::Cells) return cellFieldOfKey(key) != nullptr;
-  return key == 'c' || connectionFieldOfKey(key) != nullptr;
-}
+// The field rows of the key letters, by the byte of the key, so that each
+// line finds its own with one look-up.
+class KeyTable {
+ public:
+  KeyTable() {
+    for (const CellFieldRow& field : kCellFields) cellFields_[index(field.key)] = &field;
+    for (const ConnectionFieldRow& field : kConnectionFields) {
+      connectionFields_[index(field.key)] = &field;
+    }
+  }
+
+  const CellFieldRow* cellField(char key) const { return cellFields_[index(key)]; }
+  const ConnectionFieldRow* connectionField(char key) const {
+    return connectionFields_[index(key)];
+  }
+
+  // "z" and "f" belong to both passes, "c" to the second; the others are
+  // the keys of the field table.
+  bool isKeyOf(Pass pass, char key) const {
+    if (key == 'z' || key == 'f') return true;
+    if (pass == Pass::Cells) return cellField(key) != nullptr;
+    return key == 'c' || connectionField(key) != nullptr;
+  }
+
+ private:
+  static std::size_t index(char key) { return static_cast<unsigned char>(key); }
+
+  std::array<const CellFieldRow*, 256> cellFields_{};
+  std::array<const ConnectionFieldRow*, 256> connectionFields_{};
+};
 
 // Reads one value of the kind the field holds; a malformed number is stored
 // as read, like every other.
@@ -51,18 +76,19 @@ class NetLoader {
 
  private:
   FileStatus readPass(Pass pass);
-  FileStatus handleLine(const std::string& line, Pass pass);
+  FileStatus handleLine(std::string_view line, Pass pass);
   void handleCellLine(char key, std::string_view rest);
-  FileStatus handleConnectionLine(char key, std::string_view rest, const std::string& line);
+  FileStatus handleConnectionLine(char key, std::string_view rest, std::string_view line);
   void createCell(std::string_view rest);
   void selectCell(std::string_view rest);
-  FileStatus createConnection(std::string_view rest, const std::string& line);
+  FileStatus createConnection(std::string_view rest, std::string_view line);
   void setConnectionParameter(const ConnectionFieldRow& field, std::string_view rest);
-  FileStatus reportMissingCell(std::string_view name, const std::string& line);
+  FileStatus reportMissingCell(std::string_view name, std::string_view line);
 
   const Options& options_;
   const Edition& edition_;
   TextSink& protocol_;
+  const KeyTable keys_;
   NetBuilder builder_;
   bool defaultsMode_ = false;
   bool netError_ = false;
@@ -88,22 +114,25 @@ LoadOutcome NetLoader::run() {
 }
 
 FileStatus NetLoader::readPass(Pass pass) {
-  auto reader = TextFileReader::open(options_.netFile);
-  if (!reader) return reader.error();
-  std::string line;
+  auto opened = TextFileReader::open(options_.netFile);
+  if (!opened) return opened.error();
+  TextFileReader& reader = *opened;
+  std::string_view line;
   lineNumber_ = 0;
-  while (!reader->atEnd()) {
-    if (FileStatus failure = reader->readLine(line)) return failure;
+  TargetLookahead lookahead;
+  while (reader.nextLine(line)) {
+    // Pass 1 makes the cells; pass 2 looks them up.
+    if (pass == Pass::Connections) lookahead.advance(reader, builder_);
     ++lineNumber_;
     if (FileStatus failure = handleLine(line, pass)) return failure;
   }
-  return std::nullopt;
+  return reader.takeFailure();
 }
 
-FileStatus NetLoader::handleLine(const std::string& line, Pass pass) {
+FileStatus NetLoader::handleLine(std::string_view line, Pass pass) {
   if (line.empty()) return std::nullopt;
   const char key = line[0];
-  if (!isKeyOf(pass, key)) {
+  if (!keys_.isKeyOf(pass, key)) {
     if (pass == Pass::Cells && key == 'c') ++connectionLines_;
     return std::nullopt;
   }
@@ -126,7 +155,7 @@ void NetLoader::handleCellLine(char key, std::string_view rest) {
     createCell(rest);
     return;
   }
-  const CellFieldRow* field = cellFieldOfKey(key);
+  const CellFieldRow* field = keys_.cellField(key);
   if (field == nullptr) return;
   const double value = readFieldValue(rest, field->isInteger);
   if (defaultsMode_) {
@@ -147,8 +176,7 @@ void NetLoader::createCell(std::string_view rest) {
   builder_.createCell(name, row, col);
 }
 
-FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest,
-                                           const std::string& line) {
+FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest, std::string_view line) {
   switch (key) {
     case 'z':
       selectCell(rest);
@@ -158,7 +186,7 @@ FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest,
     default:
       break;
   }
-  const ConnectionFieldRow* field = connectionFieldOfKey(key);
+  const ConnectionFieldRow* field = keys_.connectionField(key);
   if (field == nullptr) return std::nullopt;
   if (field->fileWide) {
     // These fill every connection so far whatever the mode, and leave no
@@ -176,7 +204,7 @@ void NetLoader::selectCell(std::string_view rest) {
   builder_.selectCell(builder_.findCell(nextWord(rest).substr(0, kLookupLength)));
 }
 
-FileStatus NetLoader::createConnection(std::string_view rest, const std::string& line) {
+FileStatus NetLoader::createConnection(std::string_view rest, std::string_view line) {
   // In defaults mode, and with no current cell, a connection line is dropped
   // as a whole, its target unchecked.
   if (defaultsMode_ || !builder_.hasCurrentCell()) return std::nullopt;
@@ -201,10 +229,10 @@ void NetLoader::setConnectionParameter(const ConnectionFieldRow& field, std::str
   // With no connection to go to, the line is dropped without a trace.
 }
 
-FileStatus NetLoader::reportMissingCell(std::string_view name, const std::string& line) {
+FileStatus NetLoader::reportMissingCell(std::string_view name, std::string_view line) {
   netError_ = true;
   missingCells_.push_back({std::string(name.substr(0, kMissingCellLineLength)), lineNumber_,
-                           line.substr(0, kMissingCellLineLength)});
+                           std::string(line.substr(0, kMissingCellLineLength))});
   std::string entry;
   entry.reserve(line.size() + 25);
   entry.append(">").append(line).append("\r\n****Zelle fehlt****\r\n");

@@ -6,21 +6,6 @@
 
 namespace zellnetz {
 
-std::uint64_t NameTable::pack(std::string_view name) {
-  assert(name.size() <= kMaxNameLength);
-  std::uint64_t bytes = 0;
-  // An empty view may have no data pointer at all.
-  if (!name.empty()) std::memcpy(&bytes, name.data(), name.size());
-  // The length in the low byte keeps "A" and "A\0" apart.
-  return (bytes << 8) | name.size();
-}
-
-std::size_t NameTable::home(std::uint64_t key) const {
-  // Fibonacci hashing: the multiplication spreads all key bits into the top
-  // bits, which pick the slot.
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
-}
-
 void NameTable::grow() {
   std::vector<Slot> old = std::move(slots_);
   bits_ = bits_ == 0 ? 4 : bits_ + 1;
@@ -36,6 +21,7 @@ void NameTable::grow() {
 
 void NameTable::assign(std::string_view name, std::int32_t cell) {
   assert(cell != kNoCell);
+  assert(name.size() <= kMaxNameLength);
   // At most half full, so probe runs stay short.
   if ((used_ + 1) * 2 > slots_.size()) grow();
   const std::uint64_t key = pack(name);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,11 @@ class NameTable {
   void assign(std::string_view name, std::int32_t cell);
   // The cell last assigned to exactly this name, or kNoCell.
   std::int32_t find(std::string_view name) const;
+  // Asks for the memory that find(name) reads first, ahead of the look-up.
+  void prefetch(std::string_view name) const {
+    if (name.size() <= kMaxNameLength && !slots_.empty())
+      __builtin_prefetch(&slots_[home(pack(name))]);
+  }
 
  private:
   struct Slot {
@@ -30,8 +36,18 @@ class NameTable {
     std::int32_t cell = kNoCell;  // kNoCell marks an empty slot
   };
 
-  static std::uint64_t pack(std::string_view name);
-  std::size_t home(std::uint64_t key) const;
+  static std::uint64_t pack(std::string_view name) {
+    std::uint64_t bytes = 0;
+    // An empty view may have no data pointer at all.
+    if (!name.empty()) std::memcpy(&bytes, name.data(), name.size());
+    // The length in the low byte keeps "A" and "A\0" apart.
+    return (bytes << 8) | name.size();
+  }
+  std::size_t home(std::uint64_t key) const {
+    // Fibonacci hashing: the multiplication spreads all key bits into the
+    // top bits, which pick the slot.
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+  }
   void grow();
 
   std::vector<Slot> slots_;

@@ -13,40 +13,49 @@ namespace zellnetz {
 
 namespace {
 
-// Turns a connection as read into its final form: the target as a list
-// index, and the defaults applied if asked for.
-struct ConnectionFinisher {
-  std::int32_t lastCell;
-  bool applyDefaults;
-
-  void operator()(Connection& connection) const {
-    if (connection.target != kNoCell) connection.target = lastCell - connection.target;
-    if (applyDefaults) applyConnectionDefaults(connection);
-  }
-};
-
 // Large nets fill hundreds of megabytes of connections; with small pages
 // every 4 KB of them costs a page fault. Huge pages are only a hint.
-void preferHugePages(void* data, std::size_t bytes) {
+template <class T>
+void preferHugePages(const std::vector<T>& column) {
 #ifdef MADV_HUGEPAGE
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t bytes = column.capacity() * sizeof(T);
   if (bytes < 2 * kHugePage) return;
   // The advice covers the whole huge pages inside the block.
+  auto* data = reinterpret_cast<char*>(const_cast<T*>(column.data()));
   const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(data) % kHugePage;
   const std::size_t skip = misalignment == 0 ? 0 : kHugePage - misalignment;
   const std::size_t length = (bytes - skip) / kHugePage * kHugePage;
-  if (length > 0) ::madvise(static_cast<char*>(data) + skip, length, MADV_HUGEPAGE);
+  if (length > 0) ::madvise(data + skip, length, MADV_HUGEPAGE);
 #else
-  (void)data;
-  (void)bytes;
+  (void)column;
 #endif
 }
+
+template <class T>
+void reserveColumn(std::vector<T>& column, std::size_t count) {
+  column.reserve(count);
+  preferHugePages(column);
+}
+
+// The column's entries at the indices `order`, in that order.
+template <class T>
+void gather(std::vector<T>& column, const std::vector<std::uint32_t>& order) {
+  std::vector<T> gathered;
+  reserveColumn(gathered, order.size());
+  for (const std::uint32_t index : order) gathered.push_back(column[index]);
+  column = std::move(gathered);
+}
+
+constexpr std::uint32_t kUnnumbered = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
 void NetBuilder::reserveConnections(std::size_t count) {
-  connections_.reserve(count);
-  preferHugePages(connections_.data(), connections_.capacity() * sizeof(Connection));
+  reserveColumn(targets_, count);
+  reserveColumn(delays_, count);
+  reserveColumn(weights_, count);
+  reserveColumn(arrivals_, count);
 }
 
 void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_t col) {
@@ -63,8 +72,6 @@ void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_
   selectCell(index);
 }
 
-std::int32_t NetBuilder::findCell(std::string_view name) const { return names_.find(name); }
-
 void NetBuilder::selectCell(std::int32_t cell) {
   currentCell_ = cell;
   hasCurrentConnection_ = false;
@@ -79,19 +86,19 @@ void NetBuilder::setCellField(const CellFieldRow& field, double value) {
 void NetBuilder::fillCells(const CellFieldRow& field, double value) {
   // Filling unset fields with the unset value changes nothing.
   if (value == kUnsetReal) return;
-  mark(field).fill(cells_, field.isUnset,
-                   [&field, value](Cell& cell) { field.store(cell, value); });
+  mark(field).fill(cells_.size(), [this, &field, value](std::size_t i) {
+    if (field.isUnset(cells_[i])) field.store(cells_[i], value);
+  });
 }
 
 void NetBuilder::addConnection(std::int32_t target, double weight, std::int32_t delay) {
   assert(hasCurrentCell());
-  assert(connections_.size() < std::numeric_limits<std::uint32_t>::max());
-  const auto index = static_cast<std::uint32_t>(connections_.size());
-  Connection& connection = connections_.emplace_back();
-  connection.target = target;
-  connection.weight = weight;
-  connection.initialWeight = weight;
-  connection.delay = delay;
+  assert(targets_.size() < std::numeric_limits<std::uint32_t>::max());
+  const auto index = static_cast<std::uint32_t>(targets_.size());
+  targets_.push_back(target);
+  delays_.push_back(delay);
+  weights_.push_back(weight);
+  arrivals_.push_back({-1, LoaderRuleTable::kUnsetRule});
   OutputBlock& block = blocks_[static_cast<std::size_t>(currentCell_)];
   if (hasCurrentConnection_) {
     ++block.count;
@@ -107,18 +114,43 @@ bool NetBuilder::currentCellHasConnection() const {
 
 void NetBuilder::setNewestConnectionField(const ConnectionFieldRow& field, double value) {
   assert(currentCellHasConnection());
+  assert(isLearningField(field));
   const OutputBlock& block = blocks_[static_cast<std::size_t>(currentCell_)];
   const std::size_t newest = block.first + block.count - 1;
-  field.store(connections_[newest], value);
+  std::uint32_t& rule = arrivals_[newest].learningRule;
+  rule = rules_.withField(rule, field, value);
   if (value == kUnsetReal) mark(field).noteUnsetAt(newest);
+}
+
+void NetBuilder::fillFileWideField(std::size_t k, const ConnectionFieldRow& field, double value) {
+  Connection connection;
+  connection.weight = connection.initialWeight = weights_[k];
+  connection.delay = delays_[k];
+  if (!field.isUnset(connection)) return;
+  field.store(connection, value);
+  weights_[k] = connection.weight;
+  delays_[k] = connection.delay;
 }
 
 void NetBuilder::fillConnections(const ConnectionFieldRow& field, double value) {
   if (value == kUnsetReal) return;
   // Connections dropped from their cell's list are filled too; nothing sees
   // them any more.
-  mark(field).fill(connections_, field.isUnset,
-                   [&field, value](Connection& c) { field.store(c, value); });
+  if (!isLearningField(field)) {
+    mark(field).fill(targets_.size(),
+                     [this, &field, value](std::size_t k) { fillFileWideField(k, field, value); });
+    return;
+  }
+  // Connections share few rules: each rule's successor is worked out once.
+  std::vector<std::uint32_t> successor(rules_.size(), kUnnumbered);
+  mark(field).fill(targets_.size(), [&](std::size_t k) {
+    std::uint32_t& rule = arrivals_[k].learningRule;
+    std::uint32_t& next = successor[rule];
+    if (next == kUnnumbered) {
+      next = rules_.isUnset(rule, field) ? rules_.withField(rule, field, value) : rule;
+    }
+    rule = next;
+  });
 }
 
 bool NetBuilder::blocksFollowCellOrder() const {
@@ -128,11 +160,10 @@ bool NetBuilder::blocksFollowCellOrder() const {
     if (block.first != next) return false;
     next += block.count;
   }
-  return next == connections_.size();
+  return next == targets_.size();
 }
 
-std::vector<Connection> NetBuilder::takeConnectionsInListOrder(
-    std::vector<std::uint32_t>& firstOutput, bool applyDefaults) {
+void NetBuilder::arrangeInListOrder(std::vector<std::uint32_t>& firstOutput) {
   firstOutput.clear();
   firstOutput.reserve(blocks_.size() + 1);
   std::uint32_t offset = 0;
@@ -142,39 +173,67 @@ std::vector<Connection> NetBuilder::takeConnectionsInListOrder(
   }
   firstOutput.push_back(offset);
 
-  const ConnectionFinisher finish{static_cast<std::int32_t>(cells_.size()) - 1, applyDefaults};
   // The usual file gives every cell one block of connections, in the order
-  // of the cells: list order is then the reverse of line order, and the big
-  // array is turned round where it lies, in the same sweep that finishes it.
+  // of the cells: list order is then the reverse of line order, and the
+  // columns are turned round where they lie.
   if (blocksFollowCellOrder()) {
-    const std::size_t count = connections_.size();
-    for (std::size_t i = 0, j = count; i < j--; ++i) {
-      finish(connections_[i]);
-      if (i != j) finish(connections_[j]);
-      std::swap(connections_[i], connections_[j]);
-    }
-    return std::move(connections_);
+    std::reverse(targets_.begin(), targets_.end());
+    std::reverse(delays_.begin(), delays_.end());
+    std::reverse(weights_.begin(), weights_.end());
+    std::reverse(arrivals_.begin(), arrivals_.end());
+    return;
   }
-  std::vector<Connection> ordered;
-  ordered.reserve(offset);
+  // Otherwise each column is gathered anew, leaving out the connections
+  // that a later block of their cell dropped.
+  std::vector<std::uint32_t> order;
+  order.reserve(offset);
   for (std::size_t i = blocks_.size(); i-- > 0;) {
     const OutputBlock& block = blocks_[i];
     for (std::size_t k = block.first + block.count; k-- > block.first;) {
-      finish(ordered.emplace_back(connections_[k]));
+      order.push_back(static_cast<std::uint32_t>(k));
     }
   }
-  std::vector<Connection>().swap(connections_);
-  return ordered;
+  gather(targets_, order);
+  gather(delays_, order);
+  gather(weights_, order);
+  gather(arrivals_, order);
+}
+
+ConnectionColumns NetBuilder::takeColumns(bool applyDefaults) {
+  const auto lastCell = static_cast<std::int32_t>(cells_.size()) - 1;
+  for (std::int32_t& target : targets_) {
+    if (target != kNoCell) target = lastCell - target;
+  }
+  ConnectionColumns columns;
+  // Rules are numbered in the order the net first uses them, and only the
+  // rules of its connections are kept.
+  std::vector<std::uint32_t> number(rules_.size(), kUnnumbered);
+  for (std::size_t k = 0; k < arrivals_.size(); ++k) {
+    std::uint32_t rule = arrivals_[k].learningRule;
+    if (applyDefaults) rule = rules_.withDefaults(rule, weights_[k]);
+    if (rule >= number.size()) number.resize(rules_.size(), kUnnumbered);
+    if (number[rule] == kUnnumbered) {
+      number[rule] = static_cast<std::uint32_t>(columns.learningRules.size());
+      columns.learningRules.push_back(rules_.rule(rule));
+    }
+    arrivals_[k].learningRule = number[rule];
+  }
+  columns.targets = std::move(targets_);
+  columns.delays = std::move(delays_);
+  columns.initialWeights = std::move(weights_);
+  columns.arrivals = std::move(arrivals_);
+  return columns;
 }
 
 Net NetBuilder::build(bool applyDefaults, double defaultPlasticity) {
   std::vector<std::uint32_t> firstOutput;
-  std::vector<Connection> connections = takeConnectionsInListOrder(firstOutput, applyDefaults);
+  arrangeInListOrder(firstOutput);
+  ConnectionColumns columns = takeColumns(applyDefaults);
   std::reverse(cells_.begin(), cells_.end());
   if (applyDefaults) {
     for (Cell& cell : cells_) applyCellDefaults(cell, defaultPlasticity);
   }
-  Net net(std::move(cells_), std::move(connections), std::move(firstOutput));
+  Net net(std::move(cells_), std::move(firstOutput), std::move(columns));
   *this = NetBuilder();
   return net;
 }

@@ -1,4 +1,4 @@
-// The net while the loader reads it: cells, connection blocks and the cursors.
+// The net while the loader reads it: cells, connection columns and the cursors.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/loader_name_table.h"
+#include "net/loader_rule_table.h"
 #include "net/net.h"
 #include "net/net_format.h"
 #include "net/records.h"
@@ -20,12 +21,11 @@ namespace zellnetz {
 // value below it moves the mark back.
 class FillMark {
  public:
-  template <class Record, class IsUnset, class Store>
-  void fill(std::vector<Record>& records, IsUnset isUnset, Store store) {
-    for (std::size_t i = filledUpTo_; i < records.size(); ++i) {
-      if (isUnset(records[i])) store(records[i]);
-    }
-    filledUpTo_ = records.size();
+  // Calls visit(i) for every record from the mark up to `count`.
+  template <class Visit>
+  void fill(std::size_t count, Visit visit) {
+    for (std::size_t i = filledUpTo_; i < count; ++i) visit(i);
+    filledUpTo_ = count;
   }
   void noteUnsetAt(std::size_t index) {
     if (index < filledUpTo_) filledUpTo_ = index;
@@ -36,20 +36,22 @@ class FillMark {
 };
 
 // The net while it is being read. Cells are held in file order and
-// connections in the order of their lines; build() turns both into list
-// order. The cursors of the description format live here: the current cell,
-// and whether a current connection exists (it is then always the newest
-// connection of the current cell).
+// connections in the order of their lines, as columns; build() turns both
+// into list order. The cursors of the description format live here: the
+// current cell, and whether a current connection exists (it is then always
+// the newest connection of the current cell).
 class NetBuilder {
  public:
-  // Room for `count` connections, so the array never moves while it grows.
+  // Room for `count` connections, so the columns never move while they grow.
   void reserveConnections(std::size_t count);
 
   // A new cell becomes the current cell, with no current connection. Names
   // hold at most NameTable::kMaxNameLength bytes.
   void createCell(std::string_view name, std::int32_t row, std::int32_t col);
   // The cell defined last with exactly this name, or kNoCell.
-  std::int32_t findCell(std::string_view name) const;
+  std::int32_t findCell(std::string_view name) const { return names_.find(name); }
+  // Asks for the memory that looking up `name` will read.
+  void prefetchCell(std::string_view name) const { names_.prefetch(name); }
   // Makes `cell` (or kNoCell) the current cell, with no current connection.
   void selectCell(std::int32_t cell);
   void clearCursors() { selectCell(kNoCell); }
@@ -83,15 +85,25 @@ class NetBuilder {
 
   FillMark& mark(const CellFieldRow& field) { return cellMarks_[fieldIndex(field)]; }
   FillMark& mark(const ConnectionFieldRow& field) { return connectionMarks_[fieldIndex(field)]; }
-  // Connections in list order, cell by cell, with targets as list indices
-  // and, with `applyDefaults`, the defaults applied; fills `firstOutput`.
-  std::vector<Connection> takeConnectionsInListOrder(std::vector<std::uint32_t>& firstOutput,
-                                                     bool applyDefaults);
+  // Sets a file-wide field (weight or delay) of connection `k` if unset.
+  void fillFileWideField(std::size_t k, const ConnectionFieldRow& field, double value);
   bool blocksFollowCellOrder() const;
+  // Puts the columns into list order, cell by cell; fills `firstOutput`.
+  void arrangeInListOrder(std::vector<std::uint32_t>& firstOutput);
+  // The fixed columns in list order, targets as list indices, and the
+  // learning rules numbered in the order they are first used.
+  ConnectionColumns takeColumns(bool applyDefaults);
 
-  std::vector<Cell> cells_;              // file order
-  std::vector<OutputBlock> blocks_;      // per cell, file order
-  std::vector<Connection> connections_;  // line order; targets are file indices
+  std::vector<Cell> cells_;          // file order
+  std::vector<OutputBlock> blocks_;  // per cell, file order
+  // Connections in line order. Targets are file indices; the weight is also
+  // the initial weight, as nothing sets one without the other while loading;
+  // the arrival records hold the rule numbers of rules_.
+  std::vector<std::int32_t> targets_;
+  std::vector<std::int32_t> delays_;
+  std::vector<double> weights_;
+  std::vector<ArrivalRecord> arrivals_;
+  LoaderRuleTable rules_;
   NameTable names_;
   std::int32_t currentCell_ = kNoCell;
   bool hasCurrentConnection_ = false;

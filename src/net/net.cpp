@@ -49,6 +49,24 @@ Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
   buildNameIndex();
 }
 
+Net::Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput,
+         ConnectionColumns&& columns)
+    : cells_(std::move(cells)),
+      firstOutput_(std::move(firstOutput)),
+      targets_(std::move(columns.targets)),
+      delays_(std::move(columns.delays)),
+      initialWeights_(std::move(columns.initialWeights)),
+      learningRules_(std::move(columns.learningRules)),
+      weights_(initialWeights_),
+      arrivals_(std::move(columns.arrivals)),
+      recent_(targets_.size(), 0) {
+  assert(firstOutput_.size() == cells_.size() + 1);
+  assert(firstOutput_.back() == targets_.size());
+  assert(delays_.size() == targets_.size() && initialWeights_.size() == targets_.size() &&
+         arrivals_.size() == targets_.size());
+  buildNameIndex();
+}
+
 void Net::reserveConnections(std::size_t count) {
   targets_.reserve(count);
   delays_.reserve(count);

@@ -43,6 +43,17 @@ struct ConnectionRange {
   bool empty() const { return first == end; }
 };
 
+// The fixed columns of a net's connections, already in list order, and its
+// distinct learning rules: what a loader builds.
+struct ConnectionColumns {
+  std::vector<std::int32_t> targets;
+  std::vector<std::int32_t> delays;
+  std::vector<double> initialWeights;
+  // The learning rule of each connection, and no arrival yet (-1).
+  std::vector<ArrivalRecord> arrivals;
+  std::vector<LearningRule> learningRules;
+};
+
 // The one copy of the net. Cells are kept in list order: index 0 is the list
 // head, the cell defined last in the description file. Each cell's outgoing
 // connections lie contiguously in list order (newest first), so a walk over
@@ -68,6 +79,11 @@ class Net {
   // connections.size(). Takes the connections' memory as it goes.
   Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
       std::vector<std::uint32_t> firstOutput);
+
+  // Cells in list order and the columns of a net just loaded (no spike under
+  // way, nothing recent, every weight at its initial value); firstOutput as
+  // above. Takes the columns as they are.
+  Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput, ConnectionColumns&& columns);
 
   std::size_t cellCount() const { return cells_.size(); }
   std::size_t connectionCount() const { return targets_.size(); }

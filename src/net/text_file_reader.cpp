@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -11,8 +12,12 @@
 namespace zellnetz {
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
+// Large enough that a line is rarely cut by the end of the buffer, and that
+// a reader can look far ahead of the line it hands out.
+constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 constexpr char kCtrlZ = 26;
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 }  // namespace
 
 FileResult<TextFileReader> TextFileReader::open(const std::string& path) {
@@ -38,8 +43,10 @@ TextFileReader::TextFileReader(TextFileReader&& other) noexcept
       buffer_(std::move(other.buffer_)),
       position_(other.position_),
       size_(other.size_),
+      bufferOffset_(other.bufferOffset_),
       ended_(other.ended_),
-      pendingErrno_(other.pendingErrno_) {
+      pendingErrno_(other.pendingErrno_),
+      failure_(std::move(other.failure_)) {
   other.fd_ = -1;
 }
 
@@ -51,8 +58,10 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
     buffer_ = std::move(other.buffer_);
     position_ = other.position_;
     size_ = other.size_;
+    bufferOffset_ = other.bufferOffset_;
     ended_ = other.ended_;
     pendingErrno_ = other.pendingErrno_;
+    failure_ = std::move(other.failure_);
     other.fd_ = -1;
   }
   return *this;
@@ -67,11 +76,19 @@ void TextFileReader::close() {
   position_ = size_ = 0;
 }
 
-bool TextFileReader::fill() {
-  if (position_ < size_) return true;
+void TextFileReader::keepFrom(std::size_t keep) {
+  if (keep == 0) return;
+  std::memmove(buffer_.data(), buffer_.data() + keep, size_ - keep);
+  bufferOffset_ += keep;
+  size_ -= keep;
+  position_ -= keep;
+}
+
+bool TextFileReader::readMore() {
   if (ended_ || pendingErrno_ != 0) return false;
+  if (size_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
   for (;;) {
-    ssize_t got = sys::calls().read(fd_, buffer_.data(), buffer_.size());
+    ssize_t got = sys::calls().read(fd_, buffer_.data() + size_, buffer_.size() - size_);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       pendingErrno_ = errno;
@@ -81,10 +98,45 @@ bool TextFileReader::fill() {
       ended_ = true;
       return false;
     }
-    position_ = 0;
-    size_ = static_cast<std::size_t>(got);
+    size_ += static_cast<std::size_t>(got);
     return true;
   }
+}
+
+bool TextFileReader::fill() {
+  if (position_ < size_) return true;
+  keepFrom(position_);
+  return readMore();
+}
+
+std::size_t TextFileReader::lineEndFrom(std::size_t from) const {
+  // Every line end is a control character at or below Ctrl-Z, and text has
+  // few of those: eight bytes at a time are tested for one, and only a byte
+  // that is one is looked at closely.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  constexpr std::uint64_t kBelowCtrlZ = kOnes * (kCtrlZ + 1);
+  const char* data = buffer_.data();
+  std::size_t i = from;
+  while (std::endian::native == std::endian::little && i + 8 <= size_) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, data + i, 8);
+    // The lowest marked byte is the first one below kCtrlZ + 1 (the test
+    // can mark bytes above a true one, never below it). The first byte of
+    // the text is the lowest only in little-endian order.
+    const std::uint64_t marks = (word - kBelowCtrlZ) & ~word & kHighBits;
+    if (marks == 0) {
+      i += 8;
+      continue;
+    }
+    i += static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    if (isLineEnd(data[i])) return i;
+    ++i;
+  }
+  for (; i < size_; ++i) {
+    if (isLineEnd(data[i])) return i;
+  }
+  return size_;
 }
 
 bool TextFileReader::atEnd() {
@@ -97,28 +149,60 @@ bool TextFileReader::atEnd() {
   return false;
 }
 
-FileStatus TextFileReader::readLine(std::string& line) {
-  line.clear();
-  for (;;) {
-    if (!fill()) break;
-    const char* begin = buffer_.data() + position_;
-    const char* end = buffer_.data() + size_;
-    const char* stop = begin;
-    while (stop != end && *stop != '\r' && *stop != '\n' && *stop != kCtrlZ) ++stop;
-    line.append(begin, stop);
-    position_ += static_cast<std::size_t>(stop - begin);
-    if (stop == end) continue;
-    char c = *stop;
-    if (c == kCtrlZ) {
-      ended_ = true;
-      position_ = size_ = 0;
-      break;
+bool TextFileReader::nextLine(std::string_view& line) {
+  // Mostly the whole line and the byte after its end are in the buffer.
+  if (position_ < size_) {
+    const std::size_t stop = lineEndFrom(position_);
+    if (stop + 1 < size_ && buffer_[stop] != kCtrlZ) {
+      line = std::string_view(buffer_.data() + position_, stop - position_);
+      position_ = stop + 1;
+      if (buffer_[stop] == '\r' && buffer_[position_] == '\n') ++position_;
+      return true;
     }
-    ++position_;
-    // A line feed right after a carriage return belongs to the same line end.
-    if (c == '\r' && fill() && buffer_[position_] == '\n') ++position_;
-    break;
   }
+  if (atEnd()) return false;
+  failure_ = readLine(line);
+  return !failure_;
+}
+
+FileStatus TextFileReader::readLine(std::string& line) {
+  std::string_view view;
+  FileStatus status = readLine(view);
+  line.assign(view);
+  return status;
+}
+
+FileStatus TextFileReader::readLine(std::string_view& line) {
+  std::size_t begin = position_;
+  std::size_t stop = lineEndFrom(begin);
+  while (stop == size_) {
+    // The line goes on past the bytes read so far: keep it and read more.
+    keepFrom(begin);
+    stop -= begin;
+    begin = 0;
+    if (!readMore()) break;
+    stop = lineEndFrom(stop);
+  }
+  std::size_t length = stop - begin;
+  if (stop == size_) {
+    position_ = size_;
+  } else if (buffer_[stop] == kCtrlZ) {
+    ended_ = true;
+    position_ = size_ = 0;
+  } else {
+    position_ = stop + 1;
+    if (buffer_[stop] == '\r') {
+      // A line feed right after a carriage return belongs to the same line
+      // end; the line stays in the buffer while the next byte is read.
+      if (position_ == size_) {
+        keepFrom(begin);
+        begin = 0;
+        readMore();
+      }
+      if (position_ < size_ && buffer_[position_] == '\n') ++position_;
+    }
+  }
+  line = std::string_view(buffer_.data() + begin, length);
   if (pendingErrno_ != 0) {
     int err = pendingErrno_;
     pendingErrno_ = 0;

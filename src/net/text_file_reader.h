@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "net/file_error.h"
@@ -26,6 +29,22 @@ class TextFileReader {
   // Reads the next line without its line end. At the end of the file the
   // line is empty and no error is reported.
   [[nodiscard]] FileStatus readLine(std::string& line);
+  // As above, without a copy: `line` points into the reader's buffer and
+  // stays valid until the next call of atEnd, readLine or close.
+  [[nodiscard]] FileStatus readLine(std::string_view& line);
+
+  // The next line as a view (as above), the way a loop over all lines wants
+  // it: false at the end of the file and on a read error, which takeFailure
+  // then gives. Equal to atEnd() followed by readLine().
+  [[nodiscard]] bool nextLine(std::string_view& line);
+  // The read error that ended nextLine, once.
+  [[nodiscard]] FileStatus takeFailure() { return std::exchange(failure_, std::nullopt); }
+
+  // The bytes read from the file but not yet handed out as lines, and their
+  // offset in the file; valid until the next atEnd, readLine or close. Callers may look
+  // ahead in them (to ask for memory they will need soon).
+  std::string_view bufferedAhead() const { return {buffer_.data() + position_, size_ - position_}; }
+  std::uint64_t bufferedAheadOffset() const { return bufferOffset_ + position_; }
 
   // Closes the file; later reads find the end of the file.
   void close();
@@ -36,14 +55,23 @@ class TextFileReader {
   TextFileReader(int fd, std::string fileName);
   // Makes at least one byte available unless the file has ended.
   bool fill();
+  // Drops the bytes before `keep`, moving the rest to the front.
+  void keepFrom(std::size_t keep);
+  // Appends more of the file to the buffer, which grows when it is full.
+  // False at the end of the file or on an error (pendingErrno_ is then set).
+  bool readMore();
+  // Index of the first line end or Ctrl-Z from `from` on, or size_.
+  std::size_t lineEndFrom(std::size_t from) const;
 
   int fd_ = -1;
   std::string fileName_;
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t size_ = 0;
+  std::uint64_t bufferOffset_ = 0;  // file offset of buffer_[0]
   bool ended_ = false;
   int pendingErrno_ = 0;
+  FileStatus failure_;
 };
 
 }  // namespace zellnetz

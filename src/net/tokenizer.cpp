@@ -25,10 +25,18 @@ void skipBlanks(std::string_view& line) {
   line.remove_prefix(count);
 }
 
+// Index of the first blank in `line`, or its size. Words are short: a plain
+// loop beats a library search that first has to get going.
+std::size_t blankOrEnd(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] != kBlank) ++i;
+  return i;
+}
+
 // The word at the front of `line` (no leading blanks); `line` keeps the blank
 // that ends it.
 std::string_view takeNumberWord(std::string_view& line) {
-  std::string_view word = line.substr(0, line.find(kBlank));
+  std::string_view word = line.substr(0, blankOrEnd(line));
   line.remove_prefix(word.size());
   return word;
 }
@@ -160,6 +168,65 @@ double malformedRealValue(std::string_view word, const RealScan& scan) {
   return value;
 }
 
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common short real, an optional sign and at most 15 digits with an
+// optional point and no exponent, read from the front of `line` (no leading
+// blanks) up to the next blank or the end, without the general conversion.
+// Its digits form an integer below 2^53 and its scale is an exact power of
+// ten, so the one division rounds correctly and yields the very double of
+// the general conversion. False, with `line` untouched, for any other word.
+bool takeShortDecimal(std::string_view& line, double& value) {
+  constexpr std::size_t kMaxDigits = 15;
+  std::size_t pos = 0;
+  const bool negative = line[0] == '-';
+  if (line[0] == '+' || negative) ++pos;
+  std::uint64_t mantissa = 0;
+  std::size_t digits = 0;
+  std::size_t fractionDigits = 0;
+  bool afterPoint = false;
+  for (; pos < line.size() && line[pos] != kBlank; ++pos) {
+    const char c = line[pos];
+    if (isDecimalDigit(c)) {
+      if (++digits > kMaxDigits) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      fractionDigits += afterPoint ? 1 : 0;
+    } else if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  line.remove_prefix(pos);
+  return true;
+}
+
+// The common short integer, an optional sign and at most 9 decimal digits,
+// which always fits; as takeShortDecimal.
+bool takeShortInt(std::string_view& line, std::int32_t& value) {
+  constexpr std::size_t kMaxDigits = 9;
+  std::size_t pos = 0;
+  const bool negative = line[0] == '-';
+  if (line[0] == '+' || negative) ++pos;
+  const std::size_t first = pos;
+  std::int32_t magnitude = 0;
+  for (; pos < line.size() && line[pos] != kBlank; ++pos) {
+    const char c = line[pos];
+    if (!isDecimalDigit(c) || pos - first == kMaxDigits) return false;
+    magnitude = magnitude * 10 + (c - '0');
+  }
+  if (pos == first) return false;
+  value = negative ? -magnitude : magnitude;
+  line.remove_prefix(pos);
+  return true;
+}
+
 double parseReal(std::string_view word, bool& error) {
   const RealScan scan = scanReal(word);
   if (!scan.valid(word.size())) {
@@ -184,8 +251,8 @@ double parseReal(std::string_view word, bool& error) {
 
 std::string_view nextWord(std::string_view& line) {
   skipBlanks(line);
-  const std::size_t blank = line.find(kBlank);
-  if (blank == std::string_view::npos) {
+  const std::size_t blank = blankOrEnd(line);
+  if (blank == line.size()) {
     std::string_view word = line;
     line = {};
     return word;
@@ -199,6 +266,7 @@ std::int32_t readInt(std::string_view& line, bool& error) {
   error = false;
   skipBlanks(line);
   if (line.empty()) return -1;
+  if (std::int32_t value = 0; takeShortInt(line, value)) return value;
   return parseInt(takeNumberWord(line), error);
 }
 
@@ -206,6 +274,7 @@ double readReal(std::string_view& line, bool& error) {
   error = false;
   skipBlanks(line);
   if (line.empty()) return -1.0;
+  if (double value = 0.0; takeShortDecimal(line, value)) return value;
   return parseReal(takeNumberWord(line), error);
 }
 

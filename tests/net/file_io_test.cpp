@@ -10,6 +10,7 @@
 namespace zellnetz {
 namespace {
 
+using namespace std::string_literals;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
@@ -57,6 +58,44 @@ TEST(TextFileReader, LongLineIsReadWhole) {
   std::string line(300000, 'x');
   writeFile(dir / "f.txt", line + "\r\nend");
   EXPECT_EQ(readAllLines(dir / "f.txt"), (std::vector<std::string>{line, "end"}));
+}
+
+TEST(TextFileReader, LineEndsAtEveryOffsetOfALargeFile) {
+  // Lines of every length from 1 to 41 bytes, with control characters and high
+  // bytes that are no line ends, and every kind of line end, so that ends
+  // fall at each place of an 8-byte word and on the edges of the buffer.
+  const std::string filler = "ab\t\x1b\x19\x01\xff\x80 \x0b\x0c\x1c"s;
+  const std::string ends[] = {"\r\n", "\r", "\n"};
+  std::vector<std::string> lines;
+  std::string text;
+  for (std::size_t n = 0; text.size() < 700'000; ++n) {
+    std::string line;
+    for (std::size_t i = 0; i <= n % 41; ++i) line += filler[(n + i) % filler.size()];
+    text += line + ends[n % 3];
+    lines.push_back(std::move(line));
+  }
+  TempDir dir;
+  writeFile(dir / "f.txt", text);
+  EXPECT_EQ(readAllLines(dir / "f.txt"), lines);
+}
+
+TEST(TextFileReader, LinesAsViewsAndTheBytesBufferedAhead) {
+  TempDir dir;
+  writeFile(dir / "f.txt", "z A\r\nc A 1 1\r\nc A\r");
+  auto reader = TextFileReader::open((dir / "f.txt").string());
+  ASSERT_TRUE(reader.ok());
+  std::string_view line;
+  ASSERT_FALSE(reader->readLine(line).has_value());
+  EXPECT_EQ(line, "z A");
+  EXPECT_EQ(reader->bufferedAhead(), "c A 1 1\r\nc A\r");
+  EXPECT_EQ(reader->bufferedAheadOffset(), 5u);
+  ASSERT_FALSE(reader->readLine(line).has_value());
+  EXPECT_EQ(line, "c A 1 1");
+  EXPECT_EQ(reader->bufferedAheadOffset(), 14u);
+  ASSERT_FALSE(reader->readLine(line).has_value());
+  EXPECT_EQ(line, "c A");
+  EXPECT_TRUE(reader->atEnd());
+  EXPECT_EQ(reader->bufferedAhead(), "");
 }
 
 TEST(TextFileReader, OpenFailuresCarryTextAndName) {

@@ -232,6 +232,108 @@ TEST(LoadNet, ParameterOfAnEarlierBlockCanBeUnsetAndFilledAgain) {
   EXPECT_EQ(ab.weightFactor, 0.7);
 }
 
+TEST(LoadNet, NetKeepsOnlyTheLearningRulesOfItsConnectionsInListOrder) {
+  // Each parameter line passes the connection through a rule of its own on
+  // the way; only the rules the connections end with belong to the net,
+  // numbered as list order first meets them.
+  const Net net = netOf({"z A", "c A 5 1", "i 0.5", "l 0.25", "c A 2 1", "m 3", "c A 2 1", "m 3",
+                         "z B", "c A 1 1", "i 0.5", "l 0.25"});
+  ASSERT_EQ(net.connectionCount(), 4u);
+  const auto rules = net.learningRules();
+  ASSERT_EQ(rules.size(), 3u);
+  auto ruleOf = [&net](std::uint32_t k) { return net.arrivalRecords()[k].learningRule; };
+  // List order: B's connection, then A's newest first.
+  EXPECT_EQ(ruleOf(0), 0u);
+  EXPECT_EQ(ruleOf(1), 1u);
+  EXPECT_EQ(ruleOf(2), 1u);
+  EXPECT_EQ(ruleOf(3), 2u);
+  EXPECT_EQ(rules[0].weightFactor, 0.5);
+  EXPECT_EQ(rules[0].learnIncrement, 0.25);
+  EXPECT_EQ(rules[0].maxWeight, 1.0);  // the initial weight, by default
+  EXPECT_EQ(rules[1].weightFactor, 1.0);
+  EXPECT_EQ(rules[1].maxWeight, 3.0);
+  EXPECT_EQ(rules[2].weightFactor, 0.5);
+  EXPECT_EQ(rules[2].maxWeight, 5.0);
+  for (std::uint32_t k = 0; k < net.connectionCount(); ++k) {
+    EXPECT_EQ(net.arrivalRecords()[k].lastArrival, -1) << k;
+    EXPECT_EQ(net.weight(k), net.initialWeight(k)) << k;
+    EXPECT_FALSE(net.recent(k)) << k;
+  }
+}
+
+TEST(LoadNet, DefaultsFillTheLearningFieldsOfSharedRulesPerConnection) {
+  // Two connections share a rule until one of them gets a value of its own;
+  // a defaults line then fills only the field that is still unset.
+  const Net net = netOf({"z A", "c A 1 1", "c A 2 1", "l 0.5", "c A 3 1", "l -1", "f", "l 0.125",
+                         "m 7", "z A", "c A 4 1"});
+  const auto a = net.outputList(static_cast<std::size_t>(net.findCell("A")));
+  // The later block of A replaced the earlier one.
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].learnIncrement, -1.0);
+  EXPECT_EQ(a[0].maxWeight, 4.0);
+  const Net kept =
+      netOf({"z A", "c A 1 1", "c A 2 1", "l 0.5", "c A 3 1", "l -1", "f", "l 0.125", "m 7"});
+  const auto b = kept.outputList(0);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[0].learnIncrement, 0.125);
+  EXPECT_EQ(b[1].learnIncrement, 0.5);
+  EXPECT_EQ(b[2].learnIncrement, 0.125);
+  for (const Connection& c : b) EXPECT_EQ(c.maxWeight, 7.0);
+}
+
+TEST(LoadNet, LargeFileKeepsLineNumbersTargetsAndValuesAcrossReadBlocks) {
+  // Far more than one read block, every kind of line end, and a missing
+  // target every thousandth connection line: the protocol, the line numbers
+  // and each connection's values must come out as in a small file.
+  const std::string ends[] = {"\r\n", "\r", "\n"};
+  std::string text;
+  std::uint64_t lineNumber = 0;
+  auto add = [&](const std::string& line) {
+    text += line + ends[lineNumber % 3];
+    ++lineNumber;
+  };
+  constexpr int kCells = 500;
+  constexpr int kBlocks = 120;  // cells with 500 connection lines each
+  std::string expectedProtocol;
+  std::vector<std::uint64_t> expectedLines;
+  for (int cell = 0; cell < kCells; ++cell) {
+    add("z C" + std::to_string(cell) + " 1 1");
+    for (int k = cell * 500; cell < kBlocks && k < (cell + 1) * 500; ++k) {
+      const bool missing = k % 1000 == 999;
+      const std::string target =
+          missing ? "X" + std::to_string(k) : "C" + std::to_string(k % kCells);
+      const std::string line =
+          "c " + target + " " + std::to_string(k % 7) + ".5 " + std::to_string(k % 5);
+      if (missing) {
+        expectedProtocol += ">" + line + "\r\n****Zelle fehlt****\r\n";
+        expectedLines.push_back(lineNumber + 1);
+      }
+      add(line);
+    }
+  }
+  const Loaded loaded = loadText(text);
+  EXPECT_EQ(loaded.protocol, expectedProtocol);
+  ASSERT_EQ(loaded.outcome.missingCells.size(), expectedLines.size());
+  for (std::size_t i = 0; i < expectedLines.size(); ++i) {
+    EXPECT_EQ(loaded.outcome.missingCells[i].lineNumber, expectedLines[i]) << i;
+  }
+  const Net& net = loaded.net();
+  ASSERT_EQ(net.connectionCount(), 60'000u);
+  // Cell b (file index b, list index 499 - b) has the connections of block
+  // b, newest first.
+  for (int block = 0; block < kBlocks; ++block) {
+    const auto outputs = net.outputList(static_cast<std::size_t>(kCells - 1 - block));
+    ASSERT_EQ(outputs.size(), 500u) << block;
+    for (int i = 0; i < 500; ++i) {
+      const int k = block * 500 + 499 - i;
+      const Connection& c = outputs[static_cast<std::size_t>(i)];
+      EXPECT_EQ(c.target, k % 1000 == 999 ? kNoCell : kCells - 1 - k % kCells) << k;
+      EXPECT_EQ(c.weight, k % 7 + 0.5) << k;
+      EXPECT_EQ(c.delay, k % 5) << k;
+    }
+  }
+}
+
 TEST(LoadNet, FileWideWeightAndDelay) {
   const Net net = netOf({"w 9", "d 9", "z A", "c B", "c B 0.5", "z B", "c A", "w 2", "d 3", "z A",
                          "c B", "w 4", "d 5"});

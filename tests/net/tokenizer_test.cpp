@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace zellnetz {
 namespace {
@@ -62,6 +67,10 @@ TEST(ReadInt, NumberSyntaxAndValues) {
       {"-42", -42, false, ""},
       {"007", 7, false, ""},
       {"  12 34", 12, false, " 34"},
+      {"999999999", 999999999, false, ""},
+      {"-999999999 7", -999999999, false, " 7"},
+      {"1000000000", 1000000000, false, ""},
+      {"-0000000000012", -12, false, ""},
       {"2147483647", kMax, false, ""},
       {"-2147483648", kMin, false, ""},
       // Hexadecimal, five ways, no sign.
@@ -192,6 +201,48 @@ TEST(ReadReal, LongMalformedMantissaIsOneWholeNumber) {
   line = huge;
   EXPECT_EQ(readReal(line, error), std::numeric_limits<double>::max());
   EXPECT_TRUE(error);
+}
+
+// Every decimal word, short or long, gives the correctly rounded double,
+// bit for bit the one strtod gives; short words take a quicker road there.
+TEST(ReadReal, DecimalsAreRoundedCorrectlyBitForBit) {
+  std::mt19937_64 random(20261216);
+  std::vector<std::string> words = {"0.1",
+                                    "0.3",
+                                    "0.7",
+                                    "1.1",
+                                    "2.675",
+                                    "0.30000000000000004",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "0.000000000000001",
+                                    "123456789012345",
+                                    "1234567890123456",
+                                    ".000000000000005",
+                                    "4503599627370497.5",
+                                    "-0.0000",
+                                    "+7.",
+                                    "-.1"};
+  for (int n = 0; n < 200'000; ++n) {
+    std::string word;
+    if (random() % 4 == 0) word += random() % 2 == 0 ? "-" : "+";
+    const int digits = 1 + static_cast<int>(random() % 18);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) word += '.';
+      word += static_cast<char>('0' + random() % 10);
+    }
+    if (point == digits) word += '.';
+    words.push_back(word);
+  }
+  for (const std::string& word : words) {
+    std::string_view line = word;
+    bool error = true;
+    const double value = readReal(line, error);
+    const double expected = std::strtod(word.c_str(), nullptr);
+    EXPECT_FALSE(error) << word;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << word;
+  }
 }
 
 TEST(Tokenizer, WalksAlongALineOfMixedFields) {
