@@ -138,8 +138,7 @@ std::int32_t Net::transit(std::uint32_t index) const {
       std::lower_bound(firingsUnderWay_.begin(), firingsUnderWay_.end(), owner,
                        [](const FiringUnderWay& f, std::uint32_t cell) { return f.cell < cell; });
   if (firing == firingsUnderWay_.end() || firing->cell != owner) return 0;
-  const std::int32_t delay = delays_[index];
-  return delay >= firing->transportPhases ? delay + 1 - firing->transportPhases : 0;
+  return firing->countdown(delays_[index]);
 }
 
 std::uint32_t Net::ownerOf(std::uint32_t index) const {
@@ -153,10 +152,10 @@ void Net::keepSpikesPerConnection() {
   for (const FiringUnderWay& firing : firingsUnderWay_) {
     const ConnectionRange range = outputs(firing.cell);
     for (std::uint32_t index = range.first; index < range.end; ++index) {
-      const std::int32_t delay = delays_[index];
-      if (delay < firing.transportPhases) continue;
-      fromFirings.push_back(
-          {index, delay + 1 - firing.transportPhases, static_cast<std::uint32_t>(targets_[index])});
+      const std::int32_t transit = firing.countdown(delays_[index]);
+      if (transit != 0) {
+        fromFirings.push_back({index, transit, static_cast<std::uint32_t>(targets_[index])});
+      }
     }
   }
   std::vector<SpikeUnderWay> merged;

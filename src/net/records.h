@@ -71,6 +71,12 @@ struct SpikeUnderWay {
 struct FiringUnderWay {
   std::uint32_t cell;
   std::int32_t transportPhases;
+
+  // The countdown of the spike on a connection of `delay`, 0 when there is
+  // none (it has arrived, or the delay started none).
+  std::int32_t countdown(std::int32_t delay) const {
+    return delay >= transportPhases ? delay + 1 - transportPhases : 0;
+  }
 };
 
 }  // namespace zellnetz
