@@ -19,6 +19,7 @@ import matplotlib
 
 matplotlib.use("Agg")  # no display needed
 import matplotlib.pyplot as plt  # noqa: E402
+from matplotlib.ticker import MaxNLocator  # noqa: E402
 
 import zellnetz  # noqa: E402
 
@@ -63,10 +64,12 @@ def draw(run, picture):
         index = names.index(cell)
         potential.plot(run["steps"], run["potentials"][:, index], drawstyle="steps-post",
                        color=colour, label=f"{cell} potential")
-        potential.axhline(run["thresholds"][index], color=colour, linestyle=":", linewidth=1)
+        potential.axhline(run["thresholds"][index], color=colour, linestyle=":", linewidth=1,
+                          label=f"{cell} threshold")
+    potential.xaxis.set_major_locator(MaxNLocator(integer=True))
     potential.set_xlabel("step")
     potential.set_ylabel("potential")
-    potential.legend(loc="upper left")
+    potential.legend(loc="upper left", fontsize="small")
     figure.tight_layout()
     figure.savefig(picture, dpi=100)
     print(f"{picture}: {len(steps)} firings over {len(run['steps'])} steps; "

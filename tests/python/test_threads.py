@@ -7,6 +7,7 @@ import time
 import pytest
 
 import zellnetz
+from random_nets import write_random_net
 
 # Two cells that excite each other for as long as the input lasts: a run
 # until the stop marker takes far longer than the tests wait.
@@ -108,3 +109,25 @@ def test_a_simulation_stepping_in_one_thread_refuses_another(endless):
         endless.run()
     thread.join()
     assert errors and "another thread" in errors[0]
+
+
+def test_two_simulations_step_in_two_threads_at_once(in_tmp):
+    files = [write_random_net(in_tmp, seed) for seed in (4, 5)]
+    alone = []
+    for net, input in files:
+        sim = zellnetz.Simulation(net, input, "p 50", seed=3)
+        sim.step(400)
+        alone.append([a.tolist() for a in sim.spikes()] + [sim.potentials.tolist()])
+    together = [None, None]
+    sims = [zellnetz.Simulation(net, input, "p 50", seed=3) for net, input in files]
+
+    def stepping(i):
+        sims[i].step(400)
+        together[i] = [a.tolist() for a in sims[i].spikes()] + [sims[i].potentials.tolist()]
+
+    threads = [threading.Thread(target=stepping, args=(i,)) for i in range(2)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert together == alone

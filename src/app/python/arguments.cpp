@@ -24,7 +24,8 @@ std::string textArgument(const py::handle& value, const char* what) {
 std::vector<std::string> optionWords(const py::handle& options) {
   std::vector<std::string> words;
   if (py::isinstance<py::str>(options)) {
-    for (const py::handle word : options.attr("split")()) words.push_back(textArgument(word, "options"));
+    for (const py::handle word : options.attr("split")())
+      words.push_back(textArgument(word, "options"));
     return words;
   }
   if (!py::isinstance<py::sequence>(options))
@@ -53,8 +54,9 @@ void checkThreads(const py::handle& threads) {
     throw py::type_error("threads must be an int or None");
   const auto count = threads.cast<long long>();
   if (count != 1)
-    throw py::value_error("threads must be None or 1: this build runs the engine on one thread (got " +
-                          std::to_string(count) + ")");
+    throw py::value_error(
+        "threads must be None or 1: this build runs the engine on one thread (got " +
+        std::to_string(count) + ")");
 }
 
 const Edition& editionArgument(const py::handle& edition) {
@@ -69,7 +71,8 @@ void takeSize(const py::handle& size, SessionSettings& settings) {
     return py::value_error("size must be a pair (width, height) of pixels, each 1 to " +
                            std::to_string(kMaxSide));
   };
-  if (!py::isinstance<py::sequence>(size) || py::isinstance<py::str>(size) || py::len(size) != 2) throw wrong();
+  if (!py::isinstance<py::sequence>(size) || py::isinstance<py::str>(size) || py::len(size) != 2)
+    throw wrong();
   const auto pair = py::reinterpret_borrow<py::sequence>(size);
   for (const py::handle side : pair) {
     if (!py::isinstance<py::int_>(side)) throw wrong();
@@ -83,8 +86,10 @@ void takeSize(const py::handle& size, SessionSettings& settings) {
 }  // namespace
 
 std::string pathArgument(const py::handle& value, const char* what) {
-  if (!py::isinstance<py::str>(value) && !py::isinstance<py::bytes>(value) && !py::hasattr(value, "__fspath__"))
-    throw py::type_error(std::string(what) + " must be a file name (str, bytes or os.PathLike), not " +
+  if (!py::isinstance<py::str>(value) && !py::isinstance<py::bytes>(value) &&
+      !py::hasattr(value, "__fspath__"))
+    throw py::type_error(std::string(what) +
+                         " must be a file name (str, bytes or os.PathLike), not " +
                          std::string(py::str(value.get_type().attr("__name__"))));
   const py::bytes encoded = py::module_::import("os").attr("fsencode")(value);
   std::string bytes = encoded;
@@ -98,7 +103,8 @@ SessionSettings sessionSettings(const SimulationArguments& arguments) {
   settings.parameters.push_back(textArgument(arguments.caption, "caption"));
   settings.parameters.push_back(pathArgument(arguments.net, "net"));
   settings.parameters.push_back(pathArgument(arguments.input, "input"));
-  for (std::string& word : optionWords(arguments.options)) settings.parameters.push_back(std::move(word));
+  for (std::string& word : optionWords(arguments.options))
+    settings.parameters.push_back(std::move(word));
   settings.seed = seedArgument(arguments.seed);
   checkThreads(arguments.threads);
   settings.edition = &editionArgument(arguments.edition);

@@ -63,7 +63,9 @@ class PythonSimulation {
   }
 
   Session& session() {
-    if (busy_) throw std::runtime_error("the simulation is running steps in another thread; wait for them to end");
+    if (busy_)
+      throw std::runtime_error(
+          "the simulation is running steps in another thread; wait for them to end");
     return *session_;
   }
 
@@ -75,7 +77,8 @@ class PythonSimulation {
   }
 
   std::uint64_t run() {
-    return runSteps([](Session& session, const KeepGoing& keepGoing) { return session.run(keepGoing); });
+    return runSteps(
+        [](Session& session, const KeepGoing& keepGoing) { return session.run(keepGoing); });
   }
 
   void restart() {
@@ -97,7 +100,8 @@ class PythonSimulation {
     if (!warnings) raiseFileError(warnings.error());
     py::list found;
     for (const CheckWarning& warning : *warnings) {
-      const py::object line = warning.line == 0 ? py::object(py::none()) : py::object(py::int_(warning.line));
+      const py::object line =
+          warning.line == 0 ? py::object(py::none()) : py::object(py::int_(warning.line));
       found.append(py::make_tuple(decodedName(warning.file), line, py::str(warning.text)));
     }
     return found;
@@ -170,7 +174,8 @@ message), a net that names missing cells raises NetError when it is asked
 to step, and bad arguments raise ValueError (TypeError for a wrong type).
 )";
 
-constexpr const char* kSimulationDoc = R"(Simulation(net, input, options="", caption="zellnetz", seed=None, threads=None, edition="full", size=(1024, 768))
+constexpr const char* kSimulationDoc =
+    R"(Simulation(net, input, options="", caption="zellnetz", seed=None, threads=None, edition="full", size=(1024, 768))
 
 One simulation: the net description file `net` and the input file `input`
 loaded as the program's start-up does (it writes protok.txt).
@@ -195,7 +200,9 @@ void bindCellFields(py::class_<PythonSimulation>& simulation) {
     auto read = field.read;
     simulation.def_property_readonly(
         field.name, [read](PythonSimulation& self) { return read(self.session().net()); },
-        (std::string(field.doc) + "\n\nA read-only copy taken now, one entry per cell in list order.").c_str());
+        (std::string(field.doc) +
+         "\n\nA read-only copy taken now, one entry per cell in list order.")
+            .c_str());
   }
 }
 
@@ -244,28 +251,35 @@ void bindRecordings(py::class_<PythonSimulation>& simulation) {
            "float64 array (a copy), one row per step in list order of the cells.")
       .def(
           "potential_steps",
-          [](PythonSimulation& self) { return readOnlyCopy(self.session().history().potentialSteps()); },
+          [](PythonSimulation& self) {
+            return readOnlyCopy(self.session().history().potentialSteps());
+          },
           "The step number of each row of potential_history() (int32).");
 }
 
 void bindState(py::class_<PythonSimulation>& simulation) {
   simulation
       .def_property_readonly(
-          "time_step", [](PythonSimulation& self) { return self.session().program().simulation().timeStep; },
+          "time_step",
+          [](PythonSimulation& self) { return self.session().program().simulation().timeStep; },
           "The number of the next step (0 after the load and after restart()).")
       .def_property_readonly(
-          "input_ended", [](PythonSimulation& self) { return self.session().program().inputEnded(); },
+          "input_ended",
+          [](PythonSimulation& self) { return self.session().program().inputEnded(); },
           "The input file is used up: run() runs nothing until restart().")
-      .def_property_readonly("cell_names", &cellNames,
-                             "The cells' names in list order (the dump's and the recordings' order).")
       .def_property_readonly(
-          "connections", [](PythonSimulation& self) { return connectionArrays(self.session().net()); },
+          "cell_names", &cellNames,
+          "The cells' names in list order (the dump's and the recordings' order).")
+      .def_property_readonly(
+          "connections",
+          [](PythonSimulation& self) { return connectionArrays(self.session().net()); },
           "Every connection as a dict of read-only arrays, by connection index:\n"
           "source and target (cell list positions), weight, initial_weight, delay,\n"
           "transit (countdown of a spike under way, 0 for none), weight_factor,\n"
           "max_weight, learn_increment, window, last_arrival and recent.")
       .def_property_readonly(
-          "net_error", [](PythonSimulation& self) { return self.session().program().simulation().netError; },
+          "net_error",
+          [](PythonSimulation& self) { return self.session().program().simulation().netError; },
           "The net names a missing cell: step() and run() raise NetError.")
       .def_property_readonly(
           "clock_seed",
@@ -275,7 +289,10 @@ void bindState(py::class_<PythonSimulation>& simulation) {
           },
           "The seed that the last start-up with option \"P\" took; None without \"P\".")
       .def_property_readonly(
-          "edition", [](PythonSimulation& self) { return std::string(self.session().program().edition().name); },
+          "edition",
+          [](PythonSimulation& self) {
+            return std::string(self.session().program().edition().name);
+          },
           "\"full\" or \"basic\".");
   bindCellFields(simulation);
 }
@@ -289,15 +306,16 @@ PYBIND11_MODULE(zellnetz, module) {
   module.doc() = kModuleDoc;
   addErrorClasses(module);
   py::class_<PythonSimulation> simulation(module, "Simulation", kSimulationDoc);
-  simulation.def(py::init([](py::object net, py::object input, py::object options, py::object caption,
-                             py::object seed, py::object threads, py::object edition, py::object size) {
-                   return std::make_unique<PythonSimulation>(SimulationArguments{
-                       std::move(net), std::move(input), std::move(options), std::move(caption),
-                       std::move(seed), std::move(threads), std::move(edition), std::move(size)});
-                 }),
-                 py::arg("net"), py::arg("input"), py::arg("options") = "", py::arg("caption") = "zellnetz",
-                 py::arg("seed") = py::none(), py::arg("threads") = py::none(), py::arg("edition") = "full",
-                 py::arg("size") = py::make_tuple(1024, 768));
+  simulation.def(
+      py::init([](py::object net, py::object input, py::object options, py::object caption,
+                  py::object seed, py::object threads, py::object edition, py::object size) {
+        return std::make_unique<PythonSimulation>(SimulationArguments{
+            std::move(net), std::move(input), std::move(options), std::move(caption),
+            std::move(seed), std::move(threads), std::move(edition), std::move(size)});
+      }),
+      py::arg("net"), py::arg("input"), py::arg("options") = "", py::arg("caption") = "zellnetz",
+      py::arg("seed") = py::none(), py::arg("threads") = py::none(), py::arg("edition") = "full",
+      py::arg("size") = py::make_tuple(1024, 768));
   bindCommands(simulation);
   bindRecordings(simulation);
   bindState(simulation);

@@ -37,7 +37,8 @@ py::array sources(const Net& net) {
   std::vector<std::int32_t> owners(net.connectionCount());
   for (std::size_t cell = 0; cell < net.cellCount(); ++cell) {
     const ConnectionRange range = net.outputs(cell);
-    for (std::uint32_t k = range.first; k < range.end; ++k) owners[k] = static_cast<std::int32_t>(cell);
+    for (std::uint32_t k = range.first; k < range.end; ++k)
+      owners[k] = static_cast<std::int32_t>(cell);
   }
   return readOnlyCopy<std::int32_t>(owners);
 }
@@ -55,11 +56,13 @@ constexpr std::array kCellFields{
               [](const Net& net) { return column(net, &Cell::refractoryPeriod); }},
     CellField{"plasticities", "Every cell's plasticity (float64).",
               [](const Net& net) { return column(net, &Cell::plasticity); }},
-    CellField{"plasticity_bases", "The rest value that each cell's plasticity returns to (float64).",
+    CellField{"plasticity_bases",
+              "The rest value that each cell's plasticity returns to (float64).",
               [](const Net& net) { return column(net, &Cell::plasticityBase); }},
     CellField{"plasticity_steps", "Change of each cell's plasticity on firing (float64).",
               [](const Net& net) { return column(net, &Cell::plasticityStep); }},
-    CellField{"plasticity_rates", "Rate at which each cell's plasticity returns, per step (float64).",
+    CellField{"plasticity_rates",
+              "Rate at which each cell's plasticity returns, per step (float64).",
               [](const Net& net) { return column(net, &Cell::plasticityRate); }},
     CellField{"rows", "Every cell's row in the net view (int32); -1 for none.",
               [](const Net& net) { return column(net, &Cell::row); }},
@@ -74,18 +77,23 @@ std::span<const CellField> cellFields() { return kCellFields; }
 py::dict connectionArrays(const Net& net) {
   py::dict arrays;
   arrays["source"] = sources(net);
-  arrays["target"] = connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.target(k); });
+  arrays["target"] =
+      connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.target(k); });
   arrays["weight"] = connectionColumn<double>(net, [&](std::uint32_t k) { return net.weight(k); });
   arrays["initial_weight"] =
       connectionColumn<double>(net, [&](std::uint32_t k) { return net.initialWeight(k); });
-  arrays["delay"] = connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.delay(k); });
-  arrays["transit"] = connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.transit(k); });
+  arrays["delay"] =
+      connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.delay(k); });
+  arrays["transit"] =
+      connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.transit(k); });
   arrays["weight_factor"] =
       connectionColumn<double>(net, [&](std::uint32_t k) { return net.weightFactor(k); });
-  arrays["max_weight"] = connectionColumn<double>(net, [&](std::uint32_t k) { return net.maxWeight(k); });
+  arrays["max_weight"] =
+      connectionColumn<double>(net, [&](std::uint32_t k) { return net.maxWeight(k); });
   arrays["learn_increment"] =
       connectionColumn<double>(net, [&](std::uint32_t k) { return net.learnIncrement(k); });
-  arrays["window"] = connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.window(k); });
+  arrays["window"] =
+      connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.window(k); });
   arrays["last_arrival"] =
       connectionColumn<std::int32_t>(net, [&](std::uint32_t k) { return net.lastArrival(k); });
   arrays["recent"] = connectionColumn<bool>(net, [&](std::uint32_t k) { return net.recent(k); });

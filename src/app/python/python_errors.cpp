@@ -32,21 +32,25 @@ constexpr const char* kNetErrorDoc =
 }  // namespace
 
 py::str decodedName(const std::string& bytes) {
-  PyObject* text = PyUnicode_DecodeFSDefaultAndSize(bytes.data(), static_cast<Py_ssize_t>(bytes.size()));
+  PyObject* text =
+      PyUnicode_DecodeFSDefaultAndSize(bytes.data(), static_cast<Py_ssize_t>(bytes.size()));
   if (text == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::str>(text);
 }
 
 void addErrorClasses(py::module_& module) {
-  fileErrorClass = PyErr_NewExceptionWithDoc("zellnetz.FileError", kFileErrorDoc, PyExc_OSError, nullptr);
-  netErrorClass = PyErr_NewExceptionWithDoc("zellnetz.NetError", kNetErrorDoc, PyExc_RuntimeError, nullptr);
+  fileErrorClass =
+      PyErr_NewExceptionWithDoc("zellnetz.FileError", kFileErrorDoc, PyExc_OSError, nullptr);
+  netErrorClass =
+      PyErr_NewExceptionWithDoc("zellnetz.NetError", kNetErrorDoc, PyExc_RuntimeError, nullptr);
   if (fileErrorClass == nullptr || netErrorClass == nullptr) throw py::error_already_set();
   module.attr("FileError") = py::handle(fileErrorClass);
   module.attr("NetError") = py::handle(netErrorClass);
 }
 
 void raiseFileError(const FileError& error) {
-  const py::object value = py::handle(fileErrorClass)(error.code, py::str(error.text()), decodedName(error.fileName));
+  const py::object value =
+      py::handle(fileErrorClass)(error.code, py::str(error.text()), decodedName(error.fileName));
   raise(fileErrorClass, value);
 }
 
@@ -54,10 +58,13 @@ void raiseNetError(const std::string& message, std::span<const MissingCell> miss
                    const std::string& netFile) {
   const py::object value = py::handle(netErrorClass)(decodedName(message));
   py::list pairs;
-  for (const MissingCell& cell : missing) pairs.append(py::make_tuple(decodedName(cell.name), cell.lineNumber));
+  for (const MissingCell& cell : missing)
+    pairs.append(py::make_tuple(decodedName(cell.name), cell.lineNumber));
   value.attr("missing") = pairs;
-  value.attr("cell") = missing.empty() ? py::object(py::none()) : py::object(decodedName(missing.front().name));
-  value.attr("line") = missing.empty() ? py::object(py::none()) : py::object(py::int_(missing.front().lineNumber));
+  value.attr("cell") =
+      missing.empty() ? py::object(py::none()) : py::object(decodedName(missing.front().name));
+  value.attr("line") =
+      missing.empty() ? py::object(py::none()) : py::object(py::int_(missing.front().lineNumber));
   value.attr("filename") = decodedName(netFile);
   raise(netErrorClass, value);
 }

@@ -15,6 +15,8 @@ void PythonPort::presentDuringRun() {
   if (afterRunStep_) afterRunStep_();
 }
 
-std::optional<FileError> PythonPort::takeFileError() { return std::exchange(fileError_, std::nullopt); }
+std::optional<FileError> PythonPort::takeFileError() {
+  return std::exchange(fileError_, std::nullopt);
+}
 
 }  // namespace zellnetz

@@ -97,7 +97,8 @@ FileStatus Session::dump(const std::optional<std::string>& path) {
   // As "Zustandsausgabe" does, to another file: the command bar is drawn
   // again afterwards, so the picture stays the one the command leaves.
   const Simulation& sim = program_.simulation();
-  FileStatus status = writeStateDump(sim.net, sim.timeStep, program_.options(), program_.edition(), *path);
+  FileStatus status =
+      writeStateDump(sim.net, sim.timeStep, program_.options(), program_.edition(), *path);
   drawCommandBar(canvas_);
   return status;
 }
