@@ -10,9 +10,11 @@ import zellnetz
 from random_nets import write_random_net
 
 # Two cells that excite each other for as long as the input lasts: a run
-# until the stop marker takes far longer than the tests wait.
+# until the stop marker takes far longer than the tests wait (some seconds
+# at the least), yet ends when a fault keeps the interruption from coming.
 LOOP_NET = "z A 1 1\r\ns 1\r\na 0.5\r\nr 0\r\nc B 2 1\r\nz B 1 3\r\ns 1\r\na 0.5\r\nr 0\r\nc A 2 1\r\n"
-LOOP_INPUT = "A 0\r\n*** 2000000000\r\n.\r\n"
+LOOP_STEPS = 300_000
+LOOP_INPUT = f"A 0\r\n*** {LOOP_STEPS}\r\n.\r\n"
 
 
 @pytest.fixture
@@ -52,12 +54,15 @@ def test_another_thread_runs_while_the_steps_run(endless):
     thread, state = interrupt_when(condition)
     thread.start()
     inside.set()
-    with pytest.raises(KeyboardInterrupt):
-        endless.run()
-    state["done"] = True
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            endless.run()
+    finally:
+        inside.clear()
+        state["done"] = True
     thread.join()
     assert looks_inside["n"] >= 50
-    assert endless.time_step > 0
+    assert 0 < endless.time_step < LOOP_STEPS
 
 
 def test_ctrl_c_ends_run_after_a_whole_step_and_the_state_goes_on(endless):
@@ -68,7 +73,7 @@ def test_ctrl_c_ends_run_after_a_whole_step_and_the_state_goes_on(endless):
     state["done"] = True
     thread.join()
     stopped = endless.time_step
-    assert stopped > 0
+    assert 0 < stopped < LOOP_STEPS
     # Every completed step was recorded and none was cut: the state is the
     # one of a simulation stepped as far without interruption.
     same = zellnetz.Simulation("loop.net", "loop.inp")
@@ -82,11 +87,11 @@ def test_ctrl_c_ends_many_single_steps_too(endless):
     thread, state = interrupt_when(lambda state: state["looks"] >= 20)
     thread.start()
     with pytest.raises(KeyboardInterrupt):
-        endless.step(2_000_000_000)
+        endless.step(LOOP_STEPS)
     state["done"] = True
     thread.join()
     stopped = endless.time_step
-    assert 0 < stopped < 2_000_000_000
+    assert 0 < stopped < LOOP_STEPS
     same = zellnetz.Simulation("loop.net", "loop.inp")
     same.step(stopped)
     assert [a.tolist() for a in same.spikes()] == [a.tolist() for a in endless.spikes()]
