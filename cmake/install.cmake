@@ -101,10 +101,13 @@ The package holds the desktop program zellnetz, whose window shows a run
 live as a table of potentials, a firing graph, a spike list, a diagram of
 the net or a matrix of cell blocks; the headless driver zellnetz-batch for
 scripts; the basic edition of both as zellnetz-basic and
-zellnetz-basic-batch; and example nets.")
+zellnetz-basic-batch; the Python module zellnetz (import zellnetz) over the
+same engine; and example nets.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The Python module needs them; the programs do not.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
 include(CPack)

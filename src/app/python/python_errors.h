@@ -1,0 +1,30 @@
+// The module's exception classes and raising them from the program's errors.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <span>
+#include <string>
+
+#include "net/file_error.h"
+#include "net/loader.h"
+
+namespace zellnetz {
+
+// Creates zellnetz.FileError (an OSError) and zellnetz.NetError (a
+// RuntimeError) in `module`.
+void addErrorClasses(pybind11::module_& module);
+
+// Raises zellnetz.FileError(errno, German text, file name).
+[[noreturn]] void raiseFileError(const FileError& error);
+
+// Raises zellnetz.NetError with the program's German message and the first
+// missing cell's name, line and net file as attributes.
+[[noreturn]] void raiseNetError(const std::string& message, std::span<const MissingCell> missing,
+                                const std::string& netFile);
+
+// A file name or cell name as Python shows names from the file system:
+// UTF-8, other bytes kept as escapes (os.fsdecode).
+pybind11::str decodedName(const std::string& bytes);
+
+}  // namespace zellnetz

@@ -1,0 +1,92 @@
+// One simulation driven from Python: the program without a window, and what its steps left.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/edition.h"
+#include "net/file_error.h"
+#include "python_port.h"
+#include "shell/check_warning.h"
+#include "shell/program.h"
+#include "step_history.h"
+#include "views/canvas.h"
+#include "views/font.h"
+
+namespace zellnetz {
+
+struct SessionSettings {
+  // caption, net description file, input file, then the option letters
+  std::vector<std::string> parameters;
+  const Edition* edition = &Edition::full();
+  int width = 1024;  // the window's outer size, as the batch driver's --size
+  int height = 768;
+  // The random generator's seed before the first step, as --seed.
+  std::optional<std::uint32_t> seed;
+};
+
+// How a step command ended.
+struct StepOutcome {
+  std::uint64_t stepsRun = 0;
+  std::optional<FileError> fileError;
+  bool netError = false;     // the net has a missing cell: no step ran
+  bool interrupted = false;  // keepGoing said no; the steps so far stand
+};
+
+// Called between two steps (outside of any step); false ends the command.
+using KeepGoing = std::function<bool()>;
+
+// The program as the headless driver runs it, on a canvas of the window's
+// size. Every step it runs is recorded in the history. A session is used
+// by one thread at a time.
+class Session {
+ public:
+  Session(SessionSettings settings, std::unique_ptr<Font> font);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  // Ends running recordings and closes the log, as closing the window does.
+  ~Session();
+
+  // The start-up sequence (the window's first paint); the file error that
+  // ended it.
+  [[nodiscard]] FileStatus startUp();
+  // "Neustart": the net and the input are read again.
+  [[nodiscard]] FileStatus restart();
+
+  // `count` presses of the space key.
+  StepOutcome step(std::uint64_t count, const KeepGoing& keepGoing);
+  // "u": steps until the input's stop marker or its end; none once the
+  // input has ended.
+  StepOutcome run(const KeepGoing& keepGoing);
+
+  // "Zustandsausgabe" (zustand.txt), or the same dump to `path`.
+  [[nodiscard]] FileStatus dump(const std::optional<std::string>& path);
+  [[nodiscard]] FileStatus png(const std::string& path);
+  // The headless driver's --check warnings, net file first, then input file.
+  [[nodiscard]] FileResult<std::vector<CheckWarning>> check() const;
+
+  const Program& program() const { return program_; }
+  const Net& net() const { return program_.simulation().net; }
+  StepHistory& history() { return history_; }
+  const StepHistory& history() const { return history_; }
+  std::optional<std::uint32_t> clockSeed() const { return program_.clockSeed(); }
+
+ private:
+  // Whether steps can run now; sets the outcome's error when not.
+  bool readyToStep(StepOutcome& outcome) const;
+  // Records the step just completed, numbered one below the counter.
+  void recordCompletedStep();
+
+  std::unique_ptr<Font> font_;
+  Canvas canvas_;
+  PythonPort port_;
+  Program program_;
+  StepHistory history_;
+  FileStatus startupError_;
+};
+
+}  // namespace zellnetz

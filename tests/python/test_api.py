@@ -1,0 +1,180 @@
+"""What the Simulation hands out: names, arrays, counters, restart, dump, check."""
+
+import subprocess
+
+import numpy as np
+import pytest
+
+import zellnetz
+from conftest import EXAMPLES, FIXTURES
+
+LEARNING = (EXAMPLES / "learning_net.txt", EXAMPLES / "learning_input.txt")
+CHAIN = (EXAMPLES / "chain_net.txt", EXAMPLES / "chain_input.txt")
+
+CELL_FIELDS = {
+    "potentials": np.float64, "thresholds": np.float64, "decays": np.float64,
+    "refractory_counts": np.int32, "refractory_periods": np.int32,
+    "plasticities": np.float64, "plasticity_bases": np.float64,
+    "plasticity_steps": np.float64, "plasticity_rates": np.float64,
+    "rows": np.int32, "cols": np.int32,
+}
+CONNECTION_FIELDS = {
+    "source": np.int32, "target": np.int32, "weight": np.float64, "initial_weight": np.float64,
+    "delay": np.int32, "transit": np.int32, "weight_factor": np.float64,
+    "max_weight": np.float64, "learn_increment": np.float64, "window": np.int32,
+    "last_arrival": np.int32, "recent": np.bool_,
+}
+
+
+def test_cells_in_list_order_with_their_file_values(in_tmp):
+    sim = zellnetz.Simulation(*LEARNING)
+    # The cell defined last comes first.
+    assert sim.cell_names == ["NACH", "VOR"]
+    assert sim.thresholds.tolist() == [100.0, 100.0]
+    assert sim.plasticities.tolist() == [1.0, 0.0]
+    assert sim.refractory_periods.tolist() == [1, 1]
+    assert sim.rows.tolist() == [3, 3] and sim.cols.tolist() == [25, 5]
+    for field, dtype in CELL_FIELDS.items():
+        array = getattr(sim, field)
+        assert array.dtype == dtype and array.shape == (2,), field
+        assert not array.flags.writeable, field
+    assert sim.time_step == 0 and not sim.input_ended and sim.edition == "full"
+
+
+def test_connections_as_columns(in_tmp):
+    sim = zellnetz.Simulation(*LEARNING)
+    connections = sim.connections
+    assert set(connections) == set(CONNECTION_FIELDS)
+    for field, dtype in CONNECTION_FIELDS.items():
+        assert connections[field].dtype == dtype and connections[field].shape == (1,), field
+    # VOR (position 1) to NACH (position 0): weight 30, delay 1, bound 150, increment 20.
+    assert connections["source"].tolist() == [1] and connections["target"].tolist() == [0]
+    assert connections["weight"].tolist() == [30.0] and connections["delay"].tolist() == [1]
+    assert connections["max_weight"].tolist() == [150.0]
+    assert connections["learn_increment"].tolist() == [20.0]
+
+
+def test_arrays_are_copies_of_the_moment(in_tmp):
+    sim = zellnetz.Simulation(*LEARNING)
+    before = sim.potentials
+    sim.step(1)  # VOR is stimulated in step 0
+    assert before.tolist() == [0.0, 0.0]
+    assert sim.potentials.tolist() != [0.0, 0.0]
+    with pytest.raises(ValueError):
+        sim.potentials[0] = 1.0
+
+
+def test_steps_spikes_and_potential_history(in_tmp):
+    sim = zellnetz.Simulation(*CHAIN)
+    assert sim.step(0) == 0 and sim.time_step == 0
+    sim.record_potentials(True)
+    assert sim.step(3) == 3 and sim.time_step == 3
+    ran = sim.run()
+    assert sim.time_step == 3 + ran
+    steps, cells = sim.spikes()
+    assert steps.dtype == np.int32 and cells.dtype == np.int32 and steps.shape == cells.shape
+    assert len(steps) > 0 and np.all(np.diff(steps) >= 0)
+    assert set(cells.tolist()) <= set(range(len(sim.cell_names)))
+    history = sim.potential_history()
+    assert history.dtype == np.float64 and history.shape == (sim.time_step, len(sim.cell_names))
+    assert sim.potential_steps().tolist() == list(range(sim.time_step))
+    assert history[-1].tolist() == sim.potentials.tolist()
+    # Turning it off keeps the rows; on again starts afresh.
+    sim.record_potentials(False)
+    sim.step(2)
+    assert sim.potential_history().shape == history.shape
+    sim.record_potentials(True)
+    sim.step(1)
+    assert sim.potential_history().shape == (1, len(sim.cell_names))
+    assert sim.potential_steps().tolist() == [sim.time_step - 1]
+
+
+def test_run_after_the_end_of_the_input_runs_nothing_until_restart(in_tmp):
+    sim = zellnetz.Simulation(*CHAIN)
+    while not sim.input_ended:
+        assert sim.run() > 0
+    end = sim.time_step
+    assert sim.run() == 0 and sim.time_step == end
+    assert sim.step(2) == 2
+    sim.restart()
+    assert sim.time_step == 0 and not sim.input_ended
+    assert [len(a) for a in sim.spikes()] == [0, 0]
+    assert sim.run() > 0
+
+
+def connection_table(sim):
+    """Every connection by the names of its ends, with delay and weight."""
+    names = sim.cell_names
+    c = sim.connections
+    return sorted((names[s], names[t], d, round(w, 4))
+                  for s, t, d, w in zip(c["source"], c["target"], c["delay"], c["weight"]))
+
+
+def test_a_state_dump_loads_back_as_the_same_net(in_tmp, batch):
+    sim = zellnetz.Simulation(*LEARNING)
+    sim.run()
+    sim.step(3)
+    sim.dump("first.txt")
+    again = zellnetz.Simulation(in_tmp / "first.txt", LEARNING[1])
+    # Loading turns the list round: the dump writes the list head first.
+    assert again.cell_names == sim.cell_names[::-1]
+    for field, dtype in CELL_FIELDS.items():
+        if field in ("potentials", "refractory_counts"):
+            continue  # state of the run, which a description file does not hold
+        loaded, kept = getattr(again, field)[::-1], getattr(sim, field)
+        if dtype == np.int32:
+            assert loaded.tolist() == kept.tolist(), field
+        else:
+            assert np.allclose(loaded, kept, atol=0.005), field  # written with 2 or 4 decimals
+    assert connection_table(again) == connection_table(sim)
+    # The batch driver reads the dump the same way, and a dump of the dump
+    # of the dump is the first one again (but for the step in its header).
+    again.dump("second.txt")
+    batch.run(in_tmp / "first.txt", LEARNING[1], "", "--dump")
+    assert batch.read("zustand.txt") == (in_tmp / "second.txt").read_bytes()
+    zellnetz.Simulation(in_tmp / "second.txt", LEARNING[1]).dump("third.txt")
+    first = (in_tmp / "first.txt").read_bytes().split(b"\r\n")
+    third = (in_tmp / "third.txt").read_bytes().split(b"\r\n")
+    assert third[0] == b"**** Zustand im Zeittakt 0 ****" and third[1:] == first[1:]
+
+
+def test_the_dump_goes_to_zustand_txt_by_default(in_tmp):
+    sim = zellnetz.Simulation(*CHAIN)
+    sim.dump()
+    assert (in_tmp / "zustand.txt").read_bytes().startswith(b"*")
+    assert (in_tmp / "protok.txt").exists()
+
+
+def test_check_gives_the_batch_drivers_warnings(in_tmp, batch):
+    net, input = FIXTURES / "warnings.net", FIXTURES / "warnings.inp"
+    done = batch.run(net, input, "", "--check", expect=6)
+    sim = zellnetz.Simulation(net, input)
+    warnings = sim.check()
+    assert warnings and all(isinstance(w, tuple) and len(w) == 3 for w in warnings)
+
+    def line(file, number, text):
+        where = f"{file}, Zeile {number}" if number is not None else file
+        return f"Warnung: {text} ({where})"
+
+    assert "\n".join(line(*w) for w in warnings) + "\n" == done.stderr.decode()
+
+
+def test_the_basic_edition_runs_as_its_batch_driver(in_tmp, tmp_path):
+    from conftest import BUILD_DIR
+    from csv_forms import spike_csv
+
+    driver = BUILD_DIR.parent / "basic" / "zellnetz-batch"
+    if not driver.exists():
+        pytest.skip(f"no basic tree: {driver} is missing")
+    folder = tmp_path / "basic"
+    folder.mkdir()
+    net, input = LEARNING
+    subprocess.run([str(driver), "Demo", str(net), str(input), "--record-spikes=spikes.csv",
+                    "--run", "--run", "--dump"], cwd=folder, check=True, capture_output=True)
+    sim = zellnetz.Simulation(net, input, caption="Demo", edition="basic")
+    sim.run()
+    sim.run()
+    sim.dump()
+    assert sim.edition == "basic"
+    assert spike_csv(sim.cell_names, *sim.spikes()) == (folder / "spikes.csv").read_bytes()
+    assert (in_tmp / "zustand.txt").read_bytes() == (folder / "zustand.txt").read_bytes()
