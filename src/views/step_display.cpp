@@ -10,6 +10,7 @@
 #include "views/log_records.h"
 #include "views/matrix_view.h"
 #include "views/net_view.h"
+#include "views/net_view_geometry.h"
 #include "views/trace_view.h"
 
 namespace zellnetz {
@@ -37,7 +38,7 @@ class DisplayPass {
         view_(view),
         levels_(levels),
         trace_(trace),
-        matrix_(view.options.matrixView && view.edition.hasMatrixView),
+        matrix_(NetViewGeometry::of(view.options, view.edition).showsMatrix()),
         netView_(view.options.anyNetView()),
         weights_(view.options.netViewWeights) {}
 
