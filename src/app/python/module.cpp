@@ -257,7 +257,16 @@ void bindRecordings(py::class_<PythonSimulation>& simulation) {
           "The step number of each row of potential_history() (int32).");
 }
 
+std::string describe(PythonSimulation& simulation) {
+  const Program& program = simulation.session().program();
+  const std::string net = py::repr(decodedName(program.options().netFile));
+  return "<zellnetz.Simulation " + net + ", " +
+         std::to_string(program.simulation().net.cellCount()) + " cells, time_step " +
+         std::to_string(program.simulation().timeStep) + ">";
+}
+
 void bindState(py::class_<PythonSimulation>& simulation) {
+  simulation.def("__repr__", &describe);
   simulation
       .def_property_readonly(
           "time_step",
