@@ -1,3 +1,4 @@
+// Reading the input file record by record as the steps reach them.
 #include "engine/input_reader.h"
 
 #include <string_view>
@@ -19,6 +20,8 @@ FileStatus InputReader::openInput(const std::string& path, const Edition& editio
   inputName_.clear();
   inputStep_ = -1;
   inputEnded_ = false;
+  linesRead_ = 0;
+  nameLine_ = 0;
   FileResult<TextFileReader> opened = TextFileReader::open(path);
   if (!opened) return opened.error();
   file_.emplace(std::move(*opened));
@@ -29,14 +32,14 @@ FileStatus InputReader::openInput(const std::string& path, const Edition& editio
       inputLine_.clear();
       break;
     }
-    if (FileStatus status = file_->readLine(inputLine_)) return status;
+    if (FileStatus status = readLine()) return status;
   }
   std::string_view rest = inputLine_;
   takeName(rest);
   // Only the first record may have its step on the following line, whatever
   // that line begins with.
   if (rest.empty()) {
-    if (FileStatus status = file_->readLine(inputLine_)) return status;
+    if (FileStatus status = readLine()) return status;
     rest = inputLine_;
   }
   takeStep(rest);
@@ -45,22 +48,22 @@ FileStatus InputReader::openInput(const std::string& path, const Edition& editio
 }
 
 FileStatus InputReader::readInputRecords(Net& net, std::int32_t timeStep, bool& stopFlag) {
-  if (inputStep_ < timeStep) return endInput(stopFlag);
+  if (inputStep_ < timeStep) return endInput(stopFlag, inputLine_);
   std::string_view rest = inputLine_;
   while (inputStep_ == timeStep) {
     apply(net, stopFlag);
     // Records further right on the last line of the file are read like on
     // any other line; the input ends only when no further record is found.
-    if (startsWithEndMarker(rest)) return endInput(stopFlag);
+    if (startsWithEndMarker(rest)) return endInput(stopFlag, rest);
     takeName(rest);
     while (inputName_.empty()) {
-      if (atEnd()) return endInput(stopFlag);
-      if (FileStatus status = file_->readLine(inputLine_)) return status;
+      if (atEnd()) return endInput(stopFlag, {});
+      if (FileStatus status = readLine()) return status;
       rest = inputLine_;
       if (!rest.empty() && rest.front() == ' ') continue;
       takeName(rest);
     }
-    if (inputName_ == ".") return endInput(stopFlag);
+    if (inputName_ == kEndMarker) return endInput(stopFlag, rest);
     takeStep(rest);
   }
   keepRest(rest);
@@ -73,7 +76,8 @@ void InputReader::close() {
 }
 
 void InputReader::apply(Net& net, bool& stopFlag) const {
-  if (inputName_ == "***") {
+  if (observer_ != nullptr) observer_->recordApplied(nameLine_, inputName_, inputStep_);
+  if (inputName_ == kStopMarker) {
     stopFlag = true;
     return;
   }
@@ -86,9 +90,14 @@ void InputReader::apply(Net& net, bool& stopFlag) const {
 void InputReader::takeName(std::string_view& rest) {
   std::string_view word = nextWord(rest);
   inputName_.assign(word.substr(0, nameLength_));
+  nameLine_ = linesRead_;
 }
 
 void InputReader::takeStep(std::string_view& rest) {
+  if (observer_ != nullptr) {
+    std::string_view ahead = rest;
+    observer_->stepRead(linesRead_, nextWord(ahead));
+  }
   bool malformed = false;  // a malformed step is used as read, unreported
   inputStep_ = readInt(rest, malformed);
 }
@@ -109,7 +118,13 @@ bool InputReader::startsWithEndMarker(std::string_view rest) {
 
 bool InputReader::atEnd() { return !file_ || file_->atEnd(); }
 
-FileStatus InputReader::endInput(bool& stopFlag) {
+FileStatus InputReader::readLine() {
+  if (!file_->atEnd()) ++linesRead_;
+  return file_->readLine(inputLine_);
+}
+
+FileStatus InputReader::endInput(bool& stopFlag, std::string_view rest) {
+  if (observer_ != nullptr) observer_->inputEnded(linesRead_, rest);
   inputEnded_ = true;
   stopFlag = true;
   return std::nullopt;

@@ -5,12 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input_observer.h"
 #include "net/edition.h"
 #include "net/file_error.h"
 #include "net/net.h"
 #include "net/text_file_reader.h"
 
 namespace zellnetz {
+
+// The words of the input file that are no cell's name.
+inline constexpr std::string_view kStopMarker = "***";
+inline constexpr std::string_view kEndMarker = ".";
 
 // The input file: stimuli for named cells at given steps, the stop marker
 // "***" and the end marker ".". Read ahead one record at a time.
@@ -22,6 +27,8 @@ class InputReader {
   // marker and at the end of the input.
   [[nodiscard]] FileStatus readInputRecords(Net& net, std::int32_t timeStep, bool& stopFlag);
   void close();
+  // Tells `observer` (or, with null, nobody) what later reading does.
+  void watch(InputObserver* observer) { observer_ = observer; }
 
   bool inputEnded() const { return inputEnded_; }
   void clearInputEnded() { inputEnded_ = false; }
@@ -29,6 +36,9 @@ class InputReader {
 
   const std::string& inputName() const { return inputName_; }
   std::int32_t inputStep() const { return inputStep_; }
+  // The line that holds the pending record's name, and the lines read so far.
+  std::uint64_t inputNameLine() const { return nameLine_; }
+  std::uint64_t linesRead() const { return linesRead_; }
 
  private:
   // Applies the pending record: the stop marker, or a stimulus to the named
@@ -39,7 +49,10 @@ class InputReader {
   void keepRest(std::string_view rest);
   static bool startsWithEndMarker(std::string_view rest);
   bool atEnd();
-  FileStatus endInput(bool& stopFlag);
+  // Reads the next line into inputLine_, counting it.
+  FileStatus readLine();
+  // `rest`: what the line where the input ended still held.
+  FileStatus endInput(bool& stopFlag, std::string_view rest);
 
   std::optional<TextFileReader> file_;
   std::size_t nameLength_ = 6;
@@ -47,6 +60,9 @@ class InputReader {
   std::string inputName_;
   std::int32_t inputStep_ = -1;
   bool inputEnded_ = false;
+  InputObserver* observer_ = nullptr;  // null: nobody watches
+  std::uint64_t linesRead_ = 0;
+  std::uint64_t nameLine_ = 0;  // of the pending record
 };
 
 }  // namespace zellnetz

@@ -27,7 +27,7 @@ void WeightScaling::add(std::uint32_t connection, double factor) {
   assert(stretches_.empty() || connection >= stretches_.back().end);
   if (!stretches_.empty() && stretches_.back().end == connection) {
     Stretch& last = stretches_.back();
-    if (last.factorsAt != kOneFactor) {
+    if (last.factorsAt != kSharedFactor) {
       factors_.push_back(factor);
       ++last.end;
       return;
@@ -43,7 +43,7 @@ void WeightScaling::add(std::uint32_t connection, double factor) {
       return;
     }
   }
-  stretches_.push_back({connection, connection + 1, kOneFactor, factor});
+  stretches_.push_back({connection, connection + 1, kSharedFactor, factor});
 }
 
 void WeightScaling::apply(std::span<double> weights) const {
@@ -52,7 +52,7 @@ void WeightScaling::apply(std::span<double> weights) const {
     double* const w = weights.data() + stretch.begin;
     const std::uint32_t count = stretch.end - stretch.begin;
     // One multiply per weight, with nothing fused into it.
-    if (stretch.factorsAt == kOneFactor) {
+    if (stretch.factorsAt == kSharedFactor) {
       const double factor = stretch.factor;
       for (std::uint32_t i = 0; i < count; ++i) w[i] = w[i] * factor;
     } else {

@@ -24,13 +24,14 @@ class WeightScaling {
   bool empty() const { return stretches_.empty(); }
 
  private:
-  static constexpr std::uint32_t kOneFactor = UINT32_MAX;
+  // The factorsAt of a stretch whose connections all share Stretch::factor.
+  static constexpr std::uint32_t kSharedFactor = UINT32_MAX;
 
   struct Stretch {
     std::uint32_t begin;
     std::uint32_t end;
-    std::uint32_t factorsAt;  // into factors_, or kOneFactor
-    double factor;            // the factor of all, where factorsAt is kOneFactor
+    std::uint32_t factorsAt;  // into factors_, or kSharedFactor
+    double factor;            // the factor of all, where factorsAt is kSharedFactor
   };
 
   void spreadFactor(Stretch& stretch);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "net/hash_constants.h"
+
 namespace zellnetz {
 
 LearningRuleTable::Bits LearningRuleTable::bitsOf(const LearningRule& rule) {
@@ -14,10 +16,10 @@ LearningRuleTable::Bits LearningRuleTable::bitsOf(const LearningRule& rule) {
 }
 
 std::size_t LearningRuleTable::BitsHash::operator()(const Bits& bits) const noexcept {
-  std::uint64_t h = bits.weightFactor * 0x9E3779B97F4A7C15ull;
-  h = (h ^ (h >> 29) ^ bits.maxWeight) * 0xBF58476D1CE4E5B9ull;
+  std::uint64_t h = bits.weightFactor * kGoldenRatioMultiplier;
+  h = (h ^ (h >> 29) ^ bits.maxWeight) * kSplitMixMultiplier;
   h = (h ^ (h >> 31) ^ bits.learnIncrement) * 0x94D049BB133111EBull;
-  h = (h ^ (h >> 29) ^ bits.window) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ (h >> 29) ^ bits.window) * kGoldenRatioMultiplier;
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 

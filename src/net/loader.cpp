@@ -69,8 +69,9 @@ double readFieldValue(std::string_view& rest, bool isInteger) {
 
 class NetLoader {
  public:
-  NetLoader(const Options& options, const Edition& edition, TextSink& protocol)
-      : options_(options), edition_(edition), protocol_(protocol) {}
+  NetLoader(const Options& options, const Edition& edition, TextSink& protocol,
+            LoadObserver* observer)
+      : options_(options), edition_(edition), protocol_(protocol), observer_(observer) {}
 
   LoadOutcome run();
 
@@ -88,6 +89,7 @@ class NetLoader {
   const Options& options_;
   const Edition& edition_;
   TextSink& protocol_;
+  LoadObserver* observer_;  // null: nobody watches
   const KeyTable keys_;
   NetBuilder builder_;
   bool defaultsMode_ = false;
@@ -106,6 +108,7 @@ LoadOutcome NetLoader::run() {
     builder_.reserveConnections(connectionLines_);
     failure = readPass(Pass::Connections);
   }
+  if (observer_ != nullptr) observer_->connectionsPlaced(builder_.listOrder());
   outcome.net = builder_.build(!failure, edition_.defaultPlasticity);
   outcome.netError = netError_;
   outcome.missingCells = std::move(missingCells_);
@@ -124,6 +127,11 @@ FileStatus NetLoader::readPass(Pass pass) {
     // Pass 1 makes the cells; pass 2 looks them up.
     if (pass == Pass::Connections) lookahead.advance(reader, builder_);
     ++lineNumber_;
+    if (observer_ != nullptr && pass == Pass::Cells && !line.empty()) {
+      const bool hasKey =
+          keys_.isKeyOf(Pass::Cells, line[0]) || keys_.isKeyOf(Pass::Connections, line[0]);
+      observer_->lineRead(lineNumber_, line, hasKey);
+    }
     if (FileStatus failure = handleLine(line, pass)) return failure;
   }
   return reader.takeFailure();
@@ -174,6 +182,7 @@ void NetLoader::createCell(std::string_view rest) {
   const std::int32_t row = shifted(readInt(rest, ignored), options_.rowOffset);
   const std::int32_t col = shifted(readInt(rest, ignored), options_.colOffset);
   builder_.createCell(name, row, col);
+  if (observer_ != nullptr) observer_->cellMade(lineNumber_);
 }
 
 FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest, std::string_view line) {
@@ -214,6 +223,7 @@ FileStatus NetLoader::createConnection(std::string_view rest, std::string_view l
   const double weight = readReal(rest, ignored);
   const std::int32_t delay = readInt(rest, ignored);
   builder_.addConnection(target, weight, delay);
+  if (observer_ != nullptr) observer_->connectionMade({lineNumber_, name, weight, delay});
   if (target == kNoCell) return reportMissingCell(name, line);
   return std::nullopt;
 }
@@ -241,8 +251,9 @@ FileStatus NetLoader::reportMissingCell(std::string_view name, std::string_view 
 
 }  // namespace
 
-LoadOutcome loadNet(const Options& options, const Edition& edition, TextSink& protocol) {
-  return NetLoader(options, edition, protocol).run();
+LoadOutcome loadNet(const Options& options, const Edition& edition, TextSink& protocol,
+                    LoadObserver* observer) {
+  return NetLoader(options, edition, protocol, observer).run();
 }
 
 }  // namespace zellnetz

@@ -6,6 +6,7 @@
 
 #include "net/edition.h"
 #include "net/file_error.h"
+#include "net/load_observer.h"
 #include "net/net.h"
 #include "net/options.h"
 #include "net/text_sink.h"
@@ -35,7 +36,8 @@ struct LoadOutcome {
 
 // Reads the net description file options.netFile in its two passes, applies
 // the defaults and reports connections to missing cells into `protocol`.
+// An `observer` is told where each thing came from.
 [[nodiscard]] LoadOutcome loadNet(const Options& options, const Edition& edition,
-                                  TextSink& protocol);
+                                  TextSink& protocol, LoadObserver* observer = nullptr);
 
 }  // namespace zellnetz

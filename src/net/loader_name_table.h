@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/hash_constants.h"
 #include "net/records.h"
 
 namespace zellnetz {
@@ -46,7 +47,7 @@ class NameTable {
   std::size_t home(std::uint64_t key) const {
     // Fibonacci hashing: the multiplication spreads all key bits into the
     // top bits, which pick the slot.
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    return static_cast<std::size_t>((key * kGoldenRatioMultiplier) >> (64 - bits_));
   }
   void grow();
 

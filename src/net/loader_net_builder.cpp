@@ -163,6 +163,18 @@ bool NetBuilder::blocksFollowCellOrder() const {
   return next == targets_.size();
 }
 
+std::vector<std::uint32_t> NetBuilder::listOrder() const {
+  std::vector<std::uint32_t> order;
+  order.reserve(targets_.size());
+  for (std::size_t i = blocks_.size(); i-- > 0;) {
+    const OutputBlock& block = blocks_[i];
+    for (std::size_t k = block.first + block.count; k-- > block.first;) {
+      order.push_back(static_cast<std::uint32_t>(k));
+    }
+  }
+  return order;
+}
+
 void NetBuilder::arrangeInListOrder(std::vector<std::uint32_t>& firstOutput) {
   firstOutput.clear();
   firstOutput.reserve(blocks_.size() + 1);
@@ -185,14 +197,7 @@ void NetBuilder::arrangeInListOrder(std::vector<std::uint32_t>& firstOutput) {
   }
   // Otherwise each column is gathered anew, leaving out the connections
   // that a later block of their cell dropped.
-  std::vector<std::uint32_t> order;
-  order.reserve(offset);
-  for (std::size_t i = blocks_.size(); i-- > 0;) {
-    const OutputBlock& block = blocks_[i];
-    for (std::size_t k = block.first + block.count; k-- > block.first;) {
-      order.push_back(static_cast<std::uint32_t>(k));
-    }
-  }
+  const std::vector<std::uint32_t> order = listOrder();
   gather(targets_, order);
   gather(delays_, order);
   gather(weights_, order);

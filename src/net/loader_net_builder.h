@@ -73,6 +73,11 @@ class NetBuilder {
   // Stores a value in every connection created so far whose field is unset.
   void fillConnections(const ConnectionFieldRow& field, double value);
 
+  // For each connection of the net that build() makes, in list order, its
+  // index in line order; connections that a later block of their cell
+  // dropped do not appear.
+  std::vector<std::uint32_t> listOrder() const;
+
   // The net in list order. With `applyDefaults`, the fields still unset get
   // their defaults (plasticity and plasticityBase get `defaultPlasticity`).
   Net build(bool applyDefaults, double defaultPlasticity);

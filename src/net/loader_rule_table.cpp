@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "net/hash_constants.h"
+
 namespace zellnetz {
 
 namespace {
@@ -31,8 +33,8 @@ std::uint32_t LoaderRuleTable::indexOf(const Connection& connection) {
 
 LoaderRuleTable::Change& LoaderRuleTable::changeSlot(std::uint32_t from, std::uint32_t what,
                                                      std::uint64_t valueBits) {
-  std::uint64_t h = (from + (std::uint64_t{what} << 32)) * 0x9E3779B97F4A7C15ull;
-  h = (h ^ valueBits) * 0xBF58476D1CE4E5B9ull;
+  std::uint64_t h = (from + (std::uint64_t{what} << 32)) * kGoldenRatioMultiplier;
+  h = (h ^ valueBits) * kSplitMixMultiplier;
   return changes_[static_cast<std::size_t>(h >> (64 - kChangeBits))];
 }
 

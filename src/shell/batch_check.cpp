@@ -10,25 +10,28 @@ namespace zellnetz {
 
 namespace {
 
-FileResult<std::vector<CheckWarning>> checkBothFiles(const Program& program) {
+FileResult<std::vector<CheckWarning>> checkBothFiles(const Program& program,
+                                                     const NetFileCheck& netCheck) {
   const Options& options = program.options();
   const Net& net = program.simulation().net;
-  auto warnings = checkNetFile(options.netFile, net);
-  if (!warnings) return warnings;
+  std::vector<CheckWarning> warnings = netCheck.warnings(options.netFile, net);
   auto inputWarnings = checkInputFile(options.inputFile, net, program.edition());
   if (!inputWarnings) return inputWarnings;
-  warnings->insert(warnings->end(), inputWarnings->begin(), inputWarnings->end());
+  warnings.insert(warnings.end(), inputWarnings->begin(), inputWarnings->end());
   return warnings;
 }
 
 }  // namespace
 
 CheckRun runCheck(Program& program) {
+  NetFileCheck netCheck;
+  program.watchLoading(&netCheck);
   program.paint();
+  program.watchLoading(nullptr);
   if (program.fileErrorReported()) return {kExitFileError, {}};
-  auto warnings = checkBothFiles(program);
+  auto warnings = checkBothFiles(program, netCheck);
   if (!warnings) {
-    // The file changed or went away after loading read it.
+    // The input file changed or went away after the start-up read it.
     return {kExitFileError,
             "zellnetz-batch: " + warnings.error().text() + ": " + warnings.error().fileName + "\n"};
   }

@@ -1,4 +1,4 @@
-// Checking an input file by reading its records in the order the steps read them.
+// Checking an input file by watching the input reader take its records in the order the steps do.
 #include "shell/input_check.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/input_reader.h"
 #include "net/text_file_reader.h"
 #include "net/tokenizer.h"
 #include "shell/number_check.h"
@@ -13,16 +14,6 @@
 namespace zellnetz {
 
 namespace {
-
-constexpr std::string_view kStopMarker = "***";
-constexpr std::string_view kEndMarker = ".";
-
-bool isValidInteger(std::string_view word) {
-  if (word.empty()) return false;
-  bool malformed = false;
-  readInt(word, malformed);
-  return !malformed;
-}
 
 // A cell line of a net description file: "z", a name, row and column.
 bool looksLikeNetLine(std::string_view line) {
@@ -32,161 +23,124 @@ bool looksLikeNetLine(std::string_view line) {
   return isValidInteger(nextWord(line)) && isValidInteger(nextWord(line));
 }
 
-class InputFileCheck {
+std::string neverReached(std::int32_t step) {
+  return "Stoppmarke *** (Takt " + std::to_string(step) +
+         ") wird nie erreicht: die Eingabe endet davor";
+}
+
+class InputFileCheck final : public InputObserver {
  public:
   InputFileCheck(const std::string& path, const Net& net, const Edition& edition)
-      : path_(path), net_(net), nameLength_(static_cast<std::size_t>(edition.nameLength)) {}
+      : path_(path), net_(net), edition_(edition) {}
 
   FileResult<std::vector<CheckWarning>> run();
 
+  void stepRead(std::uint64_t line, std::string_view word) override;
+  void recordApplied(std::uint64_t nameLine, std::string_view name, std::int32_t step) override;
+  void inputEnded(std::uint64_t line, std::string_view rest) override {
+    endLine_ = line;
+    endRest_ = rest;
+  }
+
  private:
-  FileStatus readLine();
-  bool atEnd() { return reader_->atEnd(); }
-  FileStatus readFirstRecord();
-  FileStatus readNextRecord(bool& found);
-  FileStatus warnOfStopMarkersAfterTheEnd();
-  void takeName();
-  FileStatus takeNameReadingOn(bool& ended);
-  void takeStep(bool warnIfMalformed);
-  // Whether the steps reach the record; warns of what it does there.
-  bool reachRecord();
+  FileStatus walkRecords();
+  void warnOfGoingBack(const InputReader& reader, std::optional<std::int32_t> previousStep);
+  FileStatus readAfterTheEnd();
+  void warnOfStopMarkers(std::uint64_t line, std::string_view rest);
   void warn(std::uint64_t line, std::string text) {
     warnings_.push_back({path_, line, std::move(text)});
   }
 
   const std::string& path_;
   const Net& net_;
-  std::size_t nameLength_;
-  std::optional<TextFileReader> reader_;
+  const Edition& edition_;
   std::vector<CheckWarning> warnings_;
-  std::string line_;
-  std::string_view rest_;  // the part of line_ not yet taken
-  std::uint64_t lineNumber_ = 0;
   std::uint64_t firstNetLine_ = 0;
-  std::string name_;
-  std::uint64_t nameLine_ = 0;
-  std::int32_t step_ = -1;
-  std::optional<std::int32_t> previousStep_;
+  std::uint64_t endLine_ = 0;
+  std::string endRest_;
 };
 
-FileStatus InputFileCheck::readLine() {
-  if (FileStatus failure = reader_->readLine(line_)) return failure;
-  ++lineNumber_;
-  if (firstNetLine_ == 0 && looksLikeNetLine(line_)) firstNetLine_ = lineNumber_;
-  rest_ = line_;
-  return std::nullopt;
+void InputFileCheck::stepRead(std::uint64_t line, std::string_view word) {
+  NumberRead read = readNumber(word, NumberKind::Integer);
+  if (!read.warning.empty()) warn(line, std::move(read.warning));
 }
 
-void InputFileCheck::takeName() {
-  name_.assign(nextWord(rest_).substr(0, nameLength_));
-  nameLine_ = lineNumber_;
+void InputFileCheck::recordApplied(std::uint64_t nameLine, std::string_view name,
+                                   std::int32_t step) {
+  if (name != kStopMarker && net_.findCell(name) == kNoCell) {
+    warn(nameLine,
+         "Eintrag " + quoted(name) + " (Takt " + std::to_string(step) + "): keine Zelle heißt so");
+  }
 }
 
-void InputFileCheck::takeStep(bool warnIfMalformed) {
-  NumberRead read = readNumber(rest_, NumberKind::Integer);
-  step_ = static_cast<std::int32_t>(read.value);
-  if (warnIfMalformed && !read.warning.empty()) warn(lineNumber_, std::move(read.warning));
+void InputFileCheck::warnOfGoingBack(const InputReader& reader,
+                                     std::optional<std::int32_t> previousStep) {
+  const std::int32_t step = reader.inputStep();
+  if (reader.inputName() == kStopMarker) {
+    warn(reader.inputNameLine(), neverReached(step));
+    return;
+  }
+  std::string after;
+  if (previousStep) after = " nach Takt " + std::to_string(*previousStep);
+  warn(reader.inputNameLine(), "Eintrag " + quoted(reader.inputName()) + " mit Takt " +
+                                   std::to_string(step) + after + ": die Eingabe endet davor");
 }
 
-// As the start-up reads it: the first line that holds a record, and only
-// here the step may stand on the next line.
-FileStatus InputFileCheck::readFirstRecord() {
-  while (line_.empty() || line_.front() == ' ') {
-    if (atEnd()) {
-      line_.clear();
-      rest_ = {};
-      break;
+// The reader, run over a net without cells, takes the records step by step
+// as a run would; the steps between records change nothing and are skipped.
+FileStatus InputFileCheck::walkRecords() {
+  InputReader reader;
+  reader.watch(this);
+  if (FileStatus failure = reader.openInput(path_, edition_)) return failure;
+  endLine_ = reader.linesRead();
+  // A file without any record ends the input in the first step, as meant.
+  if (reader.inputName().empty() && reader.inputStep() == -1) return std::nullopt;
+  Net noCells;
+  bool stopFlag = false;
+  std::optional<std::int32_t> previousStep;
+  while (!reader.inputEnded()) {
+    const std::int32_t step = reader.inputStep();
+    if (step < previousStep.value_or(0)) {
+      warnOfGoingBack(reader, previousStep);
+      // The next step finds the record behind it, which ends the input.
+      return reader.readInputRecords(noCells, step + 1, stopFlag);
     }
-    if (FileStatus failure = readLine()) return failure;
-  }
-  takeName();
-  if (rest_.empty() && !atEnd()) {
-    if (FileStatus failure = readLine()) return failure;
-  }
-  takeStep(true);
-  return std::nullopt;
-}
-
-// As each step reads on: false at an end marker or the end of the file.
-// The next name, read on over empty lines and lines that begin with a
-// blank, as the reader does; `ended` tells that the file ended first.
-FileStatus InputFileCheck::takeNameReadingOn(bool& ended) {
-  ended = false;
-  takeName();
-  while (name_.empty()) {
-    if (atEnd()) {
-      ended = true;
-      return std::nullopt;
-    }
-    if (FileStatus failure = readLine()) return failure;
-    if (!rest_.empty() && rest_.front() == ' ') continue;
-    takeName();
+    if (FileStatus failure = reader.readInputRecords(noCells, step, stopFlag)) return failure;
+    previousStep = step;
   }
   return std::nullopt;
 }
 
-FileStatus InputFileCheck::readNextRecord(bool& found) {
-  found = false;
-  if ((!rest_.empty() && rest_[0] == '.') || (rest_.size() >= 2 && rest_[1] == '.')) {
-    return std::nullopt;
+// The steps never read the rest of the file; a stop marker there would not
+// stop a run. Any word "***" counts, wherever it stands.
+void InputFileCheck::warnOfStopMarkers(std::uint64_t line, std::string_view rest) {
+  const auto nameLength = static_cast<std::size_t>(edition_.nameLength);
+  for (std::string_view word = nextWord(rest); !word.empty(); word = nextWord(rest)) {
+    if (word.substr(0, nameLength) != kStopMarker) continue;
+    const NumberRead step = readNumber(rest, NumberKind::Integer);
+    warn(line, neverReached(static_cast<std::int32_t>(step.value)));
   }
-  bool ended = false;
-  if (FileStatus failure = takeNameReadingOn(ended)) return failure;
-  if (ended || name_ == kEndMarker) return std::nullopt;
-  takeStep(true);
-  found = true;
+}
+
+FileStatus InputFileCheck::readAfterTheEnd() {
+  auto reader = TextFileReader::open(path_);
+  if (!reader) return reader.error();
+  std::string line;
+  std::uint64_t number = 0;
+  while (!reader->atEnd()) {
+    if (FileStatus failure = reader->readLine(line)) return failure;
+    ++number;
+    if (firstNetLine_ == 0 && looksLikeNetLine(line)) firstNetLine_ = number;
+    // Lines that begin with a blank hold no record.
+    if (number > endLine_ && !line.empty() && line.front() != ' ') warnOfStopMarkers(number, line);
+  }
   return std::nullopt;
-}
-
-bool InputFileCheck::reachRecord() {
-  const std::int32_t earliest = previousStep_.value_or(0);
-  if (step_ < earliest) {
-    if (name_ == kStopMarker) {
-      warn(nameLine_, "Stoppmarke *** (Takt " + std::to_string(step_) +
-                          ") wird nie erreicht: die Eingabe endet davor");
-    } else {
-      std::string after;
-      if (previousStep_) after = " nach Takt " + std::to_string(*previousStep_);
-      warn(nameLine_, "Eintrag " + quoted(name_) + " mit Takt " + std::to_string(step_) + after +
-                          ": die Eingabe endet davor");
-    }
-    return false;
-  }
-  if (name_ != kStopMarker && net_.findCell(name_) == kNoCell) {
-    warn(nameLine_, "Eintrag " + quoted(name_) + " (Takt " + std::to_string(step_) +
-                        "): keine Zelle heißt so");
-  }
-  previousStep_ = step_;
-  return true;
-}
-
-// The rest of the file is never read by the steps; a stop marker there
-// would not stop a run. Any word "***" counts, wherever it stands.
-FileStatus InputFileCheck::warnOfStopMarkersAfterTheEnd() {
-  for (;;) {
-    bool ended = false;
-    if (FileStatus failure = takeNameReadingOn(ended)) return failure;
-    if (ended) return std::nullopt;
-    if (name_ != kStopMarker) continue;
-    takeStep(false);
-    warn(nameLine_, "Stoppmarke *** (Takt " + std::to_string(step_) +
-                        ") wird nie erreicht: die Eingabe endet davor");
-  }
 }
 
 FileResult<std::vector<CheckWarning>> InputFileCheck::run() {
-  FileResult<TextFileReader> opened = TextFileReader::open(path_);
-  if (!opened) return opened.error();
-  reader_.emplace(std::move(*opened));
-  if (FileStatus failure = readFirstRecord()) return *failure;
-  // A file without any record ends the input in the first step, as meant.
-  if (!name_.empty() || step_ != -1) {
-    bool found = true;
-    while (found && reachRecord()) {
-      if (FileStatus failure = readNextRecord(found)) return *failure;
-    }
-  }
-  if (FileStatus failure = warnOfStopMarkersAfterTheEnd()) return *failure;
+  if (FileStatus failure = walkRecords()) return *failure;
+  warnOfStopMarkers(endLine_, endRest_);
+  if (FileStatus failure = readAfterTheEnd()) return *failure;
   if (firstNetLine_ > 0) {
     // The other warnings would only repeat that the file holds no records.
     warnings_.clear();

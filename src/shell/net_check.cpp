@@ -1,15 +1,15 @@
-// Checking a net description file line by line against what loading made of it.
+// Warnings about a net description file, from its lines and from what loading made of them.
 #include "shell/net_check.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cctype>
-#include <cstdint>
 #include <optional>
-#include <string_view>
 
+#include "net/loader.h"
 #include "net/net_format.h"
-#include "net/text_file_reader.h"
+#include "net/text_sink.h"
 #include "net/tokenizer.h"
 #include "shell/number_check.h"
 
@@ -17,8 +17,6 @@ namespace zellnetz {
 
 namespace {
 
-// Loading compares a looked-up name cut to this length.
-constexpr std::size_t kLookupLength = 10;
 // Longest part of a target name that a warning repeats.
 constexpr std::size_t kShownNameLength = 64;
 constexpr std::size_t kMaxFields = 3;
@@ -51,13 +49,6 @@ NumberKind numberKind(FieldKind kind) {
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-
-bool isValidInteger(std::string_view word) {
-  if (word.empty()) return false;
-  bool malformed = false;
-  readInt(word, malformed);
-  return !malformed;
-}
 
 // Would be a key line with a lower-case first letter: a one-letter key word
 // with its first field, or every field present and valid ("S 100", "Z A 1 2").
@@ -94,122 +85,38 @@ bool looksLikeInputRecord(std::string_view line) {
   return nameLike && isValidInteger(nextWord(line));
 }
 
-// A connection whose line left its weight or delay unset; loading may
-// still fill them from a later "w" or "d" line.
-struct OpenConnection {
-  std::uint64_t line;
-  std::string target;
-  std::size_t index;  // in line order among the connections made
-  std::int32_t cell;  // whose list it joined
-  std::uint64_t block;
-  bool weightUnset;
-  bool delayUnset;
-};
-
-class NetFileCheck {
+// Takes what a protocol would hold and keeps nothing.
+class DiscardingSink final : public TextSink {
  public:
-  NetFileCheck(const std::string& path, const Net& net) : path_(path), net_(net) {}
-
-  FileResult<std::vector<CheckWarning>> run();
-
- private:
-  using LineHandler = void (NetFileCheck::*)(std::string_view line, std::uint64_t number);
-  FileStatus readAll(LineHandler handler);
-  void checkLine(std::string_view line, std::uint64_t number);
-  void checkNumbers(std::string_view line, std::uint64_t number);
-  void followConnections(std::string_view line, std::uint64_t number);
-  void addConnection(std::string_view rest, std::uint64_t number);
-  void selectCell(std::int32_t cell);
-  void warnOfUnsetCells();
-  void warnOfUnsetConnections();
-  void warn(std::uint64_t line, std::string text) {
-    warnings_.push_back({path_, line, std::move(text)});
-  }
-
-  const std::string& path_;
-  const Net& net_;
-  std::vector<CheckWarning> warnings_;
-  std::vector<std::uint64_t> cellLines_;  // line of each cell, file order
-  std::uint64_t firstRecordLine_ = 0;
-  bool defaultsMode_ = false;
-
-  // The connection lines as loading follows them.
-  std::int32_t currentCell_ = kNoCell;
-  bool hasCurrentConnection_ = false;
-  std::size_t connectionsMade_ = 0;
-  std::size_t weightsFilledUpTo_ = 0;
-  std::size_t delaysFilledUpTo_ = 0;
-  std::vector<OpenConnection> open_;
-  // The block of connection lines that makes up each cell's list (0: none);
-  // an earlier block of the cell is dropped by loading.
-  std::vector<std::uint64_t> blockOfCell_;
-  std::uint64_t blocks_ = 0;
+  FileStatus write(std::string_view /*bytes*/) override { return std::nullopt; }
 };
 
-FileStatus NetFileCheck::readAll(LineHandler handler) {
-  auto reader = TextFileReader::open(path_);
-  if (!reader) return reader.error();
-  std::string line;
-  std::uint64_t number = 0;
-  while (!reader->atEnd()) {
-    if (FileStatus failure = reader->readLine(line)) return failure;
-    ++number;
-    if (!line.empty()) (this->*handler)(line, number);
-  }
-  return std::nullopt;
-}
+}  // namespace
 
-FileResult<std::vector<CheckWarning>> NetFileCheck::run() {
-  if (FileStatus failure = readAll(&NetFileCheck::checkLine)) return *failure;
-  if (cellLines_.empty() && firstRecordLine_ > 0) {
-    // The other warnings would only repeat that the file is not a net.
-    warnings_.clear();
-    warn(firstRecordLine_,
-         "sieht aus wie eine Eingabedatei (Name und Takt je Eintrag): "
-         "Netz- und Eingabedatei vertauscht?");
-    return std::move(warnings_);
-  }
-  // Pass 2 of loading begins with the last cell current, in the mode that
-  // the cell lines left.
-  if (!cellLines_.empty() && net_.cellCount() > 0) currentCell_ = 0;
-  blockOfCell_.assign(net_.cellCount(), 0);
-  if (FileStatus failure = readAll(&NetFileCheck::followConnections)) return *failure;
-  if (net_.cellCount() == 0) warn(0, "das Netz hat keine Zelle");
-  warnOfUnsetCells();
-  warnOfUnsetConnections();
-  std::stable_sort(warnings_.begin(), warnings_.end(),
-                   [](const CheckWarning& a, const CheckWarning& b) { return a.line < b.line; });
-  return std::move(warnings_);
-}
-
-void NetFileCheck::checkLine(std::string_view line, std::uint64_t number) {
-  if (firstRecordLine_ == 0 && looksLikeInputRecord(line)) firstRecordLine_ = number;
-  const char key = line[0];
+void NetFileCheck::lineRead(std::uint64_t line, std::string_view text, bool hasKey) {
+  if (firstRecordLine_ == 0 && looksLikeInputRecord(text)) firstRecordLine_ = line;
+  const char key = text[0];
   if (isUpper(key)) {
-    if (looksLikeUpperCaseKeyLine(line)) {
-      warn(number, "Zeile beginnt mit großem " + quoted(std::string_view(&key, 1)) +
-                       " und gilt darum als Kommentar");
+    if (looksLikeUpperCaseKeyLine(text)) {
+      lineWarnings_.push_back({line, "Zeile beginnt mit großem " +
+                                         quoted(std::string_view(&key, 1)) +
+                                         " und gilt darum als Kommentar"});
     }
     return;
   }
   if (!isLower(key)) return;
-  if (!fieldsOfKey(key)) {
-    warn(number, "unbekannter Schlüssel " + quoted(std::string_view(&key, 1)) +
-                     ": die Zeile wird übersprungen");
+  if (!hasKey) {
+    lineWarnings_.push_back({line, "unbekannter Schlüssel " + quoted(std::string_view(&key, 1)) +
+                                       ": die Zeile wird übersprungen"});
     return;
   }
-  if (key == 'z') {
-    cellLines_.push_back(number);
-    defaultsMode_ = false;
-  } else if (key == 'f') {
-    defaultsMode_ = true;
-  }
-  checkNumbers(line, number);
+  warnOfNumbers(line, text);
 }
 
-void NetFileCheck::checkNumbers(std::string_view line, std::uint64_t number) {
-  const std::optional<KeyFields> fields = fieldsOfKey(line[0]);
-  std::string_view rest = line;
+void NetFileCheck::warnOfNumbers(std::uint64_t line, std::string_view text) {
+  const std::optional<KeyFields> fields = fieldsOfKey(text[0]);
+  assert(fields.has_value());
+  std::string_view rest = text;
   nextWord(rest);
   for (std::size_t i = 0; i < fields->count; ++i) {
     if (fields->kinds[i] == FieldKind::Name) {
@@ -217,90 +124,79 @@ void NetFileCheck::checkNumbers(std::string_view line, std::uint64_t number) {
       continue;
     }
     NumberRead read = readNumber(rest, numberKind(fields->kinds[i]));
-    if (!read.warning.empty()) warn(number, std::move(read.warning));
+    if (!read.warning.empty()) lineWarnings_.push_back({line, std::move(read.warning)});
   }
 }
 
-void NetFileCheck::selectCell(std::int32_t cell) {
-  currentCell_ = cell;
-  hasCurrentConnection_ = false;
+void NetFileCheck::connectionMade(const MadeConnection& connection) {
+  const std::uint32_t index = connectionsMade_++;
+  if (connection.weight != kUnsetReal && connection.delay != kUnsetInt) return;
+  open_.push_back(
+      {index, connection.line, std::string(connection.target.substr(0, kShownNameLength))});
 }
 
-// Follows pass 2 of loading: which connection lines make a connection,
-// which cell's list each joins, and which "w" and "d" lines fill them.
-void NetFileCheck::followConnections(std::string_view line, std::uint64_t number) {
-  const char key = line[0];
-  std::string_view rest = line;
-  nextWord(rest);
-  if (key == 'z') {
-    defaultsMode_ = false;
-    selectCell(net_.findCell(nextWord(rest).substr(0, kLookupLength)));
-  } else if (key == 'f') {
-    defaultsMode_ = true;
-  } else if (key == 'c') {
-    if (!defaultsMode_ && currentCell_ != kNoCell) addConnection(rest, number);
-  } else if (const ConnectionFieldRow* field = connectionFieldOfKey(key)) {
-    if (field->fileWide) {
-      const NumberRead read =
-          readNumber(rest, field->isInteger ? NumberKind::Integer : NumberKind::Real);
-      std::size_t& filledUpTo = key == 'w' ? weightsFilledUpTo_ : delaysFilledUpTo_;
-      if (read.value != -1.0) filledUpTo = connectionsMade_;
-      selectCell(kNoCell);
-    } else if (defaultsMode_) {
-      selectCell(kNoCell);
-    }
+std::vector<CheckWarning> NetFileCheck::warnings(const std::string& file, const Net& net) const {
+  std::vector<LineWarning> found;
+  if (cellLines_.empty() && firstRecordLine_ > 0) {
+    // The other warnings would only repeat that the file is not a net.
+    found.push_back({firstRecordLine_,
+                     "sieht aus wie eine Eingabedatei (Name und Takt je Eintrag): "
+                     "Netz- und Eingabedatei vertauscht?"});
+  } else {
+    found = lineWarnings_;
+    if (net.cellCount() == 0) found.push_back({0, "das Netz hat keine Zelle"});
+    warnOfUnsetCells(net, found);
+    warnOfUnsetConnections(net, found);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
   }
+  std::vector<CheckWarning> warnings;
+  warnings.reserve(found.size());
+  for (LineWarning& warning : found) {
+    warnings.push_back({file, warning.line, std::move(warning.text)});
+  }
+  return warnings;
 }
 
-void NetFileCheck::addConnection(std::string_view rest, std::uint64_t number) {
-  const std::string_view target = nextWord(rest);
-  const NumberRead weight = readNumber(rest, NumberKind::Real);
-  const NumberRead delay = readNumber(rest, NumberKind::Integer);
-  std::uint64_t& block = blockOfCell_[static_cast<std::size_t>(currentCell_)];
-  // A new block of connection lines replaces the cell's earlier list.
-  if (!hasCurrentConnection_) block = ++blocks_;
-  hasCurrentConnection_ = true;
-  const std::size_t index = connectionsMade_++;
-  if (weight.value != -1.0 && delay.value != -1.0) return;
-  open_.push_back({number, std::string(target.substr(0, kShownNameLength)), index, currentCell_,
-                   block, weight.value == -1.0, delay.value == -1.0});
-}
-
-void NetFileCheck::warnOfUnsetCells() {
+void NetFileCheck::warnOfUnsetCells(const Net& net, std::vector<LineWarning>& out) const {
   // Loading made one cell per cell line; the net holds them newest first.
-  if (cellLines_.size() != net_.cellCount()) return;
+  if (cellLines_.size() != net.cellCount()) return;
   for (std::size_t i = 0; i < cellLines_.size(); ++i) {
-    const Cell& cell = net_.cell(cellLines_.size() - 1 - i);
+    const Cell& cell = net.cell(cellLines_.size() - 1 - i);
     std::vector<std::string> unset;
     if (cell.threshold == kUnsetReal) unset.emplace_back("Schwelle (s)");
     if (cell.decay == kUnsetReal) unset.emplace_back("Abklingfaktor (a)");
     if (cell.refractoryPeriod == kUnsetInt) unset.emplace_back("Refraktärzeit (r)");
-    if (!unset.empty())
-      warn(cellLines_[i], "Zelle " + quoted(cell.name) + " ohne " + listed(unset));
-  }
-}
-
-void NetFileCheck::warnOfUnsetConnections() {
-  for (const OpenConnection& connection : open_) {
-    if (blockOfCell_[static_cast<std::size_t>(connection.cell)] != connection.block) continue;
-    std::vector<std::string> unset;
-    if (connection.weightUnset && connection.index >= weightsFilledUpTo_) {
-      unset.emplace_back("Gewicht (w)");
-    }
-    if (connection.delayUnset && connection.index >= delaysFilledUpTo_) {
-      unset.emplace_back("Verzögerung (d)");
-    }
     if (!unset.empty()) {
-      warn(connection.line,
-           "Verbindung zu " + quoted(connection.target) + " ohne " + listed(unset));
+      out.push_back({cellLines_[i], "Zelle " + quoted(cell.name) + " ohne " + listed(unset)});
     }
   }
 }
 
-}  // namespace
+void NetFileCheck::warnOfUnsetConnections(const Net& net, std::vector<LineWarning>& out) const {
+  if (lineOrder_.size() != net.connectionCount()) return;
+  for (std::uint32_t k = 0; k < lineOrder_.size(); ++k) {
+    std::vector<std::string> unset;
+    if (net.weight(k) == kUnsetReal) unset.emplace_back("Gewicht (w)");
+    if (net.delay(k) == kUnsetInt) unset.emplace_back("Verzögerung (d)");
+    if (unset.empty()) continue;
+    const auto open = std::lower_bound(open_.begin(), open_.end(), lineOrder_[k],
+                                       [](const OpenConnection& connection, std::uint32_t index) {
+                                         return connection.index < index;
+                                       });
+    // A value that the connection's own line set is never unset later.
+    assert(open != open_.end() && open->index == lineOrder_[k]);
+    if (open == open_.end() || open->index != lineOrder_[k]) continue;
+    out.push_back({open->line, "Verbindung zu " + quoted(open->target) + " ohne " + listed(unset)});
+  }
+}
 
-FileResult<std::vector<CheckWarning>> checkNetFile(const std::string& path, const Net& net) {
-  return NetFileCheck(path, net).run();
+FileResult<std::vector<CheckWarning>> checkNetFile(const Options& options, const Edition& edition) {
+  NetFileCheck check;
+  DiscardingSink protocol;
+  const LoadOutcome loaded = loadNet(options, edition, protocol, &check);
+  if (loaded.error) return *loaded.error;
+  return check.warnings(options.netFile, loaded.net);
 }
 
 }  // namespace zellnetz

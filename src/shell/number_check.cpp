@@ -20,6 +20,13 @@ std::string realText(double value) {
 
 }  // namespace
 
+bool isValidInteger(std::string_view word) {
+  if (word.empty()) return false;
+  bool malformed = false;
+  readInt(word, malformed);
+  return !malformed;
+}
+
 NumberRead readNumber(std::string_view& rest, NumberKind kind) {
   std::string_view ahead = rest;
   const std::string_view word = nextWord(ahead);

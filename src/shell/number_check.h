@@ -4,15 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "net/records.h"
+
 namespace zellnetz {
 
 enum class NumberKind { Integer, Real };
 
 struct NumberRead {
-  bool present = false;  // a word stood there (else the value is -1)
-  double value = -1.0;   // what loading stores
-  std::string warning;   // empty unless the word is not a valid number
+  bool present = false;       // a word stood there (else the value is unset)
+  double value = kUnsetReal;  // what loading stores
+  std::string warning;        // empty unless the word is not a valid number
 };
+
+// The word is a whole integer as the tokenizer reads it ("12", not "1,5"
+// and not empty).
+bool isValidInteger(std::string_view word);
 
 // Takes the next number off `rest` with the tokenizer's readInt or readReal.
 NumberRead readNumber(std::string_view& rest, NumberKind kind);

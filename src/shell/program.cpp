@@ -173,7 +173,7 @@ bool Program::openProtocolAndReadNet() {
 
   protocolPath_ = protocolFilePath();
   FileSink sink(*protocol);
-  LoadOutcome outcome = loadNet(options_, edition_, sink);
+  LoadOutcome outcome = loadNet(options_, edition_, sink, loadObserver_);
   missingCells_ = std::move(outcome.missingCells);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);

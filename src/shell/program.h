@@ -51,6 +51,9 @@ class Program {
   void clickRunUntilStop();
   // Runs steps: one when stopFlag is raised, until stop when it is lowered.
   void runCycle();
+  // Tells `observer` (or, with null, nobody) what each later load of the
+  // net does.
+  void watchLoading(LoadObserver* observer) { loadObserver_ = observer; }
   // Escape during a run until stop: the run ends after the current step.
   void requestStop() { stopRequested_ = true; }
   // Click on "Neustart".
@@ -166,6 +169,7 @@ class Program {
   std::optional<std::string> startupError_;
   std::optional<std::string> lastWritten_;
   std::vector<MissingCell> missingCells_;
+  LoadObserver* loadObserver_ = nullptr;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 
