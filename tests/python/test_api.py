@@ -178,3 +178,16 @@ def test_the_basic_edition_runs_as_its_batch_driver(in_tmp, tmp_path):
     assert sim.edition == "basic"
     assert spike_csv(sim.cell_names, *sim.spikes()) == (folder / "spikes.csv").read_bytes()
     assert (in_tmp / "zustand.txt").read_bytes() == (folder / "zustand.txt").read_bytes()
+
+
+def test_repr_names_the_net_its_size_and_step(in_tmp):
+    sim = zellnetz.Simulation(*CHAIN)
+    sim.step(2)
+    assert repr(sim) == f"<zellnetz.Simulation {str(CHAIN[0])!r}, 5 cells, time_step 2>"
+
+
+def test_option_capital_p_takes_the_given_seed_or_tells_the_clocks(in_tmp):
+    assert zellnetz.Simulation(*CHAIN).clock_seed is None
+    assert zellnetz.Simulation(*CHAIN, options="P 50", seed=5).clock_seed == 5
+    seed = zellnetz.Simulation(*CHAIN, options=["P", "50"]).clock_seed
+    assert isinstance(seed, int) and 0 <= seed < 2**32

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "arguments.h"
@@ -48,6 +49,19 @@ class SignalCheck {
   std::optional<py::error_already_set> raised_;
 };
 
+// Marks a session busy for as long as it lives; set and cleared with the
+// interpreter lock held.
+class BusyMark {
+ public:
+  explicit BusyMark(bool& busy) : busy_(busy) { busy_ = true; }
+  BusyMark(const BusyMark&) = delete;
+  BusyMark& operator=(const BusyMark&) = delete;
+  ~BusyMark() { busy_ = false; }
+
+ private:
+  bool& busy_;
+};
+
 // The Python object: a session, and whether a command of it runs in some
 // thread (its steps run without the interpreter lock, so nothing else may
 // touch the session meanwhile).
@@ -59,7 +73,13 @@ class PythonSimulation {
     std::unique_ptr<Font> font = Font::load(fontError);
     if (!font) throw std::runtime_error("no font to draw the window's text with: " + fontError);
     session_ = std::make_unique<Session>(std::move(settings), std::move(font));
-    if (auto error = session_->startUp()) raiseFileError(*error);
+    // Loading a large net takes a while; other threads go on meanwhile.
+    FileStatus error;
+    {
+      const py::gil_scoped_release released;
+      error = session_->startUp();
+    }
+    if (error) raiseFileError(*error);
   }
 
   Session& session() {
@@ -82,21 +102,25 @@ class PythonSimulation {
   }
 
   void restart() {
-    if (auto error = session().restart()) raiseFileError(*error);
+    if (auto error = withoutLock([](Session& session) { return session.restart(); }))
+      raiseFileError(*error);
   }
 
   void dump(const py::object& path) {
     std::optional<std::string> file;
     if (!path.is_none()) file = pathArgument(path, "path");
-    if (auto error = session().dump(file)) raiseFileError(*error);
+    if (auto error = withoutLock([&file](Session& session) { return session.dump(file); }))
+      raiseFileError(*error);
   }
 
   void png(const py::object& path) {
-    if (auto error = session().png(pathArgument(path, "path"))) raiseFileError(*error);
+    const std::string file = pathArgument(path, "path");
+    if (auto error = withoutLock([&file](Session& session) { return session.png(file); }))
+      raiseFileError(*error);
   }
 
   py::list check() {
-    auto warnings = session().check();
+    auto warnings = withoutLock([](Session& session) { return session.check(); });
     if (!warnings) raiseFileError(warnings.error());
     py::list found;
     for (const CheckWarning& warning : *warnings) {
@@ -108,17 +132,27 @@ class PythonSimulation {
   }
 
  private:
+  // Runs `command` on the session without the interpreter lock; the session
+  // is busy meanwhile.
+  template <class Command>
+  std::invoke_result_t<Command, Session&> withoutLock(Command command) {
+    Session& target = session();
+    const BusyMark busy(busy_);
+    // Declared after the mark: the lock is back before the mark goes.
+    const py::gil_scoped_release released;
+    return command(target);
+  }
+
   template <class Command>
   std::uint64_t runSteps(Command command) {
     Session& running = session();
-    busy_ = true;
     SignalCheck signals;
     StepOutcome outcome;
     {
+      const BusyMark busy(busy_);
       const py::gil_scoped_release released;
       outcome = command(running, KeepGoing(std::ref(signals)));
     }
-    busy_ = false;
     if (outcome.fileError) raiseFileError(*outcome.fileError);
     if (outcome.netError) {
       const Program& program = running.program();
@@ -257,7 +291,16 @@ void bindRecordings(py::class_<PythonSimulation>& simulation) {
           "The step number of each row of potential_history() (int32).");
 }
 
+std::string describe(PythonSimulation& simulation) {
+  const Program& program = simulation.session().program();
+  const std::string net = py::repr(decodedName(program.options().netFile));
+  return "<zellnetz.Simulation " + net + ", " +
+         std::to_string(program.simulation().net.cellCount()) + " cells, time_step " +
+         std::to_string(program.simulation().timeStep) + ">";
+}
+
 void bindState(py::class_<PythonSimulation>& simulation) {
+  simulation.def("__repr__", &describe);
   simulation
       .def_property_readonly(
           "time_step",

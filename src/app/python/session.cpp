@@ -109,8 +109,10 @@ FileStatus Session::png(const std::string& path) {
 }
 
 FileResult<std::vector<CheckWarning>> Session::check() const {
+  // The net file is loaded once more, watched: the steps have changed the
+  // net this session holds.
   const Options& options = program_.options();
-  auto warnings = checkNetFile(options.netFile, net());
+  auto warnings = checkNetFile(options, program_.edition());
   if (!warnings) return warnings;
   auto inputWarnings = checkInputFile(options.inputFile, net(), program_.edition());
   if (!inputWarnings) return inputWarnings;
