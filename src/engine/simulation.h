@@ -20,6 +20,8 @@ struct Simulation {
   std::int32_t timeStep = 0;
   Random random;
   InputReader input;
+  // Raised by the input at a stop marker or at its end; the shell lowers
+  // it before a command's steps.
   bool stopFlag = false;
   StepReport report;
   StepScratch scratch;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "views/primitives.h"
+
 namespace zellnetz {
 
 // The parts of the window that the picture files show, from the canvas's
@@ -9,7 +11,7 @@ namespace zellnetz {
 // rows 20 … H − 28, both from column 0.
 
 inline constexpr int kBitmapTopRow = 19;
-inline constexpr int kPclTopRow = 20;  // kNetViewTop
+inline constexpr int kPclTopRow = kNetViewTop;
 inline constexpr int kPictureBottomMargin = 28;
 
 // 16 × ((W − 15) div 16): a multiple of 16, so a row of 24-bit pixels fills

@@ -15,6 +15,7 @@
 #include "shell/run_step.h"
 #include "views/log_file.h"
 #include "views/primitives.h"
+#include "views/trace_view.h"
 
 namespace zellnetz {
 
@@ -140,7 +141,7 @@ bool Program::startUp() {
     return false;
   }
   sim_.timeStep = 0;
-  if (options_.anyGraph()) display_.trace().traceRow = 20;
+  if (options_.anyGraph()) display_.trace().traceRow = kTraceTopRow;
   if (options_.drawsNet()) display_.drawInitialView(sim_.net);
   if (auto error = sim_.input.openInput(options_.inputFile, edition_)) {
     report(*error);
@@ -233,7 +234,7 @@ void Program::restart() {
   look_.apply(kRestartDone);
   // Recording goes on; the step numbers start again, as the log's do.
   reportRecordings(recordings_.netLoaded(sim_.net));
-  display_.trace().traceRow = 20;
+  display_.trace().traceRow = kTraceTopRow;
   sim_.input.clearInputEnded();
 }
 
@@ -270,8 +271,7 @@ void Program::keyAction(KeyAction action) {
     case KeyAction::RunUntilStop: {
       if (!canStep() || sim_.input.inputEnded()) return;
       const BusyGuard busy(look_, kWindowBusy);
-      sim_.stopFlag = false;
-      runCycle();
+      runCycle(RunMode::UntilStop);
       return;
     }
     case KeyAction::Quit:
@@ -292,24 +292,23 @@ void Program::keyAction(KeyAction action) {
 
 void Program::pressSingleStep() {
   if (!canStep()) return;
-  sim_.stopFlag = true;
-  runCycle();
+  runCycle(RunMode::OneStep);
 }
 
 void Program::clickRunUntilStop() {
   if (!canStep() || sim_.input.inputEnded()) return;
   const BusyGuard busy(look_, {kRunBusy, kRunIdle});
-  sim_.stopFlag = false;
-  runCycle();
+  runCycle(RunMode::UntilStop);
 }
 
-void Program::runCycle() {
+void Program::runCycle(RunMode mode) {
   if (sim_.netError) {
     netErrorMet_ = true;
     drawErrorFrame();
     return;
   }
-  const bool runUntilStop = !sim_.stopFlag;
+  const bool runUntilStop = mode == RunMode::UntilStop;
+  sim_.stopFlag = false;
   stopRequested_ = false;
   running_ = runUntilStop;
   do {
@@ -324,7 +323,7 @@ void Program::runCycle() {
       running_ = false;
       return;
     }
-    if (!runUntilStop) continue;
+    if (!runUntilStop) break;
     port_.presentDuringRun();
     // The pause comes only between two steps of the run.
     if (pace_.pauseMs() > 0 && !sim_.stopFlag && !stopRequested_)

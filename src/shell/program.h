@@ -53,8 +53,6 @@ class Program {
   void pressSingleStep();
   // Click on "Simulation bis Stop".
   void clickRunUntilStop();
-  // Runs steps: one when stopFlag is raised, until stop when it is lowered.
-  void runCycle();
   // Tells `observer` (or, with null, nobody) what each later load of the
   // net does.
   void watchLoading(LoadObserver* observer) { loadObserver_ = observer; }
@@ -144,6 +142,10 @@ class Program {
   void seedRandom();
   // Reports what the recordings met; true when nothing failed.
   bool reportRecordings(const RecordingErrors& errors);
+  // One step (space, "Space=Einzelzyklen") or steps until the input
+  // raises its stop flag or Escape asks for a stop ("u").
+  enum class RunMode { OneStep, UntilStop };
+  void runCycle(RunMode mode);
   // Runs the step commands only when the start-up has completed.
   bool canStep() const { return started_; }
   void report(const FileError& error);

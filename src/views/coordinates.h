@@ -18,10 +18,18 @@ inline int clampedPosition(std::int64_t value) {
                                                    std::numeric_limits<int>::max()));
 }
 
-// Centre of a cell's glyph in the net view: 8 pixels per column, 18 per row.
-inline int columnCentreX(std::int32_t col) { return clampedPosition(std::int64_t{col} * 8 + 10); }
+// The net view's grid: pixels per column and per row, and the centre of
+// column 0 (the centre of row 0 is kNetViewTop).
+inline constexpr int kColumnPitch = 8;
+inline constexpr int kRowPitch = 18;
+inline constexpr int kColumnZeroCentre = 10;
+
+// Centre of a cell's glyph in the net view.
+inline int columnCentreX(std::int32_t col) {
+  return clampedPosition(std::int64_t{col} * kColumnPitch + kColumnZeroCentre);
+}
 inline int rowCentreY(std::int32_t row) {
-  return clampedPosition(std::int64_t{row} * 18 + kNetViewTop);
+  return clampedPosition(std::int64_t{row} * kRowPitch + kNetViewTop);
 }
 inline int cellCentreX(const Cell& cell) { return columnCentreX(cell.col); }
 inline int cellCentreY(const Cell& cell) { return rowCentreY(cell.row); }

@@ -18,6 +18,9 @@ constexpr int kFullStateLevel = 2 * kStateRadius;
 constexpr int kWeightRingRadius = 7;
 constexpr int kWeightFillRadius = 6;
 constexpr int kSelfLoopRadius = 15;
+constexpr int kLabelLeftOfColumn = 6;
+constexpr int kLabelShiftPerCharacter = 2;
+constexpr int kLabelAboveCentre = 8;
 
 // A level computed in real arithmetic, truncated toward zero. NaN shows as
 // level 0; everything else is clamped into 0 … 2r + 1 of the glyph's disc
@@ -131,12 +134,17 @@ bool showsMatrix(const Options& options, const Edition& edition) {
 
 }  // namespace
 
+// The label starts left of the centre by two pixels per character and sits
+// half a text line above it.
 int cellLabelX(const Cell& cell) {
   const auto length = static_cast<std::int64_t>(cell.name.size());
-  return clampedPosition(std::int64_t{cell.col} * 8 + 6 - 2 * length);
+  return clampedPosition(std::int64_t{cell.col} * kColumnPitch + kLabelLeftOfColumn -
+                         kLabelShiftPerCharacter * length);
 }
 
-int cellLabelY(const Cell& cell) { return clampedPosition(std::int64_t{cellCentreY(cell)} - 8); }
+int cellLabelY(const Cell& cell) {
+  return clampedPosition(std::int64_t{cellCentreY(cell)} - kLabelAboveCentre);
+}
 
 // P = Trunc(28 · (p + 2) / threshold) with p the potential held within
 // 0 … threshold. Values the formula cannot show are clamped (see

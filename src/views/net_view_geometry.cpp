@@ -61,7 +61,8 @@ bool NetViewGeometry::hits(const Cell& cell, int x, int y) const {
   // within the radius; in halves of a pixel, that is 2·dx or 2·dx + 1.
   const std::int64_t dx = 2 * (std::int64_t{x} - cellCentreX(cell));
   const std::int64_t dy = 2 * (std::int64_t{y} - cellCentreY(cell));
-  const std::int64_t limit = std::int64_t{2 * kRingRadius} * (2 * kRingRadius);
+  constexpr std::int64_t kDiameter = 2 * std::int64_t{kRingRadius};
+  const std::int64_t limit = kDiameter * kDiameter;
   return dx * dx + dy * dy <= limit || (dx + 1) * (dx + 1) + (dy + 1) * (dy + 1) <= limit;
 }
 

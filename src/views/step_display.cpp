@@ -169,8 +169,7 @@ void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint
   }
 }
 
-FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
-                    std::int32_t timeStep) {
+FileStatus showStep(const Net& net, TracePass pass, DrawnLevels& levels, std::int32_t timeStep) {
   const ViewSettings settings{pass.options, pass.edition, pass.canvas};
   if (pass.options.netViewWeights) gatherGlyphCells(net, levels.glyphCells);
   DisplayPass display(net, settings, levels, pass);

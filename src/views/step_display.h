@@ -18,7 +18,7 @@ namespace zellnetz {
 
 // The display pass over explicit state: every cell's state in the views
 // that `pass` selects, against the levels drawn before, and the log records.
-[[nodiscard]] FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
+[[nodiscard]] FileStatus showStep(const Net& net, TracePass pass, DrawnLevels& levels,
                                   std::int32_t timeStep);
 
 // Draws the net and its steps on the canvas in the views the options

@@ -19,7 +19,8 @@ namespace {
 // graph within kGraphBottomMargin.
 constexpr int kTableBottomMargin = 131;
 constexpr int kGraphBottomMargin = 100;
-constexpr std::int32_t kTopRow = 20;
+// The header lines and wiped bands end this far left of the right edge.
+constexpr int kRightMargin = 10;
 // Rows of a table header band and of a graph header.
 constexpr int kTableRowHeight = 20;
 constexpr int kGraphRowHeight = 1;
@@ -37,27 +38,27 @@ constexpr int kSpikeListNameX = 75;
 constexpr std::string_view kSpikeListGap = "            ";
 
 // The next row of the table or spike list. A window too low for any row
-// (no room below row 20) keeps every row at 20 instead of taking a modulus
+// (no room below the top row) keeps every row at the top instead of taking a modulus
 // of zero or less.
 std::int32_t nextTableRow(std::int32_t row, int windowHeight) {
   const std::int64_t room = std::int64_t{windowHeight} - kTableBottomMargin;
-  if (room <= 0) return kTopRow;
+  if (room <= 0) return kTraceTopRow;
   const std::int64_t next = (std::int64_t{row} + kTableRowHeight) % room;
-  return next < kTopRow ? kTopRow : static_cast<std::int32_t>(next);
+  return next < kTraceTopRow ? kTraceTopRow : static_cast<std::int32_t>(next);
 }
 
 std::int32_t nextGraphRow(std::int32_t row, int windowHeight) {
   const std::int64_t room = std::int64_t{windowHeight} - kGraphBottomMargin;
-  if (room <= 0) return kTopRow;
+  if (room <= 0) return kTraceTopRow;
   const std::int64_t next = (std::int64_t{row} + kGraphRowHeight) % room;
-  return next == 0 ? kTopRow : static_cast<std::int32_t>(next);
+  return next == 0 ? kTraceTopRow : static_cast<std::int32_t>(next);
 }
 
 void selectBold(Canvas& canvas, const Edition& edition) {
   if (edition.bold) canvas.setFontBold(true);
 }
 
-int rightEdge(const Canvas& canvas) { return canvas.width() - 10; }
+int rightEdge(const Canvas& canvas) { return canvas.width() - kRightMargin; }
 
 // A white rectangle with black pen afterwards: wipes a band of the trace.
 void wipe(Canvas& canvas, int top, int bottom) {
@@ -78,7 +79,7 @@ int windowSize(const Options& options, const Edition& edition) {
 // The names of the trace window, logged as the header line when one is due.
 // Only the window's cells are visited; the list position ends past the last
 // cell as after a walk over all of them.
-FileStatus drawHeaderNames(const Net& net, const TracePass& pass) {
+FileStatus drawHeaderNames(const Net& net, TracePass pass) {
   const auto& [options, edition, canvas, trace, log] = pass;
   const CellIndexRange window = traceWindowCells(options, edition, net.cellCount());
   const std::int32_t firstPosition = trace.cellIndex;
@@ -98,7 +99,7 @@ FileStatus drawHeaderNames(const Net& net, const TracePass& pass) {
 
 // The band below the current row: the old header wiped, a black line, the
 // names of the trace window beneath it.
-FileStatus drawHeader(const Net& net, const TracePass& pass) {
+FileStatus drawHeader(const Net& net, TracePass pass) {
   const auto& [options, edition, canvas, trace, log] = pass;
   const bool graph = options.anyGraph();
   const int row = trace.traceRow;
@@ -151,7 +152,7 @@ void drawBar(Canvas& canvas, const Cell& cell, const TraceState& trace, double u
 }
 
 // The dot of a cell that did not fire, after its bar with option "G".
-void drawGraphMark(const Cell& cell, const TracePass& pass, double barUnits) {
+void drawGraphMark(const Cell& cell, TracePass pass, double barUnits) {
   const auto& [options, edition, canvas, trace, log] = pass;
   if (options.graphBars) drawBar(canvas, cell, trace, barUnits);
   canvas.setPixel(clampedPosition(std::int64_t{trace.traceCol} + kGraphDotOffset), trace.traceRow,
@@ -176,7 +177,7 @@ void drawTableText(const Edition& edition, Canvas& canvas, TraceState& trace,
   trace.traceCol = wrappingAdd(trace.traceCol, edition.columnStep);
 }
 
-FileStatus drawTableFiredMark(const TracePass& pass) {
+FileStatus drawTableFiredMark(TracePass pass) {
   const auto& [options, edition, canvas, trace, log] = pass;
   trace.traceCol = wrappingAdd(trace.traceCol, 5);
   if (auto error = logFiredRecord(log, edition)) return error;
@@ -187,7 +188,7 @@ FileStatus drawTableFiredMark(const TracePass& pass) {
 }
 
 // A new row of the spike list under a fresh column heading.
-FileStatus drawSpikeListEntry(const Cell& cell, const TracePass& pass, std::int32_t timeStep) {
+FileStatus drawSpikeListEntry(const Cell& cell, TracePass pass, std::int32_t timeStep) {
   const auto& [options, edition, canvas, trace, log] = pass;
   trace.traceRow = nextTableRow(trace.traceRow, canvas.height());
   const int row = trace.traceRow;
@@ -231,7 +232,7 @@ int traceColumnLeft(const Options& options, const Edition& edition, std::int64_t
   return clampedPosition(first + column * edition.columnStep);
 }
 
-FileStatus beginTraceRow(const Net& net, const TracePass& pass, std::int32_t timeStep) {
+FileStatus beginTraceRow(const Net& net, TracePass pass, std::int32_t timeStep) {
   const auto& [options, edition, canvas, trace, log] = pass;
   if (options.spikeList) return std::nullopt;
   if (trace.headerRowsLeft == 0) {
@@ -249,7 +250,7 @@ FileStatus beginTraceRow(const Net& net, const TracePass& pass, std::int32_t tim
   return std::nullopt;
 }
 
-FileStatus traceFiredCell(const Cell& cell, const TracePass& pass, std::int32_t timeStep) {
+FileStatus traceFiredCell(const Cell& cell, TracePass pass, std::int32_t timeStep) {
   const auto& [options, edition, canvas, trace, log] = pass;
   const bool shown = inTraceWindow(options, edition, trace.cellIndex);
   if (options.anyGraph() && shown) drawGraphFiredMark(edition, canvas, trace);
@@ -262,7 +263,7 @@ FileStatus traceFiredCell(const Cell& cell, const TracePass& pass, std::int32_t 
   return std::nullopt;
 }
 
-FileStatus traceRefractoryCell(const Cell& cell, const TracePass& pass) {
+FileStatus traceRefractoryCell(const Cell& cell, TracePass pass) {
   const auto& [options, edition, canvas, trace, log] = pass;
   if (!inTraceWindow(options, edition, trace.cellIndex)) return std::nullopt;
   if (options.anyGraph()) drawGraphMark(cell, pass, cell.potential);
@@ -273,7 +274,7 @@ FileStatus traceRefractoryCell(const Cell& cell, const TracePass& pass) {
   return std::nullopt;
 }
 
-FileStatus traceRestingCell(const Cell& cell, const TracePass& pass) {
+FileStatus traceRestingCell(const Cell& cell, TracePass pass) {
   const auto& [options, edition, canvas, trace, log] = pass;
   if (!inTraceWindow(options, edition, trace.cellIndex)) return std::nullopt;
   if (options.anyGraph()) {

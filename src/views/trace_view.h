@@ -18,8 +18,14 @@ namespace zellnetz {
 // (options "g", "G") and the spike list ("k"), written one row per step
 // down the window and wrapping to the top. Their texts also go to the log.
 
+// The first row of the table, the graph and the spike list, just below the
+// command bar: where the trace starts and where it wraps to.
+inline constexpr std::int32_t kTraceTopRow = 20;
+
 // Where a trace entry goes: the selected views on the canvas, the row and
-// column state, and the log records.
+// column state, and the log records. A handle of references: it is passed
+// by value, and the entries write the canvas, the trace and the log that it
+// names.
 struct TracePass {
   const Options& options;
   const Edition& edition;
@@ -31,8 +37,7 @@ struct TracePass {
 // Moves the trace row on at the start of a step and draws the header of
 // cell names (and in the table view the step number), logging them. The
 // step sequence calls it only without option "k".
-[[nodiscard]] FileStatus beginTraceRow(const Net& net, const TracePass& pass,
-                                       std::int32_t timeStep);
+[[nodiscard]] FileStatus beginTraceRow(const Net& net, TracePass pass, std::int32_t timeStep);
 
 // Whether the cell at list position `position` (from 1) is shown in the
 // table or graph.
@@ -55,9 +60,8 @@ int traceColumnLeft(const Options& options, const Edition& edition, std::int64_t
 // The trace entries of the cell at list position trace.cellIndex, by the
 // cell's state in this step. Each draws what the selected views show of it
 // and writes its log record.
-[[nodiscard]] FileStatus traceFiredCell(const Cell& cell, const TracePass& pass,
-                                        std::int32_t timeStep);
-[[nodiscard]] FileStatus traceRefractoryCell(const Cell& cell, const TracePass& pass);
-[[nodiscard]] FileStatus traceRestingCell(const Cell& cell, const TracePass& pass);
+[[nodiscard]] FileStatus traceFiredCell(const Cell& cell, TracePass pass, std::int32_t timeStep);
+[[nodiscard]] FileStatus traceRefractoryCell(const Cell& cell, TracePass pass);
+[[nodiscard]] FileStatus traceRestingCell(const Cell& cell, TracePass pass);
 
 }  // namespace zellnetz

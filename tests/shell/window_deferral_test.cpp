@@ -21,12 +21,12 @@ constexpr DeferralState kNeededClosing{PaintCommand::Needed, true};
 constexpr DeferralState kPostedClosing{PaintCommand::Posted, true};
 constexpr DeferralState kWaitingClosing{PaintCommand::Waiting, true};
 
-constexpr WindowAction None = WindowAction::None;
-constexpr WindowAction Post = WindowAction::PostPaintCommand;
-constexpr WindowAction RunPaint = WindowAction::RunPaintCommand;
-constexpr WindowAction StopRun = WindowAction::StopRun;
-constexpr WindowAction CloseNow = WindowAction::CloseNow;
-constexpr WindowAction Close = WindowAction::Close;
+constexpr WindowAction kNone = WindowAction::None;
+constexpr WindowAction kPost = WindowAction::PostPaintCommand;
+constexpr WindowAction kRunPaint = WindowAction::RunPaintCommand;
+constexpr WindowAction kStopRun = WindowAction::StopRun;
+constexpr WindowAction kCloseNow = WindowAction::CloseNow;
+constexpr WindowAction kClose = WindowAction::Close;
 
 struct Case {
   DeferralState before;
@@ -38,68 +38,68 @@ struct Case {
 // clang-format off
 constexpr Case kCases[] = {
     // Painted
-    {kDone, Painted, kDone, None},
-    {kNeeded, Painted, kPosted, Post},
-    {kPosted, Painted, kPosted, None},
-    {kWaiting, Painted, kWaiting, None},
-    {kDoneClosing, Painted, kDoneClosing, None},
-    {kNeededClosing, Painted, kPostedClosing, Post},
-    {kPostedClosing, Painted, kPostedClosing, None},
-    {kWaitingClosing, Painted, kWaitingClosing, None},
+    {kDone, Painted, kDone, kNone},
+    {kNeeded, Painted, kPosted, kPost},
+    {kPosted, Painted, kPosted, kNone},
+    {kWaiting, Painted, kWaiting, kNone},
+    {kDoneClosing, Painted, kDoneClosing, kNone},
+    {kNeededClosing, Painted, kPostedClosing, kPost},
+    {kPostedClosing, Painted, kPostedClosing, kNone},
+    {kWaitingClosing, Painted, kWaitingClosing, kNone},
     // CanvasResized
-    {kDone, CanvasResized, kNeeded, None},
-    {kNeeded, CanvasResized, kNeeded, None},
-    {kPosted, CanvasResized, kPosted, None},
-    {kWaiting, CanvasResized, kWaiting, None},
-    {kDoneClosing, CanvasResized, kNeededClosing, None},
-    {kNeededClosing, CanvasResized, kNeededClosing, None},
-    {kPostedClosing, CanvasResized, kPostedClosing, None},
-    {kWaitingClosing, CanvasResized, kWaitingClosing, None},
+    {kDone, CanvasResized, kNeeded, kNone},
+    {kNeeded, CanvasResized, kNeeded, kNone},
+    {kPosted, CanvasResized, kPosted, kNone},
+    {kWaiting, CanvasResized, kWaiting, kNone},
+    {kDoneClosing, CanvasResized, kNeededClosing, kNone},
+    {kNeededClosing, CanvasResized, kNeededClosing, kNone},
+    {kPostedClosing, CanvasResized, kPostedClosing, kNone},
+    {kWaitingClosing, CanvasResized, kWaitingClosing, kNone},
     // PaintCommandArrived
-    {kDone, PaintCommandArrived, kDone, None},
-    {kNeeded, PaintCommandArrived, kNeeded, None},
-    {kPosted, PaintCommandArrived, kDone, RunPaint},
-    {kWaiting, PaintCommandArrived, kWaiting, None},
-    {kDoneClosing, PaintCommandArrived, kDoneClosing, None},
-    {kNeededClosing, PaintCommandArrived, kNeededClosing, None},
-    {kPostedClosing, PaintCommandArrived, kDoneClosing, RunPaint},
-    {kWaitingClosing, PaintCommandArrived, kWaitingClosing, None},
+    {kDone, PaintCommandArrived, kDone, kNone},
+    {kNeeded, PaintCommandArrived, kNeeded, kNone},
+    {kPosted, PaintCommandArrived, kDone, kRunPaint},
+    {kWaiting, PaintCommandArrived, kWaiting, kNone},
+    {kDoneClosing, PaintCommandArrived, kDoneClosing, kNone},
+    {kNeededClosing, PaintCommandArrived, kNeededClosing, kNone},
+    {kPostedClosing, PaintCommandArrived, kDoneClosing, kRunPaint},
+    {kWaitingClosing, PaintCommandArrived, kWaitingClosing, kNone},
     // PaintCommandArrivedInRun
-    {kDone, PaintCommandArrivedInRun, kDone, None},
-    {kNeeded, PaintCommandArrivedInRun, kNeeded, None},
-    {kPosted, PaintCommandArrivedInRun, kWaiting, None},
-    {kWaiting, PaintCommandArrivedInRun, kWaiting, None},
-    {kDoneClosing, PaintCommandArrivedInRun, kDoneClosing, None},
-    {kNeededClosing, PaintCommandArrivedInRun, kNeededClosing, None},
-    {kPostedClosing, PaintCommandArrivedInRun, kWaitingClosing, None},
-    {kWaitingClosing, PaintCommandArrivedInRun, kWaitingClosing, None},
+    {kDone, PaintCommandArrivedInRun, kDone, kNone},
+    {kNeeded, PaintCommandArrivedInRun, kNeeded, kNone},
+    {kPosted, PaintCommandArrivedInRun, kWaiting, kNone},
+    {kWaiting, PaintCommandArrivedInRun, kWaiting, kNone},
+    {kDoneClosing, PaintCommandArrivedInRun, kDoneClosing, kNone},
+    {kNeededClosing, PaintCommandArrivedInRun, kNeededClosing, kNone},
+    {kPostedClosing, PaintCommandArrivedInRun, kWaitingClosing, kNone},
+    {kWaitingClosing, PaintCommandArrivedInRun, kWaitingClosing, kNone},
     // CloseAsked
-    {kDone, CloseAsked, kDone, CloseNow},
-    {kNeeded, CloseAsked, kNeeded, CloseNow},
-    {kPosted, CloseAsked, kPosted, CloseNow},
-    {kWaiting, CloseAsked, kWaiting, CloseNow},
-    {kDoneClosing, CloseAsked, kDone, CloseNow},
-    {kNeededClosing, CloseAsked, kNeeded, CloseNow},
-    {kPostedClosing, CloseAsked, kPosted, CloseNow},
-    {kWaitingClosing, CloseAsked, kWaiting, CloseNow},
+    {kDone, CloseAsked, kDone, kCloseNow},
+    {kNeeded, CloseAsked, kNeeded, kCloseNow},
+    {kPosted, CloseAsked, kPosted, kCloseNow},
+    {kWaiting, CloseAsked, kWaiting, kCloseNow},
+    {kDoneClosing, CloseAsked, kDone, kCloseNow},
+    {kNeededClosing, CloseAsked, kNeeded, kCloseNow},
+    {kPostedClosing, CloseAsked, kPosted, kCloseNow},
+    {kWaitingClosing, CloseAsked, kWaiting, kCloseNow},
     // CloseAskedInRun
-    {kDone, CloseAskedInRun, kDoneClosing, StopRun},
-    {kNeeded, CloseAskedInRun, kNeededClosing, StopRun},
-    {kPosted, CloseAskedInRun, kPostedClosing, StopRun},
-    {kWaiting, CloseAskedInRun, kWaitingClosing, StopRun},
-    {kDoneClosing, CloseAskedInRun, kDoneClosing, StopRun},
-    {kNeededClosing, CloseAskedInRun, kNeededClosing, StopRun},
-    {kPostedClosing, CloseAskedInRun, kPostedClosing, StopRun},
-    {kWaitingClosing, CloseAskedInRun, kWaitingClosing, StopRun},
+    {kDone, CloseAskedInRun, kDoneClosing, kStopRun},
+    {kNeeded, CloseAskedInRun, kNeededClosing, kStopRun},
+    {kPosted, CloseAskedInRun, kPostedClosing, kStopRun},
+    {kWaiting, CloseAskedInRun, kWaitingClosing, kStopRun},
+    {kDoneClosing, CloseAskedInRun, kDoneClosing, kStopRun},
+    {kNeededClosing, CloseAskedInRun, kNeededClosing, kStopRun},
+    {kPostedClosing, CloseAskedInRun, kPostedClosing, kStopRun},
+    {kWaitingClosing, CloseAskedInRun, kWaitingClosing, kStopRun},
     // CommandEnded
-    {kDone, CommandEnded, kDone, None},
-    {kNeeded, CommandEnded, kNeeded, None},
-    {kPosted, CommandEnded, kPosted, None},
-    {kWaiting, CommandEnded, kPosted, Post},
-    {kDoneClosing, CommandEnded, kDone, Close},
-    {kNeededClosing, CommandEnded, kNeeded, Close},
-    {kPostedClosing, CommandEnded, kPosted, Close},
-    {kWaitingClosing, CommandEnded, kPosted, Post | Close},
+    {kDone, CommandEnded, kDone, kNone},
+    {kNeeded, CommandEnded, kNeeded, kNone},
+    {kPosted, CommandEnded, kPosted, kNone},
+    {kWaiting, CommandEnded, kPosted, kPost},
+    {kDoneClosing, CommandEnded, kDone, kClose},
+    {kNeededClosing, CommandEnded, kNeeded, kClose},
+    {kPostedClosing, CommandEnded, kPosted, kClose},
+    {kWaitingClosing, CommandEnded, kPosted, kPost | kClose},
 };
 // clang-format on
 
@@ -123,7 +123,7 @@ TEST(WindowDeferral, EveryStateAndEventReactsAsTheTableSays) {
 TEST(WindowDeferral, TheTableHoldsEveryStateWithEveryEventOnce) {
   std::set<int> seen;
   for (const Case& c : kCases) EXPECT_TRUE(seen.insert(code(c.before, c.event)).second);
-  EXPECT_EQ(seen.size(), 4u * 2u * (static_cast<std::size_t>(CommandEnded) + 1));
+  EXPECT_EQ(seen.size(), std::size_t{4} * 2 * (static_cast<std::size_t>(CommandEnded) + 1));
 }
 
 // The start of the window: the first paint posts the paint command, which
@@ -131,10 +131,10 @@ TEST(WindowDeferral, TheTableHoldsEveryStateWithEveryEventOnce) {
 TEST(WindowDeferral, StartsWithThePaintCommandNeeded) {
   WindowDeferral deferral;
   EXPECT_EQ(deferral.state(), kNeeded);
-  EXPECT_EQ(deferral.on(Painted), Post);
-  EXPECT_EQ(deferral.on(PaintCommandArrived), RunPaint);
-  EXPECT_EQ(deferral.on(CommandEnded), None);
-  EXPECT_EQ(deferral.on(Painted), None);
+  EXPECT_EQ(deferral.on(Painted), kPost);
+  EXPECT_EQ(deferral.on(PaintCommandArrived), kRunPaint);
+  EXPECT_EQ(deferral.on(CommandEnded), kNone);
+  EXPECT_EQ(deferral.on(Painted), kNone);
   EXPECT_EQ(deferral.state(), kDone);
 }
 
