@@ -19,6 +19,19 @@ enum class KeyAction : std::uint8_t {
   Quit,          // Program
   SavePicture,   // the window: the window as seen, as bild.png
   ShowHelp,      // the window: the help window
+  ZoomIn,        // Program: the net or matrix view, around its middle
+  ZoomOut,       // Program
+  ZoomFit,       // Program: the whole net in the window
+  ZoomOneToOne,  // Program
+  PanLeft,       // Program: a tenth of the view
+  PanRight,      // Program
+  PanUp,         // Program
+  PanDown,       // Program
+  FindCell,      // the window: asks for a name, centres that cell
+  TracePageUp,   // Program: the table's or graph's earlier cells
+  TracePageDown,  // Program: its later cells
+  WheelForward,   // the window: zooms in around the pointer, or earlier cells
+  WheelBackward,  // the window: zooms out, or later cells
 };
 
 // Modifier keys held with a key, as a bit set.

@@ -289,6 +289,36 @@ void Program::keyAction(KeyAction action) {
     case KeyAction::ShorterPause:
       pace_.shorter();
       return;
+    case KeyAction::ZoomIn:
+      zoomStepsAtCentre(1);
+      return;
+    case KeyAction::ZoomOut:
+      zoomStepsAtCentre(-1);
+      return;
+    case KeyAction::ZoomFit:
+      fitView();
+      return;
+    case KeyAction::ZoomOneToOne:
+      viewOneToOne();
+      return;
+    case KeyAction::PanLeft:
+      panByTenths(-1, 0);
+      return;
+    case KeyAction::PanRight:
+      panByTenths(1, 0);
+      return;
+    case KeyAction::PanUp:
+      panByTenths(0, -1);
+      return;
+    case KeyAction::PanDown:
+      panByTenths(0, 1);
+      return;
+    case KeyAction::TracePageUp:
+      scrollTrace(-traceWindowSize());
+      return;
+    case KeyAction::TracePageDown:
+      scrollTrace(traceWindowSize());
+      return;
     default:
       // The front end's own keys (the picture, the help, Escape in a run).
       return;
