@@ -6,41 +6,12 @@
 #include "net/net_format.h"
 #include "outputs/number_format.h"
 #include "views/coordinates.h"
+#include "views/net_view_geometry.h"
 #include "views/trace_view.h"
 
 namespace zellnetz {
 
 namespace {
-
-constexpr std::int64_t kRingRadius = 16;
-
-bool showsMatrix(const Options& options, const Edition& edition) {
-  return options.matrixView && edition.hasMatrixView;
-}
-
-// Cells drawn later lie on top, so the search runs from the list's end.
-std::optional<std::size_t> ringAt(const Net& net, int x, int y) {
-  for (std::size_t index = net.cellCount(); index-- > 0;) {
-    const Cell& cell = net.cell(index);
-    if (cell.col == kUnsetInt) continue;
-    const std::int64_t dx = std::int64_t{x} - cellCentreX(cell);
-    const std::int64_t dy = std::int64_t{y} - cellCentreY(cell);
-    if (dx * dx + dy * dy <= kRingRadius * kRingRadius) return index;
-  }
-  return std::nullopt;
-}
-
-// A block covers grid columns k … k + 1 and rows r … r + 3, edges included.
-std::optional<std::size_t> blockAt(const Net& net, std::int32_t s, int x, int y) {
-  for (std::size_t index = net.cellCount(); index-- > 0;) {
-    const Cell& cell = net.cell(index);
-    if (cell.col == kUnsetInt) continue;
-    const std::int64_t left = std::int64_t{cell.col} * s;
-    const std::int64_t top = std::int64_t{cell.row} * s + kNetViewTop;
-    if (x >= left && x <= left + s && y >= top && y <= top + 3 * std::int64_t{s}) return index;
-  }
-  return std::nullopt;
-}
 
 std::optional<std::size_t> columnAt(const Net& net, const Options& options, const Edition& edition,
                                     int x, int y) {
@@ -83,10 +54,7 @@ std::string connectionLine(const Net& net, std::uint32_t k) {
 
 std::optional<std::size_t> cellAtPoint(const Net& net, const Options& options,
                                        const Edition& edition, int x, int y) {
-  if (options.drawsNet()) {
-    if (showsMatrix(options, edition)) return blockAt(net, options.matrixBlockSize, x, y);
-    return ringAt(net, x, y);
-  }
+  if (options.drawsNet()) return NetViewGeometry::of(options, edition).cellAt(net, x, y);
   if (options.anyGraph() || options.tableView()) return columnAt(net, options, edition, x, y);
   return std::nullopt;
 }

@@ -404,7 +404,7 @@ void Program::dumpState() {
 const Canvas& Program::unzoomedPicture(std::optional<Canvas>& copy) {
   if (!options_.drawsNet() || display_.transform().isIdentity()) return canvas_;
   copy.emplace(canvas_);
-  const PixelRect viewport = netViewport();
+  const CanvasRect viewport = netViewport();
   copy->setPenColour(clWhite);
   copy->rectangle(viewport.left, viewport.top, viewport.right(), viewport.bottom());
   copy->setPenColour(clBlack);

@@ -104,12 +104,12 @@ class Program {
   // The unzoomed picture's box of all placed cells, and the part of the
   // canvas the zoomed view covers.
   PictureBox netExtent() const;
-  PixelRect netViewport() const;
+  CanvasRect netViewport() const;
   // The list index of the cell shown at canvas point (x, y), through the
   // view's zoom; empty over no cell.
   std::optional<std::size_t> cellAt(int x, int y) const;
   // Where the cell's glyph or block lies on the canvas now.
-  PixelRect cellOnCanvas(std::size_t index) const;
+  CanvasRect cellOnCanvas(std::size_t index) const;
   // Wheel and PageUp/PageDown in the table and graph: the first list
   // position shown moves by `positions`, held within the net; the header
   // shows the new names at once and the log writes a new header line.

@@ -19,7 +19,7 @@ constexpr int kTenths = 10;
 
 PictureBox Program::netExtent() const { return netPictureBox(sim_.net, options_, edition_); }
 
-PixelRect Program::netViewport() const {
+CanvasRect Program::netViewport() const {
   return zellnetz::netViewport(canvas_.width(), canvas_.height());
 }
 
@@ -38,7 +38,7 @@ void Program::changeView(const ViewTransform& transform, bool fitted) {
   if (display_.transform().isIdentity() && !wasIdentity) {
     // The unzoomed drawing paints over what is there; the zoomed picture
     // must go first.
-    const PixelRect viewport = netViewport();
+    const CanvasRect viewport = netViewport();
     canvas_.setPenColour(clWhite);
     canvas_.rectangle(viewport.left, viewport.top, viewport.right(), viewport.bottom());
     canvas_.setPenColour(clBlack);
@@ -57,7 +57,7 @@ void Program::zoomSteps(int steps, double x, double y) {
 }
 
 void Program::zoomStepsAtCentre(int steps) {
-  const PixelRect viewport = netViewport();
+  const CanvasRect viewport = netViewport();
   zoomSteps(steps, viewport.left + viewport.width / 2.0, viewport.top + viewport.height / 2.0);
 }
 
@@ -79,7 +79,7 @@ void Program::panBy(double dx, double dy) {
 }
 
 void Program::panByTenths(int columns, int rows) {
-  const PixelRect viewport = netViewport();
+  const CanvasRect viewport = netViewport();
   // Ctrl+Right shows what lies to the right: the picture moves left.
   panBy(-static_cast<double>(columns) * viewport.width / kTenths,
         -static_cast<double>(rows) * viewport.height / kTenths);
@@ -114,7 +114,7 @@ std::optional<std::size_t> Program::cellAt(int x, int y) const {
                      static_cast<int>(pictureY));
 }
 
-PixelRect Program::cellOnCanvas(std::size_t index) const {
+CanvasRect Program::cellOnCanvas(std::size_t index) const {
   const Cell& cell = sim_.net.cell(index);
   const PictureBox box = cellPictureBox(cell, options_, edition_);
   const ViewTransform& view = display_.transform();

@@ -26,7 +26,7 @@ int limitedCoordinate(std::int64_t value) {
 
 MagnifiedView::MagnifiedView(const Font& font) : picture_(0, 0, font) {}
 
-void MagnifiedView::frame(const ViewTransform& view, const PixelRect& viewport) {
+void MagnifiedView::frame(const ViewTransform& view, const CanvasRect& viewport) {
   viewport_ = viewport;
   const double scale = std::max(view.scale, 1.0);
   const int firstX = limitedCoordinate(pictureCoordinate(view.originX, scale, viewport.left));

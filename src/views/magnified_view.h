@@ -20,7 +20,7 @@ class MagnifiedView {
 
   // Shows `view` in `viewport`: the picture canvas takes the part's size and
   // is cleared to white, with the unzoomed drawing state at creation.
-  void frame(const ViewTransform& view, const PixelRect& viewport);
+  void frame(const ViewTransform& view, const CanvasRect& viewport);
   Canvas& picture() { return picture_; }
   const Canvas& picture() const { return picture_; }
   // Copies the picture onto `target`'s viewport, when it changed since the
@@ -29,7 +29,7 @@ class MagnifiedView {
 
  private:
   Canvas picture_;
-  PixelRect viewport_;
+  CanvasRect viewport_;
   // For every canvas column and row of the viewport, the picture canvas's
   // column and row it shows.
   std::vector<int> sourceColumn_;

@@ -1,6 +1,7 @@
 // The matrix view: every placed cell as a coloured block.
 #include "views/matrix_view.h"
 #include "views/coordinates.h"
+#include "views/net_view_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +20,20 @@ namespace {
 int gridX(std::int64_t units, std::int32_t s) { return clampedPosition(units * s); }
 int gridY(std::int64_t units, std::int32_t s) { return clampedPosition(units * s + kNetViewTop); }
 
+// The block's interior; its top and left edges lie one pixel outside.
 struct BlockRect {
   int left;    // k·s + 1
   int right;   // (k + 1)·s + 1
-  int top;     // r·s + 21
-  int bottom;  // (r + 3)·s + 20
+  int top;     // r·s + top + 1
+  int bottom;  // (r + 3)·s + top
 };
 
 BlockRect interiorOf(const Cell& cell, std::int32_t s) {
   const std::int64_t k = cell.col;
   const std::int64_t r = cell.row;
   return {clampedPosition(k * s + 1), clampedPosition((k + 1) * s + 1),
-          clampedPosition(r * s + kNetViewTop + 1), clampedPosition((r + 3) * s + kNetViewTop)};
+          clampedPosition(r * s + kNetViewTop + 1),
+          clampedPosition((r + kBlockHeightUnits) * s + kNetViewTop)};
 }
 
 void setPenAndBrush(Canvas& canvas, Colour colour) {
@@ -66,7 +69,7 @@ void drawMatrixGridEdges(Canvas& canvas, const Cell& cell, std::int32_t s, bool 
   canvas.moveTo(left, top);
   canvas.lineTo(topEnd, top);
   canvas.moveTo(left, top);
-  canvas.lineTo(left, gridY(r + 3, s));
+  canvas.lineTo(left, gridY(r + kBlockHeightUnits, s));
 }
 
 void drawMatrixInterior(Canvas& canvas, const Cell& cell, std::int32_t s, Colour colour) {
@@ -79,8 +82,10 @@ void drawMatrixInterior(Canvas& canvas, const Cell& cell, std::int32_t s, Colour
 void drawMatrixRestingBlock(Canvas& canvas, const Cell& cell, std::int32_t s) {
   const BlockRect box = interiorOf(cell, s);
   const std::int64_t r = cell.row;
-  const int lowerTop = clampedPosition((r + 2) * s + kNetViewTop);
-  const int upperBottom = clampedPosition((r + 2) * s + kNetViewTop + 1);
+  // The lower part is the block's last grid unit, the upper part the rest.
+  const std::int64_t split = r + kBlockHeightUnits - 1;
+  const int lowerTop = clampedPosition(split * s + kNetViewTop);
+  const int upperBottom = clampedPosition(split * s + kNetViewTop + 1);
   const double q = limitedPotential(cell) + 2.0;
   // Truncated in floating point: a huge threshold has no int value.
   const double halfThreshold = std::trunc(cell.threshold / 2.0);

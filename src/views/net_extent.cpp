@@ -10,8 +10,8 @@ namespace zellnetz {
 
 namespace {
 
-constexpr double kRingRadius = 16.0;
-constexpr double kStateRadius = 14.0;
+constexpr double kRingExtent = 16.0;
+constexpr double kStateExtent = 14.0;
 
 bool showsMatrix(const Options& options, const Edition& edition) {
   return options.matrixView && edition.hasMatrixView;
@@ -20,7 +20,7 @@ bool showsMatrix(const Options& options, const Edition& edition) {
 PictureBox ringBox(const Cell& cell) {
   const double cx = cellCentreX(cell);
   const double cy = cellCentreY(cell);
-  return {cx - kRingRadius, cy - kRingRadius, cx + kRingRadius, cy + kRingRadius};
+  return {cx - kRingExtent, cy - kRingExtent, cx + kRingExtent, cy + kRingExtent};
 }
 
 PictureBox blockBox(const Cell& cell, double s, double inset) {
@@ -52,7 +52,7 @@ PictureBox cellPictureBox(const Cell& cell, const Options& options, const Editio
   if (showsMatrix(options, edition)) return blockBox(cell, options.matrixBlockSize, 1.0);
   const double cx = cellCentreX(cell);
   const double cy = cellCentreY(cell);
-  return {cx - kStateRadius, cy - kStateRadius, cx + kStateRadius, cy + kStateRadius};
+  return {cx - kStateExtent, cy - kStateExtent, cx + kStateExtent, cy + kStateExtent};
 }
 
 double cellPictureX(const Cell& cell, const Options& options, const Edition& edition) {

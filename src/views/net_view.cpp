@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "views/matrix_view.h"
+#include "views/net_view_geometry.h"
 #include "views/primitives.h"
 
 namespace zellnetz {
 
 namespace {
 
-constexpr int kRingRadius = 16;
 constexpr int kStateRadius = 14;
 constexpr int kFullStateLevel = 2 * kStateRadius;
 constexpr int kWeightRingRadius = 7;
@@ -126,7 +126,7 @@ void drawStateGlyph(Canvas& canvas, const Cell& cell, const Edition& edition) {
 }
 
 bool showsMatrix(const Options& options, const Edition& edition) {
-  return options.matrixView && edition.hasMatrixView;
+  return NetViewGeometry::of(options, edition).showsMatrix();
 }
 
 }  // namespace

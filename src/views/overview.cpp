@@ -35,7 +35,7 @@ int canvasPixel(double value) {
   return static_cast<int>(std::floor(std::clamp(value, -kLimit, kLimit)));
 }
 
-PixelRect clippedTo(const PixelRect& rect, const PixelRect& bounds) {
+CanvasRect clippedTo(const CanvasRect& rect, const CanvasRect& bounds) {
   const int left = std::max(rect.left, bounds.left);
   const int top = std::max(rect.top, bounds.top);
   const int right = std::min(rect.right(), bounds.right());
@@ -44,7 +44,7 @@ PixelRect clippedTo(const PixelRect& rect, const PixelRect& bounds) {
 }
 
 // The mark before clipping.
-PixelRect markRect(const Cell& cell, const OverviewFrame& frame) {
+CanvasRect markRect(const Cell& cell, const OverviewFrame& frame) {
   const PictureBox box = cellPictureBox(cell, frame.options, frame.edition);
   const double share = showsMatrix(frame) ? 1.0 : kRingMarkShare;
   const double scale = frame.view.scale;
@@ -55,7 +55,7 @@ PixelRect markRect(const Cell& cell, const OverviewFrame& frame) {
   return {centreX - width / 2, centreY - height / 2, width, height};
 }
 
-void fill(Canvas& canvas, const PixelRect& rect, Colour colour) {
+void fill(Canvas& canvas, const CanvasRect& rect, Colour colour) {
   if (rect.empty()) return;
   canvas.setPenColour(colour);
   canvas.setBrushColour(colour);
@@ -71,13 +71,13 @@ MarkState stateOf(const Cell& cell) {
 
 // The whole rectangle, or the part left of the canvas' top rows, in black
 // outline with white inside and blue from the bottom up to the level.
-void drawLevelMark(Canvas& canvas, const PixelRect& whole, const PixelRect& visible,
+void drawLevelMark(Canvas& canvas, const CanvasRect& whole, const CanvasRect& visible,
                    std::int32_t level) {
-  const PixelRect inner{whole.left + 1, whole.top + 1, whole.width - 2, whole.height - 2};
+  const CanvasRect inner{whole.left + 1, whole.top + 1, whole.width - 2, whole.height - 2};
   fill(canvas, visible, clBlack);
   fill(canvas, clippedTo(inner, visible), clWhite);
   const int filled = inner.height * std::clamp(level, 0, kFullLevel) / kFullLevel;
-  const PixelRect blue{inner.left, inner.bottom() - filled, inner.width, filled};
+  const CanvasRect blue{inner.left, inner.bottom() - filled, inner.width, filled};
   fill(canvas, clippedTo(blue, visible), clBlue);
 }
 
@@ -108,14 +108,14 @@ void drawConnections(const Net& net, const OverviewFrame& frame) {
 // Which parts of the viewport are taken, in cells of kGridCell pixels.
 class TakenGrid {
  public:
-  explicit TakenGrid(const PixelRect& viewport)
+  explicit TakenGrid(const CanvasRect& viewport)
       : viewport_(viewport),
         columns_((viewport.width + kGridCell - 1) / kGridCell),
         rows_((viewport.height + kGridCell - 1) / kGridCell),
         taken_(static_cast<std::size_t>(std::max(columns_ * rows_, 0)), false) {}
 
   // Whether all of `rect` lies in the viewport and nothing of it is taken.
-  bool free(const PixelRect& rect) const {
+  bool free(const CanvasRect& rect) const {
     if (clippedTo(rect, viewport_).width != rect.width ||
         clippedTo(rect, viewport_).height != rect.height) {
       return false;
@@ -124,13 +124,13 @@ class TakenGrid {
     visit(rect, [&](std::size_t at) { anyTaken = anyTaken || taken_[at]; });
     return !anyTaken;
   }
-  void take(const PixelRect& rect) {
+  void take(const CanvasRect& rect) {
     visit(clippedTo(rect, viewport_), [&](std::size_t at) { taken_[at] = true; });
   }
 
  private:
   template <class Visit>
-  void visit(const PixelRect& rect, Visit&& each) const {
+  void visit(const CanvasRect& rect, Visit&& each) const {
     if (rect.empty()) return;
     const int firstColumn = (rect.left - viewport_.left) / kGridCell;
     const int lastColumn = (rect.right() - 1 - viewport_.left) / kGridCell;
@@ -144,7 +144,7 @@ class TakenGrid {
     }
   }
 
-  PixelRect viewport_;
+  CanvasRect viewport_;
   int columns_;
   int rows_;
   std::vector<bool> taken_;
@@ -155,11 +155,11 @@ class TakenGrid {
 void drawLabels(const Net& net, const OverviewFrame& frame) {
   if (frame.view.scale < kLabelScale) return;
   TakenGrid grid(frame.viewport);
-  std::vector<std::pair<std::size_t, PixelRect>> visible;
+  std::vector<std::pair<std::size_t, CanvasRect>> visible;
   for (std::size_t index = 0; index < net.cellCount(); ++index) {
     const Cell& cell = net.cell(index);
     if (cell.col == kUnsetInt) continue;
-    const PixelRect mark = markRect(cell, frame);
+    const CanvasRect mark = markRect(cell, frame);
     if (clippedTo(mark, frame.viewport).empty()) continue;
     grid.take(mark);
     visible.emplace_back(index, mark);
@@ -170,9 +170,9 @@ void drawLabels(const Net& net, const OverviewFrame& frame) {
     if (frame.edition.bold) canvas.setFontBold(true);
     const int width = canvas.textWidth(cell.name);
     const int left = mark.left + mark.width / 2 - width / 2;
-    const PixelRect above{left, mark.top - kLabelHeight - 1, width, kLabelHeight};
-    const PixelRect below{left, mark.bottom() + 1, width, kLabelHeight};
-    for (const PixelRect& place : {above, below}) {
+    const CanvasRect above{left, mark.top - kLabelHeight - 1, width, kLabelHeight};
+    const CanvasRect below{left, mark.bottom() + 1, width, kLabelHeight};
+    for (const CanvasRect& place : {above, below}) {
       if (!grid.free(place)) continue;
       canvas.textOut(place.left, place.top, cell.name);
       grid.take(place);
@@ -183,14 +183,14 @@ void drawLabels(const Net& net, const OverviewFrame& frame) {
 
 }  // namespace
 
-PixelRect overviewMarkRect(const Cell& cell, const OverviewFrame& frame) {
+CanvasRect overviewMarkRect(const Cell& cell, const OverviewFrame& frame) {
   return clippedTo(markRect(cell, frame), frame.viewport);
 }
 
 void drawOverviewMark(const Cell& cell, const OverviewFrame& frame, MarkState state,
                       std::int32_t level) {
-  const PixelRect whole = markRect(cell, frame);
-  const PixelRect visible = clippedTo(whole, frame.viewport);
+  const CanvasRect whole = markRect(cell, frame);
+  const CanvasRect visible = clippedTo(whole, frame.viewport);
   if (visible.empty()) return;
   switch (state) {
     case MarkState::Fired:

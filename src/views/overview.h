@@ -23,14 +23,14 @@ struct OverviewFrame {
   const Edition& edition;
   Canvas& canvas;
   const ViewTransform& view;
-  PixelRect viewport;
+  CanvasRect viewport;
 };
 
 // A cell's state as the overview shows it: the colours of the rings.
 enum class MarkState { Resting, Fired, Refractory };
 
 // The canvas pixels of the cell's mark, within the viewport (may be empty).
-PixelRect overviewMarkRect(const Cell& cell, const OverviewFrame& frame);
+CanvasRect overviewMarkRect(const Cell& cell, const OverviewFrame& frame);
 
 // One cell's mark: resting in blue (a large mark fills up to the potential
 // level, `level` of 0 … 29 as the ring shows it), fired red, refractory lime.

@@ -10,6 +10,7 @@
 #include "views/log_records.h"
 #include "views/matrix_view.h"
 #include "views/net_view.h"
+#include "views/net_view_geometry.h"
 #include "views/overview.h"
 #include "views/trace_view.h"
 
@@ -40,7 +41,7 @@ class DisplayPass {
         levels_(levels),
         trace_(trace),
         overview_(overview),
-        matrix_(view.options.matrixView && view.edition.hasMatrixView),
+        matrix_(NetViewGeometry::of(view.options, view.edition).showsMatrix()),
         netView_(view.options.anyNetView()),
         weights_(view.options.netViewWeights) {}
 
@@ -201,7 +202,7 @@ OverviewFrame StepDisplay::overviewFrame() const {
   return {options_, edition_, canvas_, transform_, viewport()};
 }
 
-PixelRect StepDisplay::viewport() const { return netViewport(canvas_.width(), canvas_.height()); }
+CanvasRect StepDisplay::viewport() const { return netViewport(canvas_.width(), canvas_.height()); }
 
 void StepDisplay::setTransform(const ViewTransform& transform) { transform_ = transform; }
 

@@ -59,7 +59,7 @@ class StepDisplay {
   void setTransform(const ViewTransform& transform);
   const ViewTransform& transform() const { return transform_; }
   // The part of the canvas a zoomed view covers.
-  PixelRect viewport() const;
+  CanvasRect viewport() const;
   // The net view as a repaint draws it unzoomed, onto `canvas`, whatever the
   // transform; the drawn levels stay as they are.
   void drawUnzoomedView(const Net& net, Canvas& canvas);

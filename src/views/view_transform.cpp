@@ -15,12 +15,12 @@ constexpr double kFitMargin = 4.0;
 // Two scales this close count as the same step.
 constexpr double kSameScale = 1e-9;
 
-double middleX(const PixelRect& rect) { return rect.left + rect.width / 2.0; }
-double middleY(const PixelRect& rect) { return rect.top + rect.height / 2.0; }
+double middleX(const CanvasRect& rect) { return rect.left + rect.width / 2.0; }
+double middleY(const CanvasRect& rect) { return rect.top + rect.height / 2.0; }
 
 }  // namespace
 
-PixelRect netViewport(int canvasWidth, int canvasHeight) {
+CanvasRect netViewport(int canvasWidth, int canvasHeight) {
   return {0, kBarHeight, std::max(canvasWidth, 0), std::max(canvasHeight - kBarHeight, 0)};
 }
 
@@ -34,7 +34,7 @@ ViewTransform zoomedAround(const ViewTransform& view, double scale, double x, do
   return {newScale, view.toPictureX(x) - x / newScale, view.toPictureY(y) - y / newScale};
 }
 
-ViewTransform fittedTo(const PictureBox& box, const PixelRect& viewport) {
+ViewTransform fittedTo(const PictureBox& box, const CanvasRect& viewport) {
   if (box.empty() || viewport.empty()) return {};
   const double roomX = std::max(viewport.width - 2 * kFitMargin, 1.0);
   const double roomY = std::max(viewport.height - 2 * kFitMargin, 1.0);
@@ -44,12 +44,12 @@ ViewTransform fittedTo(const PictureBox& box, const PixelRect& viewport) {
                    viewport);
 }
 
-ViewTransform centredOn(const ViewTransform& view, double x, double y, const PixelRect& viewport) {
+ViewTransform centredOn(const ViewTransform& view, double x, double y, const CanvasRect& viewport) {
   return {view.scale, x - middleX(viewport) / view.scale, y - middleY(viewport) / view.scale};
 }
 
 ViewTransform oneToOne(const ViewTransform& view, const PictureBox& box,
-                       const PixelRect& viewport) {
+                       const CanvasRect& viewport) {
   // What lies left of or above the canvas is cut off unzoomed too.
   const bool fitsUnzoomed =
       !box.empty() && box.right <= viewport.right() && box.bottom <= viewport.bottom();

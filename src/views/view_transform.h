@@ -6,7 +6,7 @@
 namespace zellnetz {
 
 // A rectangle of canvas pixels: left <= x < left + width, likewise y.
-struct PixelRect {
+struct CanvasRect {
   int left = 0;
   int top = 0;
   int width = 0;
@@ -57,7 +57,7 @@ struct ViewTransform {
 
 // The part of a canvas of this size that a zoomed net view covers: all of it
 // below the command bar.
-PixelRect netViewport(int canvasWidth, int canvasHeight);
+CanvasRect netViewport(int canvasWidth, int canvasHeight);
 
 // `scale` held within kMinScale … kMaxScale; NaN becomes 1.
 double limitedScale(double scale);
@@ -68,15 +68,15 @@ ViewTransform zoomedAround(const ViewTransform& view, double scale, double x, do
 
 // The scale and origin that show all of `box` in `viewport`, centred, with a
 // small margin; at most kMaxScale. An empty box gives the identity.
-ViewTransform fittedTo(const PictureBox& box, const PixelRect& viewport);
+ViewTransform fittedTo(const PictureBox& box, const CanvasRect& viewport);
 
 // `view`'s scale with the picture point (x, y) in the middle of `viewport`.
-ViewTransform centredOn(const ViewTransform& view, double x, double y, const PixelRect& viewport);
+ViewTransform centredOn(const ViewTransform& view, double x, double y, const CanvasRect& viewport);
 
 // Scale 1 around the middle of `viewport`, with the origin on whole pixels.
 // When all of `box` lies in the viewport unzoomed, the identity: the picture
 // exactly as it is drawn without zoom.
-ViewTransform oneToOne(const ViewTransform& view, const PictureBox& box, const PixelRect& viewport);
+ViewTransform oneToOne(const ViewTransform& view, const PictureBox& box, const CanvasRect& viewport);
 
 // The next scale up (steps > 0) or down (steps < 0) by kZoomStep per step,
 // stopping at 1 on the way through it and held within `lowest` …

@@ -119,7 +119,7 @@ TEST(ViewTransform, StepsStopAtOneToOneAndStayWithinTheLimits) {
 }
 
 TEST(ViewTransform, FitShowsTheWholeBoxCentredAndOneToOneReturnsToTheUnzoomedPicture) {
-  const PixelRect viewport = netViewport(400, 300);
+  const CanvasRect viewport = netViewport(400, 300);
   const PictureBox box{-6, 4, 1594, 1456};
   const ViewTransform fit = fittedTo(box, viewport);
   EXPECT_LT(fit.scale, 1.0);
@@ -293,9 +293,9 @@ TEST(Overview, StepsRecolourTheMarksOfCellsThatChanged) {
   display.setTransform(transform);
   display.redrawView(net, false);
   const OverviewFrame frame{options, Edition::full(), canvas, transform, netViewport(120, 80)};
-  const PixelRect a = overviewMarkRect(net.cell(0), frame);
-  const PixelRect b = overviewMarkRect(net.cell(1), frame);
-  const auto centre = [&](const PixelRect& r) {
+  const CanvasRect a = overviewMarkRect(net.cell(0), frame);
+  const CanvasRect b = overviewMarkRect(net.cell(1), frame);
+  const auto centre = [&](const CanvasRect& r) {
     return *canvas.getPixel(r.left + r.width / 2, r.top + r.height / 2);
   };
   net.cell(0).refractoryCount = 3;

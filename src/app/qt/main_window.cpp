@@ -302,7 +302,7 @@ void MainWindow::findCell() {
   }
   const std::int32_t index = net.findCell(wanted);
   if (!program_.zoomable() || index < 0) return;
-  const PixelRect mark = program_.cellOnCanvas(static_cast<std::size_t>(index));
+  const CanvasRect mark = program_.cellOnCanvas(static_cast<std::size_t>(index));
   foundMark_ = QRect(mark.left, mark.top, mark.width, mark.height).adjusted(-3, -3, 3, 3);
   update();
   constexpr int kMarkMs = 1500;
