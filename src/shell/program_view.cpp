@@ -30,6 +30,8 @@ void Program::applyView() {
 }
 
 void Program::changeView(const ViewTransform& transform, bool fitted) {
+  const bool same = !fitted && !view_.fitted && transform == display_.transform();
+  if (same && zoomable()) return;
   view_.transform = transform;
   view_.fitted = fitted;
   if (!zoomable()) return;

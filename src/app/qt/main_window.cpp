@@ -1,27 +1,27 @@
 // The program's one window: the canvas, the command texts and the events.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QHelpEvent>
-#include <QApplication>
-#include <QColor>
-#include <QCompleter>
 #include <QImage>
 #include <QInputDialog>
-#include <QLineEdit>
-#include <QTimer>
-#include <QWheelEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <QPalette>
+#include <QPen>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cassert>
 #include <utility>
