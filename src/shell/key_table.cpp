@@ -26,14 +26,6 @@ constexpr KeyBinding kKeys[] = {
      "saves the whole window as bild.png"},
     {SpecialKey::F1, ShowHelp, "diese Hilfe",
      "opens the help window: keys, clicks, option letters and the legend of the views"},
-    {SpecialKey::WheelUp, WheelForward,
-     "Netzansicht: vergr\u00f6\u00dfert um den Mauszeiger (bis 4:1); Tabelle und Graph: "
-     "fr\u00fchere Zellen",
-     "net view: zooms in around the pointer (up to 4:1); table and graph: earlier cells"},
-    {SpecialKey::WheelDown, WheelBackward,
-     "Netzansicht: verkleinert bis zum ganzen Netz (\u00dcbersicht); Tabelle und Graph: "
-     "sp\u00e4tere Zellen",
-     "net view: zooms out down to the whole net (an overview); table and graph: later cells"},
     {{'+', KeyModifiers::Ctrl},
      ZoomIn,
      "vergr\u00f6\u00dfert die Netzansicht um ihre Mitte",

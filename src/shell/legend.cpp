@@ -183,7 +183,7 @@ const LegendEntry kEntries[] = {
      "schwarz umrandet mit blauer F\u00fcllung nach dem Potential (klein ganz blau), rot: "
      "feuert, gr\u00fcn: refrakt\u00e4r; Verbindungen als d\u00fcnne graue Linien (bis "
      "20000), Namen nur wo Platz ist",
-     90, 40, drawOverviewMarks},
+     120, 40, drawOverviewMarks},
     {"block-low", kMatrixGroup, "Block in Ruhe: gelb bei Potential bis 1", 40, 60, drawBlockLow,
      true},
     {"block-middle", kMatrixGroup, "unteres Drittel blau: Potential \u00fcber 1", 40, 60,

@@ -81,10 +81,11 @@ TEST(ProgramView, FitOneToOneAndFindACell) {
 
   program.zoomTo(2.0);
   ASSERT_TRUE(program.centreOnCell("E"));
-  const CanvasRect e = program.cellOnCanvas(4);
+  const auto eIndex = static_cast<std::size_t>(program.simulation().net.findCell("E"));
+  const CanvasRect e = program.cellOnCanvas(eIndex);
   EXPECT_NEAR(e.left + e.width / 2.0, viewport.left + viewport.width / 2.0, 1.0);
   EXPECT_NEAR(e.top + e.height / 2.0, viewport.top + viewport.height / 2.0, 1.0);
-  EXPECT_EQ(program.cellAt(e.left + e.width / 2, e.top + e.height / 2), 4u);
+  EXPECT_EQ(program.cellAt(e.left + e.width / 2, e.top + e.height / 2), eIndex);
   EXPECT_FALSE(program.centreOnCell("X"));
 
   // Moving by a drag: the picture follows the pointer.
@@ -99,7 +100,10 @@ TEST(ProgramView, FitOneToOneAndFindACell) {
 TEST(ProgramView, PrintShowsTheNetUnzoomed) {
   ViewSession plain({"v", "c"});
   plain.program->keyPressed(' ');
-  plain.program->redrawView();
+  // Back from a zoom: the view wiped and drawn again at 1:1.
+  plain.program->zoomTo(3.0);
+  plain.program->zoomTo(1.0);
+  ASSERT_TRUE(plain.program->viewTransform().isIdentity());
   plain.program->printPicture();
   const std::string unzoomed = testing::readFile(plain.dir / kBitmapFile);
 
