@@ -33,12 +33,16 @@ enum class BatchCommandKind {
   RecordSpikes,
   RecordPotentials,
   RecordStop,
+  ZoomFit,
+  ZoomScale,
+  Center,
 };
 
 struct BatchCommand {
   BatchCommandKind kind;
   std::uint64_t count = 1;  // presses of the space key for Step
-  std::string path = {};    // the file of RecordSpikes and RecordPotentials
+  std::string path = {};    // the file of RecordSpikes and RecordPotentials, the cell of Center
+  double scale = 1.0;       // the scale of ZoomScale
   friend bool operator==(const BatchCommand&, const BatchCommand&) = default;
 };
 
@@ -65,7 +69,10 @@ struct BatchParse {
 [[nodiscard]] BatchParse parseBatchArguments(std::span<const std::string> arguments);
 
 // The start-up (the window's first paint), the commands in order, then the
-// window closes. Returns the exit status.
+// window closes. Returns the exit status. A command that cannot be carried
+// out for what the net holds (--center with a name no placed cell has)
+// ends the commands with kExitUsage and says why in `problem`.
+int runBatch(const BatchPlan& plan, Program& program, std::string& problem);
 int runBatch(const BatchPlan& plan, Program& program);
 
 }  // namespace zellnetz

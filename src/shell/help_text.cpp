@@ -18,6 +18,10 @@ constexpr HelpRow kMouse[] = {
     {"\"Druckausgabe\"", "schreibt das Bild als bild.pcl (mit Option c: bild.bmp)"},
     {"\"Logfile \u00f6ffnen\" / \"Logfile schlie\u00dfen\"",
      "Tabelle oder Spikeliste in logfile.txt"},
+    {"Mausrad",
+     "Netzansicht: vergr\u00f6\u00dfert oder verkleinert um den Mauszeiger (vom ganzen Netz bis "
+     "4:1); Tabelle und Graph: fr\u00fchere oder sp\u00e4tere Zellen"},
+    {"Ziehen mit der mittleren Taste (oder links mit Strg)", "verschiebt die Netzansicht"},
     {"Linksklick auf die Zeichenfl\u00e4che", "zeichnet die Ansicht und die Befehlsleiste neu"},
     {"Rechtsklick auf die Zeichenfl\u00e4che",
      "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Spikes aufzeichnen\u2026, "

@@ -11,14 +11,27 @@ namespace zellnetz {
 // What a key does. Each front end dispatches the actions it handles: the
 // program's own in `Program::keyAction`, the window's in `MainWindow`.
 enum class KeyAction : std::uint8_t {
-  SingleStep,    // Program
-  RunUntilStop,  // Program
-  StopRun,       // the window's run gate, during a run until stop
-  LongerPause,   // Program
-  ShorterPause,  // Program
-  Quit,          // Program
-  SavePicture,   // the window: the window as seen, as bild.png
-  ShowHelp,      // the window: the help window
+  SingleStep,     // Program
+  RunUntilStop,   // Program
+  StopRun,        // the window's run gate, during a run until stop
+  LongerPause,    // Program
+  ShorterPause,   // Program
+  Quit,           // Program
+  SavePicture,    // the window: the window as seen, as bild.png
+  ShowHelp,       // the window: the help window
+  ZoomIn,         // Program: the net or matrix view, around its middle
+  ZoomOut,        // Program
+  ZoomFit,        // Program: the whole net in the window
+  ZoomOneToOne,   // Program
+  PanLeft,        // Program: a tenth of the view
+  PanRight,       // Program
+  PanUp,          // Program
+  PanDown,        // Program
+  FindCell,       // the window: asks for a name, centres that cell
+  TracePageUp,    // Program: the table's or graph's earlier cells
+  TracePageDown,  // Program: its later cells
+  WheelForward,   // the window: zooms in around the pointer, or earlier cells
+  WheelBackward,  // the window: zooms out, or later cells
 };
 
 // Modifier keys held with a key, as a bit set.

@@ -7,6 +7,7 @@
 #include "net/options.h"
 #include "views/drawn_levels.h"
 #include "views/net_view.h"
+#include "views/overview.h"
 #include "views/primitives.h"
 #include "views/step_display.h"
 #include "views/trace_state.h"
@@ -93,6 +94,18 @@ void drawSelfConnection(Canvas& canvas, const Edition& edition) {
   drawNet(canvas, edition, net, netViewOptions());
 }
 
+// Four cells of a zoomed-out net view: resting low and high, fired,
+// refractory, as the overview marks them.
+void drawOverviewMarks(Canvas& canvas, const Edition& edition) {
+  const Net net(
+      {legendCell("A", 1, 2, State::Resting, 2.0), legendCell("B", 1, 8, State::Resting, 8.0),
+       legendCell("C", 1, 14, State::Fired), legendCell("D", 1, 20, State::Refractory)},
+      {{legendConnection(1, 5.0)}, {legendConnection(2, 5.0)}, {legendConnection(3, 5.0)}, {}});
+  const Options options = netViewOptions();
+  const ViewTransform view{0.5, -20.0, -20.0};
+  drawOverview(net, {options, edition, canvas, view, {0, 0, canvas.width(), canvas.height()}});
+}
+
 void drawBlock(Canvas& canvas, const Edition& edition, State state, double potential) {
   const Net net({legendCell("A", 0, 1, state, potential)}, {{}});
   drawNet(canvas, edition, net, matrixOptions());
@@ -165,6 +178,12 @@ const LegendEntry kEntries[] = {
      drawNegativeWeight},
     {"self-connection", kNetGroup, "Kreis: Verbindung einer Zelle zu sich selbst", 70, 60,
      drawSelfConnection},
+    {"overview", kNetGroup,
+     "verkleinert (unter 1:1, Strg+0 zeigt das ganze Netz): jede Zelle ein Quadrat, in Ruhe "
+     "schwarz umrandet mit blauer F\u00fcllung nach dem Potential (klein ganz blau), rot: "
+     "feuert, gr\u00fcn: refrakt\u00e4r; Verbindungen als d\u00fcnne graue Linien (bis "
+     "20000), Namen nur wo Platz ist",
+     120, 40, drawOverviewMarks},
     {"block-low", kMatrixGroup, "Block in Ruhe: gelb bei Potential bis 1", 40, 60, drawBlockLow,
      true},
     {"block-middle", kMatrixGroup, "unteres Drittel blau: Potential \u00fcber 1", 40, 60,

@@ -35,6 +35,7 @@ TEST(Legend, EveryPictureShowsTheColoursItsTextNames) {
       {"connection", {{clBlack, clRed}, {clLime}}},
       {"negative-weight", {{clBlack}, {clRed, clLime}}},
       {"self-connection", {{clBlack}, {clRed, clLime}}},
+      {"overview", {{clBlack, clBlue, clRed, clLime, clSilver}, {clYellow}}},
       {"block-low", {{clYellow}, {clBlue, clRed, clLime}}},
       {"block-middle", {{clYellow, clBlue}, {clRed, clLime}}},
       {"block-high", {{clBlue}, {clRed, clLime}}},

@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
     std::fputs(check.report.c_str(), stderr);
     return check.status;
   }
-  const int status = runBatch(*parse.plan, program);
+  std::string problem;
+  const int status = runBatch(*parse.plan, program, problem);
+  if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
   // Said once, however many steps met the error.
   if (program.netErrorMet()) std::fprintf(stderr, "%s\n", program.netErrorText().c_str());
   return status;

@@ -1,19 +1,27 @@
 // The program's one window: the canvas, the command texts and the events.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QHelpEvent>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cassert>
 #include <utility>
@@ -205,20 +213,103 @@ void MainWindow::paintEvent(QPaintEvent* event) {
                          QImage::Format_RGB32);
     painter.drawImage(area, picture, area);
   }
+  // The cell found by Ctrl+F, marked over the canvas for a moment.
+  if (!foundMark_.isNull()) {
+    painter.setPen(QPen(QColor(Qt::red), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(foundMark_);
+  }
   shownRevision_ = canvas_.revision();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
+  const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+  if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && ctrl)) {
+    panning_ = true;
+    pannedSincePress_ = false;
+    lastPanPoint_ = event->position().toPoint();
+  }
   if (event->button() == Qt::LeftButton) leftDownOnWindow_ = true;
   event->accept();
 }
 
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (!panning_ || program_.running()) return;
+  const QPoint point = event->position().toPoint();
+  const QPoint moved = point - lastPanPoint_;
+  if (moved.isNull()) return;
+  lastPanPoint_ = point;
+  pannedSincePress_ = true;
+  run([this, moved] { program_.panBy(moved.x(), moved.y()); });
+}
+
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+  const bool dragged = std::exchange(pannedSincePress_, false);
+  if (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) panning_ = false;
   if (event->button() != Qt::LeftButton) return;
   const bool wasDown = std::exchange(leftDownOnWindow_, false);
-  if (wasDown && rect().contains(event->position().toPoint()))
+  // A drag moved the view; only a click without one redraws it.
+  if (wasDown && !dragged && rect().contains(event->position().toPoint()))
     run([this] { program_.redrawView(); });
+}
+
+// The wheel zooms the net or matrix view around the pointer; in the table
+// and the graph it moves the first cell shown, three positions a notch.
+void MainWindow::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+  if (notches == 0 || program_.running()) return;
+  const QPointF at = event->position();
+  if (program_.zoomable()) {
+    run([this, notches, at] { program_.zoomSteps(notches, at.x(), at.y()); });
+  } else {
+    constexpr int kPositionsPerNotch = 3;
+    run([this, notches] { program_.scrollTrace(-notches * kPositionsPerNotch); });
+  }
+}
+
+void MainWindow::findCell() {
+  if (!program_.started()) return;
+  const Net& net = program_.simulation().net;
+  QString name;
+  if (findDialogHook_) {
+    name = findDialogHook_();
+  } else {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(net.cellCount()));
+    for (const Cell& cell : net.cells()) names.push_back(QString::fromLatin1(cell.name));
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Zelle suchen"));
+    dialog.setLabelText(QStringLiteral("Name der Zelle:"));
+    dialog.setTextValue(QString());
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+      auto* completer = new QCompleter(names, &dialog);
+      completer->setCaseSensitivity(Qt::CaseSensitive);
+      edit->setCompleter(completer);
+    }
+    if (dialog.exec() != QDialog::Accepted) return;
+    name = dialog.textValue();
+  }
+  if (name.isEmpty()) return;
+  const std::string wanted = name.toLatin1().toStdString();
+  bool found = false;
+  run([this, &found, &wanted] { found = program_.centreOnCell(wanted); });
+  if (!found) {
+    QApplication::beep();
+    return;
+  }
+  const std::int32_t index = net.findCell(wanted);
+  if (!program_.zoomable() || index < 0) return;
+  const CanvasRect mark = program_.cellOnCanvas(static_cast<std::size_t>(index));
+  foundMark_ = QRect(mark.left, mark.top, mark.width, mark.height).adjusted(-3, -3, 3, 3);
+  update();
+  constexpr int kMarkMs = 1500;
+  QTimer::singleShot(kMarkMs, this, [this] {
+    foundMark_ = QRect();
+    update();
+  });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -236,6 +327,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       return;
     case KeyAction::StopRun:
       // A run's event gate answers it; outside a run there is nothing to stop.
+      return;
+    case KeyAction::FindCell:
+      findCell();
       return;
     default:
       run([this, action = binding->action] { program_.keyAction(action); });
@@ -278,7 +372,7 @@ bool MainWindow::event(QEvent* event) {
 QString MainWindow::cellToolTip(int x, int y) const {
   if (!program_.started()) return {};
   const Net& net = program_.simulation().net;
-  const auto cell = cellAtPoint(net, program_.options(), edition_, x, y);
+  const auto cell = program_.cellAt(x, y);
   if (!cell) return {};
   return QString::fromStdString(describeCell(net, *cell));
 }

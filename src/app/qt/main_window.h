@@ -75,6 +75,14 @@ class MainWindow : public QWidget {
   using SaveDialogHook = std::function<QString()>;
   void setMenuHook(MenuHook hook) { menuHook_ = std::move(hook); }
   void setSaveDialogHook(SaveDialogHook hook) { saveDialogHook_ = std::move(hook); }
+  // Test hook: the name that Ctrl+F's dialog answers (empty: cancelled).
+  using FindDialogHook = std::function<QString()>;
+  void setFindDialogHook(FindDialogHook hook) { findDialogHook_ = std::move(hook); }
+  // Ctrl+F: asks for a cell name (completed from the net's names), centres
+  // the net view on that cell and marks it for a moment.
+  void findCell();
+  // The canvas rectangle of the cell marked after Ctrl+F; empty when none.
+  QRect foundCellMark() const { return foundMark_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -83,6 +91,8 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -118,6 +128,12 @@ class MainWindow : public QWidget {
   QPointer<HelpWindow> help_;
   MenuHook menuHook_;
   SaveDialogHook saveDialogHook_;
+  FindDialogHook findDialogHook_;
+  // A drag that moves the net view: the middle button, or the left with Ctrl.
+  bool panning_ = false;
+  bool pannedSincePress_ = false;
+  QPoint lastPanPoint_;
+  QRect foundMark_;
   int barTextsRight_ = 0;
 
   WindowDeferral deferral_;
