@@ -19,6 +19,17 @@ enum class KeyAction : std::uint8_t {
   Quit,          // Program
   SavePicture,   // the window: the window as seen, as bild.png
   ShowHelp,      // the window: the help window
+  // The editor's keys, all the window's.
+  ToggleEditing,    // edit mode on and off
+  UndoEdit,         // while editing
+  RedoEdit,         // while editing
+  CopyCells,        // while editing
+  PasteCells,       // while editing, at the pointer
+  RemoveSelection,  // while editing
+  OpenValues,       // while editing: the value panel for the selection
+  SaveNet,          // the edited net to its file
+  SaveNetAs,        // the edited net to a file chosen in a dialog
+  NewNet,           // an empty net in edit mode
 };
 
 // Modifier keys held with a key, as a bit set.

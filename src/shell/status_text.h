@@ -23,6 +23,9 @@ struct StatusFacts {
   std::optional<std::string> lastWritten;
   bool recordingSpikes = false;
   bool recordingPotentials = false;
+  // The window is in edit mode; edits that no file holds yet exist.
+  bool editing = false;
+  bool unsavedEdits = false;
 };
 
 // The keys the status text names at its end.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QUndoStack>
 
 #include "help_window.h"
 #include "main_window.h"
@@ -22,8 +23,29 @@ const ContextMenuEntry kEntries[] = {
     {"Spikes aufzeichnen\u2026", &MainWindow::recordingSpikes, &MainWindow::toggleSpikeRecording},
     {"Potentiale aufzeichnen\u2026", &MainWindow::recordingPotentials,
      &MainWindow::togglePotentialRecording},
+    {"Netz bearbeiten", &MainWindow::editing, &MainWindow::toggleEditing},
+    {"Netz speichern", nullptr, &MainWindow::saveNet},
+    {"Netz speichern unter\u2026", nullptr, &MainWindow::saveNetAs},
+    {"Neues Netz", nullptr, &MainWindow::startNewNet},
     {"Hilfe", nullptr, &MainWindow::showHelp},
 };
+
+// While editing, the menu names what undo and redo would do.
+void addUndoEntries(QMenu& menu, MainWindow& window) {
+  if (!window.editing()) return;
+  QUndoStack& stack = window.netEditor().undoStack();
+  menu.addSeparator();
+  QAction* undo =
+      menu.addAction(stack.canUndo() ? QStringLiteral("R\u00fcckg\u00e4ngig: ") + stack.undoText()
+                                     : QStringLiteral("R\u00fcckg\u00e4ngig"));
+  undo->setEnabled(stack.canUndo());
+  QObject::connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+  QAction* redo =
+      menu.addAction(stack.canRedo() ? QStringLiteral("Wiederholen: ") + stack.redoText()
+                                     : QStringLiteral("Wiederholen"));
+  redo->setEnabled(stack.canRedo());
+  QObject::connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+}
 
 }  // namespace
 
@@ -41,6 +63,7 @@ void fillContextMenu(QMenu& menu, MainWindow& window) {
     QObject::connect(action, &QAction::triggered, &window,
                      [&window, handler] { (window.*handler)(); });
   }
+  addUndoEntries(menu, window);
 }
 
 bool MainWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }

@@ -49,6 +49,8 @@ class NetEditor : public QObject {
   void doubleClicked(const QMouseEvent& event);
   // Escape drops the selection and the gesture under way.
   void cancelGesture();
+  // Draws the edited net again (after the program drew on the canvas).
+  void refresh() { redraw(); }
 
   void undo() { stack_.undo(); }
   void redo() { stack_.redo(); }
