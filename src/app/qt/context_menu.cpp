@@ -23,11 +23,15 @@ const ContextMenuEntry kEntries[] = {
     {"Spikes aufzeichnen\u2026", &MainWindow::recordingSpikes, &MainWindow::toggleSpikeRecording},
     {"Potentiale aufzeichnen\u2026", &MainWindow::recordingPotentials,
      &MainWindow::togglePotentialRecording},
+    {"Hilfe", nullptr, &MainWindow::showHelp},
+};
+
+// The editor's entries, once the net has been edited (Ctrl+E opens it).
+const ContextMenuEntry kEditEntries[] = {
     {"Netz bearbeiten", &MainWindow::editing, &MainWindow::toggleEditing},
     {"Netz speichern", nullptr, &MainWindow::saveNet},
     {"Netz speichern unter\u2026", nullptr, &MainWindow::saveNetAs},
     {"Neues Netz", nullptr, &MainWindow::startNewNet},
-    {"Hilfe", nullptr, &MainWindow::showHelp},
 };
 
 // While editing, the menu names what undo and redo would do.
@@ -51,8 +55,8 @@ void addUndoEntries(QMenu& menu, MainWindow& window) {
 
 std::span<const ContextMenuEntry> contextMenuEntries() { return kEntries; }
 
-void fillContextMenu(QMenu& menu, MainWindow& window) {
-  for (const ContextMenuEntry& entry : contextMenuEntries()) {
+static void addEntries(QMenu& menu, MainWindow& window, std::span<const ContextMenuEntry> entries) {
+  for (const ContextMenuEntry& entry : entries) {
     QAction* action = menu.addAction(
         QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
     if (entry.isChecked != nullptr) {
@@ -63,6 +67,13 @@ void fillContextMenu(QMenu& menu, MainWindow& window) {
     QObject::connect(action, &QAction::triggered, &window,
                      [&window, handler] { (window.*handler)(); });
   }
+}
+
+void fillContextMenu(QMenu& menu, MainWindow& window) {
+  addEntries(menu, window, contextMenuEntries());
+  if (window.netEditor().editedNet() == nullptr) return;
+  menu.addSeparator();
+  addEntries(menu, window, kEditEntries);
   addUndoEntries(menu, window);
 }
 
