@@ -25,7 +25,17 @@ constexpr HelpRow kMouse[] = {
     {"Linksklick auf die Zeichenfl\u00e4che", "zeichnet die Ansicht und die Befehlsleiste neu"},
     {"Rechtsklick auf die Zeichenfl\u00e4che",
      "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Spikes aufzeichnen\u2026, "
-     "Potentiale aufzeichnen\u2026 (erneut gew\u00e4hlt: Aufzeichnung beenden), Hilfe"},
+     "Potentiale aufzeichnen\u2026 (erneut gew\u00e4hlt: Aufzeichnung beenden), Netz bearbeiten, "
+     "Netz speichern, Netz speichern unter\u2026, Neues Netz, Hilfe; beim Bearbeiten auch "
+     "R\u00fcckg\u00e4ngig und Wiederholen mit dem, was sie tun"},
+    {"Bearbeiten: Klick auf eine freie Stelle",
+     "neue Zelle Z1, Z2, \u2026 am n\u00e4chsten Rasterplatz, mit allen Werten"},
+    {"Bearbeiten: Zelle ziehen", "verschiebt sie (und alle gew\u00e4hlten) auf Rasterpl\u00e4tze"},
+    {"Bearbeiten: Umschalt + Ziehen von Zelle zu Zelle",
+     "neue Verbindung mit Gewicht 1 und Verz\u00f6gerung 1"},
+    {"Bearbeiten: Klick auf Zelle, Linie oder Gewichtskreis",
+     "w\u00e4hlt sie; Strg+Klick oder ein Rahmen w\u00e4hlt mehrere"},
+    {"Bearbeiten: Doppelklick", "Werte der Zelle oder Verbindung in der Werteleiste"},
     {"Maus \u00fcber einer Zelle, einem Block oder einer Spalte",
      "zeigt Potential, Schwelle, Refrakt\u00e4rzeit, Plastizit\u00e4t und Verbindungen der Zelle"},
 };

@@ -52,6 +52,8 @@ std::string statusText(const StatusFacts& facts) {
   std::vector<std::string> parts;
   // Before a completed start-up there is no step to speak of.
   if (!facts.startupError) parts.push_back("Zeittakt " + std::to_string(facts.timeStep));
+  if (facts.editing) parts.emplace_back("Bearbeiten");
+  if (facts.unsavedEdits) parts.emplace_back("Netz ungespeichert (Strg+S speichert)");
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));

@@ -25,6 +25,9 @@ struct StatusFacts {
   bool recordingPotentials = false;
   // The net view's zoom in per cent, while the net or matrix view is shown.
   std::optional<double> zoomPercent;
+  // The window is in edit mode; edits that no file holds yet exist.
+  bool editing = false;
+  bool unsavedEdits = false;
 };
 
 // The keys the status text names at its end.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QUndoStack>
 
 #include "help_window.h"
 #include "main_window.h"
@@ -25,12 +26,37 @@ const ContextMenuEntry kEntries[] = {
     {"Hilfe", nullptr, &MainWindow::showHelp},
 };
 
+// The editor's entries, once the net has been edited (Ctrl+E opens it).
+const ContextMenuEntry kEditEntries[] = {
+    {"Netz bearbeiten", &MainWindow::editing, &MainWindow::toggleEditing},
+    {"Netz speichern", nullptr, &MainWindow::saveNet},
+    {"Netz speichern unter\u2026", nullptr, &MainWindow::saveNetAs},
+    {"Neues Netz", nullptr, &MainWindow::startNewNet},
+};
+
+// While editing, the menu names what undo and redo would do.
+void addUndoEntries(QMenu& menu, MainWindow& window) {
+  if (!window.editing()) return;
+  QUndoStack& stack = window.netEditor().undoStack();
+  menu.addSeparator();
+  QAction* undo =
+      menu.addAction(stack.canUndo() ? QStringLiteral("R\u00fcckg\u00e4ngig: ") + stack.undoText()
+                                     : QStringLiteral("R\u00fcckg\u00e4ngig"));
+  undo->setEnabled(stack.canUndo());
+  QObject::connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+  QAction* redo =
+      menu.addAction(stack.canRedo() ? QStringLiteral("Wiederholen: ") + stack.redoText()
+                                     : QStringLiteral("Wiederholen"));
+  redo->setEnabled(stack.canRedo());
+  QObject::connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+}
+
 }  // namespace
 
 std::span<const ContextMenuEntry> contextMenuEntries() { return kEntries; }
 
-void fillContextMenu(QMenu& menu, MainWindow& window) {
-  for (const ContextMenuEntry& entry : contextMenuEntries()) {
+static void addEntries(QMenu& menu, MainWindow& window, std::span<const ContextMenuEntry> entries) {
+  for (const ContextMenuEntry& entry : entries) {
     QAction* action = menu.addAction(
         QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
     if (entry.isChecked != nullptr) {
@@ -41,6 +67,14 @@ void fillContextMenu(QMenu& menu, MainWindow& window) {
     QObject::connect(action, &QAction::triggered, &window,
                      [&window, handler] { (window.*handler)(); });
   }
+}
+
+void fillContextMenu(QMenu& menu, MainWindow& window) {
+  addEntries(menu, window, contextMenuEntries());
+  if (window.netEditor().editedNet() == nullptr) return;
+  menu.addSeparator();
+  addEntries(menu, window, kEditEntries);
+  addUndoEntries(menu, window);
 }
 
 bool MainWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }

@@ -56,7 +56,12 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
       canvas_(scaleToScreen(edition.clientWidth, edition.layoutDpi, screenDpi_),
               scaleToScreen(edition.clientHeight, edition.layoutDpi, screenDpi_), font),
       port_(*this),
-      program_(std::move(parameters), edition, canvas_, port_) {
+      program_(std::move(parameters), edition, canvas_, port_),
+      editor_(new NetEditor(program_, canvas_, port_, *this)) {
+  connect(editor_, &NetEditor::changed, this, [this] {
+    refreshStatus();
+    if (canvas_.revision() != shownRevision_) update();
+  });
   setWindowTitle(QStringLiteral("simulation"));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::white);
@@ -113,7 +118,10 @@ void MainWindow::placeStatusLabel() {
 }
 
 void MainWindow::refreshStatus() {
-  status_->setFullText(QString::fromStdString(statusText(program_.statusFacts())));
+  StatusFacts facts = program_.statusFacts();
+  facts.editing = editor_ != nullptr && editor_->editing();
+  facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
+  status_->setFullText(QString::fromStdString(statusText(facts)));
 }
 
 void MainWindow::presentCanvas() {
@@ -122,7 +130,10 @@ void MainWindow::presentCanvas() {
 
 void MainWindow::connectCommand(CommandTextLabel& label, CommandReaction reaction,
                                 void (Program::*handler)()) {
-  const auto command = [this, handler] { run([this, handler] { (program_.*handler)(); }); };
+  const auto command = [this, handler] {
+    if (!leaveEditingFor(handler)) return;
+    run([this, handler] { (program_.*handler)(); });
+  };
   if (reaction == CommandReaction::Press)
     connect(&label, &CommandTextLabel::pressed, this, command);
   if (reaction == CommandReaction::Click)
@@ -144,6 +155,9 @@ void MainWindow::showMaximizedOnScreen() {
 
 void MainWindow::run(const std::function<void()>& command) {
   command();
+  // A repaint of the program's view (a change of size) must not stand
+  // over the net being edited.
+  if (editor_->editing()) editor_->refresh();
   // What waited for the end of the command: a change of size, the paint
   // command, a close.
   syncCanvasSize();
@@ -223,6 +237,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (editor_->editing()) return editor_->pressed(*event);
   const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
   if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && ctrl)) {
     panning_ = true;
@@ -230,11 +246,16 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     lastPanPoint_ = event->position().toPoint();
   }
   if (event->button() == Qt::LeftButton) leftDownOnWindow_ = true;
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
+  if (editor_->editing()) editor_->doubleClicked(*event);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+  if (editor_->editing()) return editor_->moved(*event);
   if (!panning_ || program_.running()) return;
   const QPoint point = event->position().toPoint();
   const QPoint moved = point - lastPanPoint_;
@@ -246,6 +267,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+  if (editor_->editing()) return editor_->released(*event);
   const bool dragged = std::exchange(pannedSincePress_, false);
   if (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) panning_ = false;
   if (event->button() != Qt::LeftButton) return;
@@ -318,6 +340,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
+  if (editorKey(binding->action)) return;
   switch (binding->action) {
     case KeyAction::SavePicture:
       run([this] { saveSeenPicture(kPngFile); });
@@ -326,7 +349,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       showHelp();
       return;
     case KeyAction::StopRun:
-      // A run's event gate answers it; outside a run there is nothing to stop.
+      // A run's event gate answers it; outside a run there is nothing to
+      // stop, and while editing it drops the selection.
+      if (editor_->editing()) editor_->cancelGesture();
+      return;
+    case KeyAction::Quit:
+      if (!editor_->mayDiscardEdits()) return;
+      // Asked once: the close that follows finds nothing unsaved.
+      editor_->dropEdits();
+      run([this] { program_.keyAction(KeyAction::Quit); });
+      return;
+    case KeyAction::SingleStep:
+    case KeyAction::RunUntilStop:
+      // Steps run the edited net: edit mode ends first.
+      editor_->setEditing(false);
+      run([this, action = binding->action] { program_.keyAction(action); });
       return;
     case KeyAction::FindCell:
       findCell();
@@ -340,6 +377,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing during a run stops it; the window closes once the run is over.
   const bool running = program_.running();
+  if (!running && !editor_->mayDiscardEdits()) {
+    event->ignore();
+    return;
+  }
+  if (!running) editor_->dropEdits();
   carryOut(deferral_.on(running ? WindowEvent::CloseAskedInRun : WindowEvent::CloseAsked));
   event->setAccepted(!running);
 }
@@ -370,7 +412,8 @@ bool MainWindow::event(QEvent* event) {
 }
 
 QString MainWindow::cellToolTip(int x, int y) const {
-  if (!program_.started()) return {};
+  // While editing the value panel shows the values of the edited net.
+  if (!program_.started() || editor_->editing()) return {};
   const Net& net = program_.simulation().net;
   const auto cell = program_.cellAt(x, y);
   if (!cell) return {};
@@ -387,6 +430,84 @@ QImage MainWindow::seenPicture() {
 void MainWindow::saveSeenPicture(const std::string& path) {
   const Canvas picture = canvasOf(seenPicture(), font_);
   program_.savePng(picture, path);
+}
+
+// ---------------------------------------------------------------- editing
+
+bool MainWindow::editorKey(KeyAction action) {
+  switch (action) {
+    case KeyAction::ToggleEditing:
+      toggleEditing();
+      return true;
+    case KeyAction::SaveNet:
+      saveNet();
+      return true;
+    case KeyAction::SaveNetAs:
+      saveNetAs();
+      return true;
+    case KeyAction::NewNet:
+      startNewNet();
+      return true;
+    case KeyAction::UndoEdit:
+      if (editing()) editor_->undo();
+      return true;
+    case KeyAction::RedoEdit:
+      if (editing()) editor_->redo();
+      return true;
+    case KeyAction::CopyCells:
+      editor_->copySelection();
+      return true;
+    case KeyAction::PasteCells:
+      editor_->paste();
+      return true;
+    case KeyAction::RemoveSelection:
+      editor_->removeSelection();
+      return true;
+    case KeyAction::OpenValues:
+      editor_->openValues();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainWindow::leaveEditingFor(void (Program::*handler)()) {
+  if (handler != &Program::restart) {
+    editor_->setEditing(false);
+    return true;
+  }
+  // "Neustart" loads the file: unsaved edits are asked about, and the
+  // editor begins again from what is loaded.
+  if (!editor_->mayDiscardEdits()) return false;
+  editor_->dropEdits();
+  return true;
+}
+
+void MainWindow::toggleEditing() {
+  if (program_.running() || !program_.started()) return;
+  editor_->toggleEditing();
+  refreshStatus();
+  if (canvas_.revision() != shownRevision_) update();
+}
+
+void MainWindow::saveNet() {
+  if (editor_->editedNet() != nullptr) editor_->save();
+  refreshStatus();
+}
+
+void MainWindow::saveNetAs() {
+  if (editor_->editedNet() != nullptr) editor_->saveAs();
+  refreshStatus();
+}
+
+void MainWindow::startNewNet() {
+  if (program_.running() || !program_.started() || !editor_->mayDiscardEdits()) return;
+  editor_->newNet();
+  refreshStatus();
+}
+
+bool MainWindow::saveUnsavedEdits(const std::string& path) {
+  return editor_->saveUnsavedEditsTo(path);
 }
 
 }  // namespace zellnetz

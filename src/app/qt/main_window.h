@@ -11,6 +11,7 @@
 
 #include "command_text_label.h"
 #include "help_window.h"
+#include "net_editor.h"
 #include "qt_window_port.h"
 #include "shell/program.h"
 #include "shell/window_deferral.h"
@@ -68,6 +69,18 @@ class MainWindow : public QWidget {
   void toggleSpikeRecording();
   void togglePotentialRecording();
   void showHelp();
+  // Edit mode and the editor's entries ("Netz bearbeiten", …).
+  bool editing() const { return editor_->editing(); }
+  void toggleEditing();
+  void saveNet();
+  void saveNetAs();
+  void startNewNet();
+  NetEditor& netEditor() { return *editor_; }
+
+  // Saves edits that no file holds yet to `path` (nothing happens without
+  // such edits); false when writing failed. For an orderly end from outside,
+  // e.g. on a termination signal: the net's own file is left as it is.
+  bool saveUnsavedEdits(const std::string& path);
 
   // Test hooks: the context menu's choice instead of its exec(), and the
   // save dialog's answer (empty: cancelled) instead of the dialog.
@@ -93,6 +106,7 @@ class MainWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -113,6 +127,12 @@ class MainWindow : public QWidget {
   // end and shows what it drew.
   void run(const std::function<void()>& command);
   void saveSeenPicture(const std::string& path);
+  // The window's answer to a key of the editor; false for other keys.
+  bool editorKey(KeyAction action);
+  // Before a command that runs steps or reloads: edit mode ends (and the
+  // edited net starts running) or, for "Neustart", unsaved edits are asked
+  // about; false when the user cancelled.
+  bool leaveEditingFor(void (Program::*handler)());
   // The file chosen in a save dialog (or its test hook), given the suffix of
   // `proposal` when it has none; empty when cancelled.
   QString askSavePath(const QString& title, const QString& proposal, const QString& filter);
@@ -136,6 +156,7 @@ class MainWindow : public QWidget {
   QRect foundMark_;
   int barTextsRight_ = 0;
 
+  NetEditor* editor_ = nullptr;
   WindowDeferral deferral_;
   bool leftDownOnWindow_ = false;
   std::uint64_t shownRevision_ = 0;
