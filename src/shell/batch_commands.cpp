@@ -130,7 +130,7 @@ std::optional<CommandText> clickedText(BatchCommandKind kind) {
   }
 }
 
-void runCommand(const BatchCommand& command, Program& program) {
+void runCommand(const BatchCommand& command, Program& program, const StopQuery& stopRequested) {
   if (const std::optional<CommandText> text = clickedText(command.kind)) {
     // A click reaches a command text only while it is shown and uncovered.
     if (program.textClickable(*text)) (program.*commandText(*text).handler)();
@@ -138,7 +138,10 @@ void runCommand(const BatchCommand& command, Program& program) {
   }
   switch (command.kind) {
     case BatchCommandKind::Step:
-      for (std::uint64_t i = 0; i < command.count; ++i) program.keyPressed(' ');
+      for (std::uint64_t i = 0; i < command.count; ++i) {
+        if (stopRequested && stopRequested()) break;
+        program.keyPressed(' ');
+      }
       break;
     case BatchCommandKind::Run:
       program.keyPressed('u');
@@ -186,10 +189,13 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
   return {std::move(plan), {}};
 }
 
-int runBatch(const BatchPlan& plan, Program& program) {
+int runBatch(const BatchPlan& plan, Program& program, const StopQuery& stopRequested) {
   if (plan.seed) program.fixSeed(*plan.seed);
   program.paint();
-  for (const BatchCommand& command : plan.commands) runCommand(command, program);
+  for (const BatchCommand& command : plan.commands) {
+    if (stopRequested && stopRequested()) break;
+    runCommand(command, program, stopRequested);
+  }
   program.windowClosing();
   if (program.fileErrorReported()) return kExitFileError;
   if (program.netErrorMet()) return kExitNetError;

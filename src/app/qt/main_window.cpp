@@ -1,6 +1,7 @@
 // The program's one window: the canvas, the command texts and the events.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -244,6 +245,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     run([this] { saveSeenPicture(kPngFile); });
   else
     run([this, key] { program_.keyPressed(key); });
+}
+
+void MainWindow::closeOnSignal() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+    modal->close();
+  }
+  close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
