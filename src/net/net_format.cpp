@@ -109,4 +109,67 @@ void applyConnectionDefaults(Connection& connection) {
   }
 }
 
+// A value of -1 means "unset" in the file; where loading fills an unset
+// field with a default, -1 is outside the range, so what the editor shows
+// is what a reload gives.
+const std::array<EditableField, 12> kEditableFields{{
+    {'v', false, "Plastizit\u00e4t", "",
+     "Plastizit\u00e4t v: Ruhewert und Anfangswert der Plastizit\u00e4t; sie skaliert das Lernen "
+     "der Verbindungen, die bei dieser Zelle enden",
+     0.0, 1000.0, 0.0, false},
+    {'a', false, "Abklingfaktor", "",
+     "Abklingfaktor a: Faktor, mit dem das Potential in jedem Zeittakt ohne Feuern "
+     "multipliziert wird",
+     0.0, 1.0, 0.5, true},
+    {'r', false, "Refrakt\u00e4rzeit", "Zeittakte",
+     "Refrakt\u00e4rzeit r: so viele Zeittakte bleibt die Zelle nach dem Feuern unerregbar", 0.0,
+     100000.0, 2.0, true},
+    {'s', false, "Schwelle", "", "Schwelle s: erreicht das Potential diesen Wert, feuert die Zelle",
+     0.01, 1.0e6, 1.0, true},
+    {'g', false, "Plastizit\u00e4tsrate", "",
+     "Plastizit\u00e4tsrate g: Faktor je Zeittakt, der die Plastizit\u00e4t zum Ruhewert "
+     "zur\u00fcckf\u00fchrt (Vorgabe 1)",
+     0.0, 1000.0, 1.0, false},
+    {'h', false, "Plastizit\u00e4tsschritt", "",
+     "Plastizit\u00e4tsschritt h: \u00c4nderung der Plastizit\u00e4t beim Feuern; ein negativer "
+     "Wert "
+     "w\u00e4hlt die Lernregel nach dem Zustand des Ziels (Vorgabe 0)",
+     -1000.0, 1000.0, 0.0, false},
+    {'w', true, "Gewicht", "",
+     "Gewicht w: wird beim Eintreffen eines Spikes zum Potential des Ziels addiert; negativ "
+     "hemmt es",
+     -1.0e6, 1.0e6, 1.0, true},
+    {'d', true, "Verz\u00f6gerung", "Zeittakte",
+     "Verz\u00f6gerung d: Zeittakte zwischen dem Feuern des Senders und dem Eintreffen", 0.0,
+     100000.0, 1.0, true},
+    {'m', true, "H\u00f6chstgewicht", "",
+     "H\u00f6chstgewicht m: obere Grenze des Gewichts nach dem Lernen (Vorgabe: das Gewicht)",
+     -1.0e6, 1.0e6, 1.0, false},
+    {'l', true, "Lernzuwachs", "",
+     "Lernzuwachs l: Zuwachs des Gewichts beim Lernen; -1 w\u00e4hlt die andere Lernregel", -1.0e6,
+     1.0e6, -1.0, true},
+    {'i', true, "Gewichtsfaktor", "",
+     "Gewichtsfaktor i: Faktor, mit dem das Gewicht in jedem Zeittakt multipliziert wird "
+     "(Vorgabe 1)",
+     0.0, 1000.0, 1.0, false},
+    {'x', true, "Paarungsfenster", "Zeittakte",
+     "Paarungsfenster x: so viele Zeittakte darf ein Eintreffen vor dem Feuern des Ziels "
+     "liegen, um als gepaart zu gelten; -1 = keines",
+     -1.0, 100000.0, -1.0, true},
+}};
+
+const EditableField& editableCellField(char key) {
+  const auto it =
+      std::find_if(kEditableFields.begin(), kEditableFields.end(),
+                   [key](const EditableField& f) { return !f.ofConnection && f.key == key; });
+  return *it;
+}
+
+const EditableField& editableConnectionField(char key) {
+  const auto it =
+      std::find_if(kEditableFields.begin(), kEditableFields.end(),
+                   [key](const EditableField& f) { return f.ofConnection && f.key == key; });
+  return *it;
+}
+
 }  // namespace zellnetz

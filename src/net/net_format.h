@@ -68,4 +68,27 @@ std::size_t fieldIndex(const ConnectionFieldRow& field);
 void applyCellDefaults(Cell& cell, double editionPlasticity);
 void applyConnectionDefaults(Connection& connection);
 
+// How the editor shows, checks and first fills one parameter field. The
+// labels are the ones the window's other texts use.
+struct EditableField {
+  char key;
+  bool ofConnection;         // a connection field, else a cell field
+  std::string_view label;    // German, as the window shows it
+  std::string_view unit;     // empty where the value has none
+  std::string_view tooltip;  // what the field does, in the user's words
+  double minimum;            // the range the editor accepts, ends included
+  double maximum;
+  double newValue;    // what a cell or connection made in the editor gets
+  bool unsetAllowed;  // -1 may be entered: the field stays unset (no load default)
+};
+
+// Cell fields in the order of kCellFields, then connection fields in the
+// order of kConnectionFields. A new cell's plasticity is the edition's
+// default plasticity rather than the row's newValue.
+extern const std::array<EditableField, 12> kEditableFields;
+
+// The row of a cell field's or a connection field's key letter.
+const EditableField& editableCellField(char key);
+const EditableField& editableConnectionField(char key);
+
 }  // namespace zellnetz

@@ -6,7 +6,7 @@
 #include "net/file_writer.h"
 #include "net/net_format.h"
 #include "net/wrapping.h"
-#include "outputs/number_format.h"
+#include "net/number_format.h"
 
 namespace zellnetz {
 

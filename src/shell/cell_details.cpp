@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "net/net_format.h"
-#include "outputs/number_format.h"
+#include "net/number_format.h"
 #include "views/coordinates.h"
 #include "views/trace_view.h"
 

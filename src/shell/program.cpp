@@ -1,6 +1,7 @@
 // The start-up sequence, restart, cycle control and the output commands.
 #include "shell/program.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -173,7 +174,13 @@ bool Program::openProtocolAndReadNet() {
 
   protocolPath_ = protocolFilePath();
   FileSink sink(*protocol);
-  LoadOutcome outcome = loadNet(options_, edition_, sink);
+  LoadOutcome outcome = netInsteadOfFile_ ? LoadOutcome{} : loadNet(options_, edition_, sink);
+  if (netInsteadOfFile_) {
+    outcome.net = std::move(*netInsteadOfFile_);
+    netInsteadOfFile_.reset();
+    const auto targets = outcome.net.targets();
+    outcome.netError = std::find(targets.begin(), targets.end(), kNoCell) != targets.end();
+  }
   missingCells_ = std::move(outcome.missingCells);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);
@@ -235,6 +242,18 @@ void Program::restart() {
   reportRecordings(recordings_.netLoaded(sim_.net));
   display_.trace().traceRow = 20;
   sim_.input.clearInputEnded();
+}
+
+void Program::restartWithNet(Net net) {
+  netInsteadOfFile_ = std::move(net);
+  restart();
+  // A start-up that failed before taking it leaves "Neustart" to the file.
+  netInsteadOfFile_.reset();
+}
+
+void Program::useNetFile(const std::string& path) {
+  if (parameters_.size() < 2) parameters_.resize(2);
+  parameters_[1] = path;
 }
 
 void Program::windowClosing() { closeFilesOnExit(); }

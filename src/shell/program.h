@@ -55,6 +55,13 @@ class Program {
   void requestStop() { stopRequested_ = true; }
   // Click on "Neustart".
   void restart();
+  // Restarts as "Neustart" does, but on `net` (a net built in the editor)
+  // instead of the net description file: the protocol file is made anew,
+  // the view drawn, the input opened from its start, the step counter 0.
+  void restartWithNet(Net net);
+  // From now on "Neustart" loads the net description file at `path` (the
+  // editor saved the net there under a new name).
+  void useNetFile(const std::string& path);
   // The window closes: an open log file is closed, running recordings end.
   void windowClosing();
   // Click on "Zustandsausgabe": writes "zustand.txt".
@@ -166,6 +173,8 @@ class Program {
   std::optional<std::string> startupError_;
   std::optional<std::string> lastWritten_;
   std::vector<MissingCell> missingCells_;
+  // The net the next start-up takes instead of loading the file.
+  std::optional<Net> netInsteadOfFile_;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 

@@ -1,4 +1,4 @@
-#include "outputs/number_format.h"
+#include "net/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,14 @@
-#include "outputs/number_format.h"
+// The number forms of the state dump and the saved net description: integers and fixed-point reals.
+#include "net/number_format.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "net/tokenizer.h"
 
 namespace zellnetz {
 
@@ -12,6 +16,9 @@ namespace {
 
 constexpr int kSignificantDigits = 18;
 constexpr double kExponentFormFrom = 1e36;
+// Up to this length the fixed-point form of an exact real is kept; a longer
+// one gives way to the exponent form where that is shorter.
+constexpr std::size_t kLongestPlainFixedForm = 20;
 
 // The magnitude as 18 significant digits and the power of ten of the first.
 struct DecimalDigits {
@@ -98,6 +105,35 @@ std::string formatFixed(double value, int decimals) {
   if (magnitude >= kExponentFormFrom) return sign + exponentForm(magnitude);
   if (magnitude == 0.0) return sign + withDecimalPoint("0", decimals);
   return sign + withDecimalPoint(scaledDigits(significantDigits(magnitude), decimals), decimals);
+}
+
+namespace {
+
+// Whether `text` reads back as `value`, sign of zero included.
+bool readsBackAs(std::string_view text, double value) {
+  bool malformed = false;
+  const double read = readReal(text, malformed);
+  return !malformed && read == value && std::signbit(read) == std::signbit(value);
+}
+
+std::string shortestForm(double value, std::chars_format format) {
+  char text[400];
+  const auto result = std::to_chars(text, text + sizeof text, value, format);
+  return std::string(text, result.ec == std::errc() ? result.ptr : text);
+}
+
+}  // namespace
+
+std::string formatExactReal(double value, int minDecimals) {
+  if (!std::isfinite(value) || std::fabs(value) >= kExponentFormFrom) {
+    return formatFixed(value, minDecimals);
+  }
+  std::string usual = formatFixed(value, minDecimals);
+  if (readsBackAs(usual, value)) return usual;
+  std::string fixed = shortestForm(value, std::chars_format::fixed);
+  if (fixed.size() <= kLongestPlainFixedForm) return fixed;
+  std::string scientific = shortestForm(value, std::chars_format::scientific);
+  return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
 }  // namespace zellnetz

@@ -1,0 +1,391 @@
+// Edit mode: gestures on the canvas become edits on the undo stack; saving and asking.
+#include "net_editor.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "edit/net_writer.h"
+#include "views/coordinates.h"
+
+namespace zellnetz {
+
+namespace {
+
+// A press that moves less than this far is a click.
+constexpr int kDragDistance = 4;
+
+CanvasPoint pointOf(const QMouseEvent& event) {
+  const QPoint point = event.position().toPoint();
+  return {point.x(), point.y()};
+}
+
+void toggle(std::vector<std::uint32_t>& indices, std::uint32_t index) {
+  const auto it = std::lower_bound(indices.begin(), indices.end(), index);
+  if (it != indices.end() && *it == index) {
+    indices.erase(it);
+  } else {
+    indices.insert(it, index);
+  }
+}
+
+}  // namespace
+
+NetEditor::NetEditor(Program& program, Canvas& canvas, WindowPort& port, QWidget& window)
+    : program_(program),
+      canvas_(canvas),
+      port_(port),
+      window_(window),
+      panel_(new FieldPanel(program.edition(), program.options(), &window)) {
+  panel_->setFloating(true);
+  panel_->hide();
+  panel_->setSubmit([this](EditCommand command) {
+    push(std::move(command));
+    redraw();
+  });
+  connect(&stack_, &QUndoStack::indexChanged, this, [this] { afterStackChange(); });
+  connect(&stack_, &QUndoStack::cleanChanged, this, [this] { emit changed(); });
+}
+
+NetEditor::~NetEditor() = default;
+
+void NetEditor::setEditing(bool on) {
+  if (on == editing_) return;
+  editing_ = on;
+  drag_ = Drag::None;
+  gesture_ = {};
+  if (on) {
+    if (!edited_) {
+      edited_ = EditedNet{restingCopy(program_.simulation().net), 0};
+      path_ = program_.options().netFile;
+    }
+    revisionAtEnter_ = edited_->revision;
+    canvasBeforeEditing_ = canvas_;
+    window_.setMouseTracking(true);
+    placePanel();
+    panel_->show();
+    redraw();
+    return;
+  }
+  window_.setMouseTracking(false);
+  panel_->hide();
+  selection_.clear();
+  if (edited_->revision != revisionAtEnter_) {
+    programRunsEdits_ = true;
+    program_.restartWithNet(edited_->net);
+  } else if (canvasBeforeEditing_ && canvasBeforeEditing_->width() == canvas_.width() &&
+             canvasBeforeEditing_->height() == canvas_.height()) {
+    canvas_ = *canvasBeforeEditing_;
+  } else {
+    program_.redrawView();
+  }
+  canvasBeforeEditing_.reset();
+  emit changed();
+}
+
+// Beside the window's right edge, inside the screen.
+void NetEditor::placePanel() {
+  const QScreen* screen = window_.screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const int width = 300;
+  const int height = std::min(640, area.height());
+  panel_->setGeometry(area.right() - width - 8, area.top() + 60, width, height);
+}
+
+CanvasPoint NetEditor::pointer() const {
+  const QPoint point = window_.mapFromGlobal(QCursor::pos());
+  return {point.x(), point.y()};
+}
+
+void NetEditor::push(EditCommand command) {
+  if (!edited_) return;
+  stack_.push(new EditUndoCommand(*edited_, std::move(command), nullptr));
+}
+
+void NetEditor::afterStackChange() {
+  if (!edited_) return;
+  const Net& net = edited_->net;
+  const bool valid = std::all_of(selection_.cells.begin(), selection_.cells.end(),
+                                 [&](std::uint32_t i) { return i < net.cellCount(); }) &&
+                     std::all_of(selection_.connections.begin(), selection_.connections.end(),
+                                 [&](std::uint32_t k) { return k < net.connectionCount(); });
+  if (!valid) selection_.clear();
+  if (editing_) redraw();
+  emit changed();
+}
+
+void NetEditor::redraw() {
+  if (!edited_ || !editing_) return;
+  drawEditView(canvas_, {edited_->net, selection_, gesture_}, program_.options(),
+               program_.edition());
+  panel_->showSelection(edited_->net, selection_);
+  emit changed();
+}
+
+void NetEditor::selectOnly(std::optional<std::uint32_t> cell,
+                           std::optional<std::uint32_t> connection) {
+  selection_.clear();
+  if (cell) selection_.cells.push_back(*cell);
+  if (connection) selection_.connections.push_back(*connection);
+}
+
+// ------------------------------------------------------------- the pointer
+
+void NetEditor::pressed(const QMouseEvent& event) {
+  if (!editing_ || event.button() != Qt::LeftButton) return;
+  const Net& net = edited_->net;
+  const CanvasPoint at = pointOf(event);
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  pressAt_ = at;
+  addToSelection_ = modifiers.testFlag(Qt::ControlModifier);
+  drag_ = Drag::None;
+  if (const auto cell = editedCellAt(net, at)) {
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+      drag_ = Drag::Connect;
+      pressCell_ = *cell;
+    } else if (addToSelection_) {
+      toggle(selection_.cells, *cell);
+    } else {
+      if (!selection_.hasCell(*cell)) selectOnly(*cell, std::nullopt);
+      drag_ = Drag::Move;
+      pressCell_ = *cell;
+    }
+  } else if (const auto connection = editedConnectionAt(net, at)) {
+    if (addToSelection_) {
+      toggle(selection_.connections, *connection);
+    } else {
+      selectOnly(std::nullopt, *connection);
+    }
+  } else {
+    drag_ = Drag::Pending;
+  }
+  redraw();
+}
+
+void NetEditor::moved(const QMouseEvent& event) {
+  if (!editing_ || drag_ == Drag::None) return;
+  const CanvasPoint at = pointOf(event);
+  if (drag_ == Drag::Pending &&
+      std::abs(at.x - pressAt_.x) + std::abs(at.y - pressAt_.y) >= kDragDistance)
+    drag_ = Drag::Band;
+  gesture_ = {};
+  const Cell& from = edited_->net.cell(pressCell_);
+  if (drag_ == Drag::Band) gesture_.band = std::pair{pressAt_, at};
+  if (drag_ == Drag::Connect)
+    gesture_.connection = std::pair{CanvasPoint{cellCentreX(from), cellCentreY(from)}, at};
+  if (drag_ == Drag::Move) {
+    const CanvasPoint centre{cellCentreX(from) + at.x - pressAt_.x,
+                             cellCentreY(from) + at.y - pressAt_.y};
+    gesture_.connection = std::pair{CanvasPoint{cellCentreX(from), cellCentreY(from)}, centre};
+  }
+  redraw();
+}
+
+void NetEditor::released(const QMouseEvent& event) {
+  if (!editing_ || event.button() != Qt::LeftButton) return;
+  const Drag drag = std::exchange(drag_, Drag::None);
+  gesture_ = {};
+  const CanvasPoint at = pointOf(event);
+  if (drag == Drag::Pending) addCellAt(pressAt_);
+  if (drag == Drag::Band) finishBand(at);
+  if (drag == Drag::Move) finishMove(at);
+  if (drag == Drag::Connect) finishConnect(at);
+  redraw();
+}
+
+void NetEditor::doubleClicked(const QMouseEvent& event) {
+  if (!editing_ || event.button() != Qt::LeftButton) return;
+  const Net& net = edited_->net;
+  const CanvasPoint at = pointOf(event);
+  if (const auto cell = editedCellAt(net, at)) {
+    selectOnly(*cell, std::nullopt);
+  } else if (const auto connection = editedConnectionAt(net, at)) {
+    selectOnly(std::nullopt, *connection);
+  } else {
+    return;
+  }
+  drag_ = Drag::None;
+  redraw();
+  openValues();
+}
+
+void NetEditor::cancelGesture() {
+  drag_ = Drag::None;
+  gesture_ = {};
+  selection_.clear();
+  redraw();
+}
+
+void NetEditor::addCellAt(CanvasPoint at) {
+  const GridPlace place = nearestGridPlace(at);
+  if (!isEditablePlace(place, program_.options())) return;
+  std::optional<EditCommand> add = addCell(edited_->net, place, program_.edition());
+  if (!add) return;
+  push(std::move(*add));
+  selectOnly(0u, std::nullopt);
+}
+
+void NetEditor::finishBand(CanvasPoint at) {
+  std::vector<std::uint32_t> cells = cellsInBand(edited_->net, pressAt_, at);
+  if (!addToSelection_) selection_.clear();
+  for (std::uint32_t cell : cells) {
+    if (!selection_.hasCell(cell)) toggle(selection_.cells, cell);
+  }
+}
+
+void NetEditor::finishMove(CanvasPoint at) {
+  const Cell& cell = edited_->net.cell(pressCell_);
+  const GridPlace to = nearestGridPlace(
+      {cellCentreX(cell) + at.x - pressAt_.x, cellCentreY(cell) + at.y - pressAt_.y});
+  const GridPlace by{to.row - cell.row, to.col - cell.col};
+  if (by == GridPlace{0, 0} || cell.row == kUnsetInt || cell.col == kUnsetInt) return;
+  if (auto move = moveCells(edited_->net, selection_.cells, by, program_.options()))
+    push(std::move(*move));
+}
+
+void NetEditor::finishConnect(CanvasPoint at) {
+  const auto target = editedCellAt(edited_->net, at);
+  if (!target) return;
+  const std::uint32_t from = pressCell_;
+  push(connectCells(edited_->net, from, *target));
+  // The new connection heads its owner's list.
+  selectOnly(std::nullopt, edited_->net.firstOutput(from));
+}
+
+// ---------------------------------------------------------------- commands
+
+void NetEditor::copySelection() {
+  if (!editing_ || selection_.cells.empty()) return;
+  clipboard_ = copyCells(edited_->net, selection_.cells);
+}
+
+void NetEditor::paste() {
+  if (!editing_ || clipboard_.empty()) return;
+  GridPlace at = nearestGridPlace(pointer());
+  at.row = std::max(at.row, 0);
+  at.col = std::max(at.col, 0);
+  auto pasted = pasteCells(edited_->net, clipboard_, at, program_.options(), program_.edition());
+  if (!pasted) return;
+  push(std::move(*pasted));
+  selection_.clear();
+  for (std::uint32_t i = 0; i < clipboard_.cells.size(); ++i) selection_.cells.push_back(i);
+  redraw();
+}
+
+void NetEditor::removeSelection() {
+  if (!editing_ || selection_.empty()) return;
+  EditCommand remove = removeSelected(edited_->net, selection_.cells, selection_.connections);
+  selection_.clear();
+  push(std::move(remove));
+  redraw();
+}
+
+void NetEditor::openValues() {
+  if (!editing_) return;
+  panel_->show();
+  panel_->raise();
+  panel_->activateWindow();
+  panel_->focusFirstField();
+}
+
+// ------------------------------------------------------------------- files
+
+bool NetEditor::writeTo(const std::string& path) {
+  if (auto error = writeNetDescription(edited_->net, program_.options(), path)) {
+    port_.reportFileError(*error);
+    return false;
+  }
+  return true;
+}
+
+bool NetEditor::save() {
+  if (!edited_) return false;
+  if (path_.empty()) return saveAs();
+  if (!writeTo(path_)) return false;
+  stack_.setClean();
+  emit changed();
+  return true;
+}
+
+bool NetEditor::saveAs() {
+  if (!edited_) return false;
+  QString path = savePathHook_ ? savePathHook_()
+                               : QFileDialog::getSaveFileName(
+                                     &window_, QStringLiteral("Netz speichern unter"),
+                                     QString::fromStdString(path_.empty() ? "netz.txt" : path_),
+                                     QStringLiteral("Netzdateien (*.txt);;Alle Dateien (*)"));
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
+  const std::string chosen = QFile::encodeName(path).toStdString();
+  if (!writeTo(chosen)) return false;
+  path_ = chosen;
+  program_.useNetFile(chosen);
+  stack_.setClean();
+  emit changed();
+  return true;
+}
+
+void NetEditor::newNet() {
+  stack_.clear();
+  edited_ = EditedNet{Net(), edited_ ? edited_->revision + 1 : 1};
+  path_.clear();
+  selection_.clear();
+  if (!editing_) {
+    setEditing(true);
+    // The empty net replaces the one that runs when edit mode ends.
+    revisionAtEnter_ = 0;
+  }
+  redraw();
+}
+
+bool NetEditor::mayDiscardEdits() {
+  if (!hasUnsavedEdits()) return true;
+  Answer answer = Answer::Cancel;
+  if (questionHook_) {
+    answer = questionHook_();
+  } else {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("zellnetz"),
+                    QStringLiteral("\u00c4nderungen speichern?"), QMessageBox::NoButton, &window_);
+    QPushButton* saveButton = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discardButton =
+        box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancelButton = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    if (box.clickedButton() == saveButton) answer = Answer::Save;
+    if (box.clickedButton() == discardButton) answer = Answer::Discard;
+  }
+  if (answer == Answer::Save) return save();
+  return answer == Answer::Discard;
+}
+
+bool NetEditor::saveUnsavedEditsTo(const std::string& path) {
+  if (!hasUnsavedEdits()) return true;
+  return !writeNetDescription(edited_->net, program_.options(), path).has_value();
+}
+
+void NetEditor::dropEdits() {
+  if (editing_) {
+    editing_ = false;
+    window_.setMouseTracking(false);
+    panel_->hide();
+    canvasBeforeEditing_.reset();
+  }
+  stack_.clear();
+  edited_.reset();
+  selection_.clear();
+  programRunsEdits_ = false;
+  emit changed();
+}
+
+}  // namespace zellnetz

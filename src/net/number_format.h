@@ -1,0 +1,32 @@
+// The number forms of the state dump and of a saved net description.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zellnetz {
+
+// Decimal, a leading "-" when negative, nothing else.
+std::string formatInteger(std::int32_t value);
+
+// Fixed point with exactly `decimals` digits after the ".". The magnitude is
+// first taken to 18 significant digits (to nearest), and that digit string
+// is then rounded half away from zero at the last kept decimal. A negative
+// value keeps its "-" even when it rounds to zero, and so does -0.0.
+//
+// Magnitudes of 1e36 and more are written in exponent form with the same 18
+// significant digits ("1.23000000000000000E+40"), which the net loader reads
+// back. An infinity is written as the largest finite magnitude in that form,
+// so a reload gives the closest value a real can hold; NaN is written as
+// "NAN", which the loader takes as a malformed number.
+std::string formatFixed(double value, int decimals);
+
+// A real that loads back as exactly the same double: formatFixed with
+// `minDecimals` when that form reads back exactly, otherwise the shortest
+// fixed-point form that does ("0.125", "-0.0001"), or, where that would be
+// long and the shortest exponent form is shorter, that ("1e-30"). Magnitudes from 1e36 on take
+// formatFixed's exponent form, which already reads back exactly. NaN and the
+// infinities cannot be read back; they come out as formatFixed writes them.
+std::string formatExactReal(double value, int minDecimals);
+
+}  // namespace zellnetz

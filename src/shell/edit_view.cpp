@@ -1,0 +1,167 @@
+// Drawing the edited net with its selection, and finding what lies under the pointer.
+#include "shell/edit_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/colour.h"
+#include "views/coordinates.h"
+#include "views/drawn_levels.h"
+#include "views/net_view.h"
+#include "views/primitives.h"
+
+namespace zellnetz {
+
+namespace {
+
+constexpr std::int64_t kRingRadius = 16;
+constexpr std::int64_t kWeightGlyphRadius = 7;
+// How far from a connection's line a click still picks it.
+constexpr double kLineReach = 3.0;
+constexpr int kSelectionMargin = 19;
+
+bool placed(const Cell& cell) { return cell.col != kUnsetInt; }
+bool drawsLines(const Cell& cell) { return cell.row != kUnsetInt; }
+
+std::int64_t squared(std::int64_t value) { return value * value; }
+
+double distanceToSegment(CanvasPoint p, CanvasPoint a, CanvasPoint b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length = dx * dx + dy * dy;
+  double t = length == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / length;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Where the view draws a connection: from the owner's centre to the
+// target's, or nothing when the view leaves it out.
+std::optional<std::pair<CanvasPoint, CanvasPoint>> connectionLine(const Net& net, std::uint32_t k) {
+  const Cell& owner = net.cell(net.ownerOf(k));
+  const std::int32_t target = net.target(k);
+  if (target == kNoCell || !drawsLines(owner)) return std::nullopt;
+  const Cell& to = net.cell(static_cast<std::size_t>(target));
+  if (!drawsLines(to)) return std::nullopt;
+  return std::pair{CanvasPoint{cellCentreX(owner), cellCentreY(owner)},
+                   CanvasPoint{cellCentreX(to), cellCentreY(to)}};
+}
+
+void markCell(Canvas& canvas, const Cell& cell) {
+  if (!placed(cell)) return;
+  const int x = cellCentreX(cell);
+  const int y = cellCentreY(cell);
+  canvas.rectangle(x - kSelectionMargin, y - kSelectionMargin, x + kSelectionMargin + 1,
+                   y + kSelectionMargin + 1);
+}
+
+void markConnection(Canvas& canvas, const Net& net, std::uint32_t k) {
+  const auto line = connectionLine(net, k);
+  if (!line) return;
+  canvas.moveTo(line->first.x, line->first.y);
+  canvas.lineTo(line->second.x, line->second.y);
+  const int mx = connectionMidpoint(line->first.x, line->second.x);
+  const int my = connectionMidpoint(line->first.y, line->second.y);
+  canvas.ellipse(mx - 9, my - 9, mx + 10, my + 10);
+}
+
+void drawGesture(Canvas& canvas, const EditGesture& gesture) {
+  if (gesture.band) {
+    const auto [a, b] = *gesture.band;
+    canvas.setPenColour(clBlue);
+    canvas.setPenStyle(PenStyle::Dot);
+    canvas.rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+                     std::max(a.y, b.y) + 1);
+    canvas.setPenStyle(PenStyle::Solid);
+  }
+  if (gesture.connection) {
+    const auto [a, b] = *gesture.connection;
+    canvas.setPenColour(clRed);
+    canvas.moveTo(a.x, a.y);
+    canvas.lineTo(b.x, b.y);
+  }
+}
+
+}  // namespace
+
+bool EditSelection::hasCell(std::uint32_t cell) const {
+  return std::binary_search(cells.begin(), cells.end(), cell);
+}
+
+Options editViewOptions(const Options& options) {
+  Options shown = options;
+  shown.netView = !options.netViewWeights;
+  shown.matrixView = false;
+  return shown;
+}
+
+void drawEditView(Canvas& canvas, const EditScene& scene, const Options& options,
+                  const Edition& edition) {
+  canvas.setPenColour(clWhite);
+  canvas.setBrushColour(clWhite);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.rectangle(0, 0, canvas.width(), canvas.height());
+  canvas.setPenColour(clBlack);
+  const Options shown = editViewOptions(options);
+  DrawnLevels levels;
+  levels.reset(scene.net);
+  drawNetView(scene.net, ViewSettings{shown, edition, canvas}, levels, false);
+
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.setPenColour(clRed);
+  for (std::uint32_t k : scene.selection.connections) markConnection(canvas, scene.net, k);
+  for (std::uint32_t index : scene.selection.cells) markCell(canvas, scene.net.cell(index));
+  drawGesture(canvas, scene.gesture);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.setBrushColour(clWhite);
+  canvas.setPenColour(clBlack);
+  drawCommandBar(canvas);
+}
+
+std::optional<std::uint32_t> editedCellAt(const Net& net, CanvasPoint point) {
+  // Cells drawn later lie on top, so the search runs from the list's end.
+  for (std::size_t index = net.cellCount(); index-- > 0;) {
+    const Cell& cell = net.cell(index);
+    if (!placed(cell)) continue;
+    if (squared(point.x - std::int64_t{cellCentreX(cell)}) +
+            squared(point.y - std::int64_t{cellCentreY(cell)}) <=
+        squared(kRingRadius))
+      return static_cast<std::uint32_t>(index);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> editedConnectionAt(const Net& net, CanvasPoint point) {
+  std::optional<std::uint32_t> onLine;
+  for (std::uint32_t k = net.connectionCount(); k-- > 0;) {
+    const auto line = connectionLine(net, k);
+    if (!line) continue;
+    const int mx = connectionMidpoint(line->first.x, line->second.x);
+    const int my = connectionMidpoint(line->first.y, line->second.y);
+    if (squared(point.x - mx) + squared(point.y - my) <= squared(kWeightGlyphRadius)) return k;
+    if (!onLine && distanceToSegment(point, line->first, line->second) <= kLineReach) onLine = k;
+  }
+  return onLine;
+}
+
+std::vector<std::uint32_t> cellsInBand(const Net& net, CanvasPoint a, CanvasPoint b) {
+  std::vector<std::uint32_t> cells;
+  for (std::uint32_t index = 0; index < net.cellCount(); ++index) {
+    const Cell& cell = net.cell(index);
+    if (!placed(cell)) continue;
+    const int x = cellCentreX(cell);
+    const int y = cellCentreY(cell);
+    if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) && y >= std::min(a.y, b.y) &&
+        y <= std::max(a.y, b.y))
+      cells.push_back(index);
+  }
+  return cells;
+}
+
+GridPlace nearestGridPlace(CanvasPoint point) {
+  const auto nearest = [](int offset, int step) {
+    return static_cast<std::int32_t>(std::lround(static_cast<double>(offset) / step));
+  };
+  return {nearest(point.y - kNetViewTop, 18), nearest(point.x - 10, 8)};
+}
+
+}  // namespace zellnetz

@@ -1,0 +1,66 @@
+// The net view while the net is edited: the edited net, what is selected, the gesture under way.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "edit/net_edits.h"
+#include "net/edition.h"
+#include "net/net.h"
+#include "net/options.h"
+#include "views/canvas.h"
+
+namespace zellnetz {
+
+// What the user has picked: cells by list index, connections by connection
+// index, each ascending.
+struct EditSelection {
+  std::vector<std::uint32_t> cells;
+  std::vector<std::uint32_t> connections;
+
+  bool empty() const { return cells.empty() && connections.empty(); }
+  bool hasCell(std::uint32_t cell) const;
+  void clear() { cells.clear(), connections.clear(); }
+};
+
+struct CanvasPoint {
+  int x;
+  int y;
+};
+
+// What a gesture in progress shows over the view: a rubber band from one
+// corner to the other, or a connection being drawn from a cell to the
+// pointer.
+struct EditGesture {
+  std::optional<std::pair<CanvasPoint, CanvasPoint>> band;
+  std::optional<std::pair<CanvasPoint, CanvasPoint>> connection;
+};
+
+struct EditScene {
+  const Net& net;
+  const EditSelection& selection;
+  const EditGesture& gesture;
+};
+
+// Wipes the canvas and draws the edited net in the net view (whatever view
+// the options chose for the run), the selection in red and the gesture,
+// then the command bar.
+void drawEditView(Canvas& canvas, const EditScene& scene, const Options& options,
+                  const Edition& edition);
+
+// The options with which the edited net is drawn: the net view, with the
+// weights it was given.
+Options editViewOptions(const Options& options);
+
+// The cell whose ring covers (x, y), the one drawn on top first.
+std::optional<std::uint32_t> editedCellAt(const Net& net, CanvasPoint point);
+// The connection whose weight glyph or line passes within a few pixels of
+// (x, y); weight glyphs before lines, the one drawn last first.
+std::optional<std::uint32_t> editedConnectionAt(const Net& net, CanvasPoint point);
+// The cells whose centres lie in the rectangle spanned by two corners.
+std::vector<std::uint32_t> cellsInBand(const Net& net, CanvasPoint a, CanvasPoint b);
+// The grid place nearest to a canvas point.
+GridPlace nearestGridPlace(CanvasPoint point);
+
+}  // namespace zellnetz
