@@ -25,6 +25,28 @@ std::optional<T> parseUnsigned(std::string_view text) {
   return value;
 }
 
+// "fit", or a scale from kMinScale to kMaxScale written as a decimal number.
+std::optional<std::string> parseZoom(std::string_view option, BatchPlan& plan) {
+  const std::string_view value = option.substr(7);
+  if (value == "fit") {
+    plan.commands.push_back({BatchCommandKind::ZoomFit});
+    return std::nullopt;
+  }
+  double scale = 0.0;
+  const bool digitFirst =
+      !value.empty() && ((value.front() >= '0' && value.front() <= '9') || value.front() == '.');
+  const auto [end, ec] =
+      std::from_chars(value.data(), value.data() + value.size(), scale, std::chars_format::fixed);
+  if (!digitFirst || ec != std::errc() || end != value.data() + value.size()) {
+    return "malformed zoom in " + std::string(option) + " (fit, or a scale such as 0.5 or 2)";
+  }
+  if (!(scale >= kMinScale && scale <= kMaxScale)) {
+    return "zoom out of range in " + std::string(option) + " (fit, or a scale from 0.00025 to 4)";
+  }
+  plan.commands.push_back({.kind = BatchCommandKind::ZoomScale, .scale = scale});
+  return std::nullopt;
+}
+
 bool parseSize(std::string_view value, BatchPlan& plan) {
   const auto x = value.find('x');
   if (x == std::string_view::npos) return false;
@@ -100,6 +122,13 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
     plan.commands.push_back({BatchCommandKind::Step, *count});
     return std::nullopt;
   }
+  if (option.starts_with("--zoom=")) return parseZoom(option, plan);
+  if (option.starts_with("--center=")) {
+    const std::string_view name = option.substr(9);
+    if (name.empty()) return "missing cell name in " + std::string(option);
+    plan.commands.push_back({.kind = BatchCommandKind::Center, .path = std::string(name)});
+    return std::nullopt;
+  }
   if (option.starts_with("--size=")) {
     if (!parseSize(option.substr(7), plan)) return "malformed size in " + std::string(option);
     return std::nullopt;
@@ -130,11 +159,13 @@ std::optional<CommandText> clickedText(BatchCommandKind kind) {
   }
 }
 
-void runCommand(const BatchCommand& command, Program& program, const StopQuery& stopRequested) {
+// Runs one command; a text saying why when it cannot be carried out.
+std::optional<std::string> runCommand(const BatchCommand& command, Program& program,
+                                      const StopQuery& stopRequested) {
   if (const std::optional<CommandText> text = clickedText(command.kind)) {
     // A click reaches a command text only while it is shown and uncovered.
     if (program.textClickable(*text)) (program.*commandText(*text).handler)();
-    return;
+    return std::nullopt;
   }
   switch (command.kind) {
     case BatchCommandKind::Step:
@@ -161,9 +192,22 @@ void runCommand(const BatchCommand& command, Program& program, const StopQuery& 
     case BatchCommandKind::RecordStop:
       program.stopRecordings();
       break;
+    case BatchCommandKind::ZoomFit:
+      program.fitView();
+      break;
+    case BatchCommandKind::ZoomScale:
+      program.zoomTo(command.scale);
+      break;
+    case BatchCommandKind::Center:
+      // Before a completed start-up there is no net to look in.
+      if (program.started() && !program.centreOnCell(command.path)) {
+        return "no placed cell named " + command.path + " for --center=" + command.path;
+      }
+      break;
     default:
       break;
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -189,14 +233,24 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
   return {std::move(plan), {}};
 }
 
-int runBatch(const BatchPlan& plan, Program& program, const StopQuery& stopRequested) {
+int runBatch(const BatchPlan& plan, Program& program) {
+  std::string problem;
+  return runBatch(plan, program, problem);
+}
+
+int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
+             const StopQuery& stopRequested) {
   if (plan.seed) program.fixSeed(*plan.seed);
   program.paint();
   for (const BatchCommand& command : plan.commands) {
     if (stopRequested && stopRequested()) break;
-    runCommand(command, program, stopRequested);
+    if (auto refused = runCommand(command, program, stopRequested)) {
+      problem = *refused;
+      break;
+    }
   }
   program.windowClosing();
+  if (!problem.empty()) return kExitUsage;
   if (program.fileErrorReported()) return kExitFileError;
   if (program.netErrorMet()) return kExitNetError;
   return kExitOk;

@@ -34,12 +34,16 @@ enum class BatchCommandKind {
   RecordSpikes,
   RecordPotentials,
   RecordStop,
+  ZoomFit,
+  ZoomScale,
+  Center,
 };
 
 struct BatchCommand {
   BatchCommandKind kind;
   std::uint64_t count = 1;  // presses of the space key for Step
-  std::string path = {};    // the file of RecordSpikes and RecordPotentials
+  std::string path = {};    // the file of RecordSpikes and RecordPotentials, the cell of Center
+  double scale = 1.0;       // the scale of ZoomScale
   friend bool operator==(const BatchCommand&, const BatchCommand&) = default;
 };
 
@@ -70,9 +74,13 @@ struct BatchParse {
 using StopQuery = std::function<bool()>;
 
 // The start-up (the window's first paint), the commands in order, then the
-// window closes. Once `stopRequested` answers true, the commands left are
-// not run; the window still closes, so recordings and the log end whole.
-// Returns the exit status.
-int runBatch(const BatchPlan& plan, Program& program, const StopQuery& stopRequested = {});
+// window closes. Returns the exit status. A command that cannot be carried
+// out for what the net holds (--center with a name no placed cell has)
+// ends the commands with kExitUsage and says why in `problem`. Once
+// `stopRequested` answers true, the commands left are not run; the window
+// still closes, so recordings and the log end whole.
+int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
+             const StopQuery& stopRequested = {});
+int runBatch(const BatchPlan& plan, Program& program);
 
 }  // namespace zellnetz

@@ -117,7 +117,9 @@ StatusFacts Program::statusFacts() const {
           .clockSeed = clockSeed_,
           .lastWritten = lastWritten_,
           .recordingSpikes = recordingSpikes(),
-          .recordingPotentials = recordingPotentials()};
+          .recordingPotentials = recordingPotentials(),
+          .zoomPercent = zoomable() ? std::optional<double>(display_.transform().scale * 100.0)
+                                    : std::nullopt};
 }
 
 // ---------------------------------------------------------------- start-up
@@ -142,6 +144,7 @@ bool Program::startUp() {
   }
   sim_.timeStep = 0;
   if (options_.anyGraph()) display_.trace().traceRow = 20;
+  applyView();
   if (options_.drawsNet()) display_.drawInitialView(sim_.net);
   if (auto error = sim_.input.openInput(options_.inputFile, edition_)) {
     report(*error);
@@ -202,6 +205,7 @@ bool Program::openProtocolAndReadNet() {
 void Program::readCommandLineAndReact() {
   CommandLine line = readCommandLine(parameters_, edition_);
   options_ = std::move(line.options);
+  if (view_.traceStart) options_.traceStart = *view_.traceStart;
   clockSeed_.reset();
   if (line.seedFromClock) seedRandom();
   display_.log().turnOff();
@@ -270,6 +274,7 @@ void Program::redrawView() { repaintView(true); }
 void Program::repaintView(bool onClick) {
   if (options_.drawsNet()) {
     const BusyGuard busy(look_, kWindowBusy);
+    applyView();
     display_.redrawView(sim_.net, onClick);
   }
   drawCommandBar(canvas_);
@@ -380,11 +385,27 @@ void Program::dumpState() {
   drawCommandBar(canvas_);
 }
 
+// The print shows the net unzoomed, as the window does at 1:1: a zoomed
+// view is drawn again at 1:1 into a copy of the canvas, as a repaint would.
+const Canvas& Program::unzoomedPicture(std::optional<Canvas>& copy) {
+  if (!options_.drawsNet() || display_.transform().isIdentity()) return canvas_;
+  copy.emplace(canvas_);
+  const PixelRect viewport = netViewport();
+  copy->setPenColour(clWhite);
+  copy->rectangle(viewport.left, viewport.top, viewport.right(), viewport.bottom());
+  copy->setPenColour(clBlack);
+  display_.drawUnzoomedView(sim_.net, *copy);
+  drawCommandBar(*copy);
+  return *copy;
+}
+
 void Program::printPicture() {
+  std::optional<Canvas> printCanvas;
   {
     const BusyGuard busy(look_, {kPrintBusy, kPrintIdle});
+    const Canvas& picture = unzoomedPicture(printCanvas);
     const FileStatus status =
-        options_.bitmapPicture ? writePictureBmp(canvas_) : writePicturePcl(canvas_);
+        options_.bitmapPicture ? writePictureBmp(picture) : writePicturePcl(picture);
     if (status) {
       report(*status);
     } else {

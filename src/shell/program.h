@@ -15,6 +15,7 @@
 #include "shell/recordings.h"
 #include "shell/run_pace.h"
 #include "shell/status_text.h"
+#include "shell/view_state.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
 #include "views/step_display.h"
@@ -76,6 +77,49 @@ class Program {
   // Click on "Logfile öffnen" and on "Logfile schließen".
   void openLog();
   void closeLog();
+
+  // The view. Zooming and moving concern the net and matrix views (options
+  // "v", "V", "m") and redraw them at once; without them they do nothing.
+  // `steps` zoom steps of x1.25 in (> 0) or out (< 0), the picture point
+  // under the canvas point (x, y) staying in place (the wheel), or under the
+  // middle of the view (Ctrl++ and Ctrl+-).
+  void zoomSteps(int steps, double x, double y);
+  void zoomStepsAtCentre(int steps);
+  // Scale `scale` with the origin kept: from the start, 1 is the unzoomed
+  // picture (--zoom=F).
+  void zoomTo(double scale);
+  // The whole net in the view, kept while the window or the net changes
+  // (Ctrl+0, --zoom=fit).
+  void fitView();
+  // Back to 1:1 around the middle of the view; a net that fits unzoomed is
+  // shown exactly as without zoom (Ctrl+1).
+  void viewOneToOne();
+  // Moves the picture by (dx, dy) canvas pixels: a drag, a scroll bar.
+  void panBy(double dx, double dy);
+  // Ctrl+arrows: a tenth of the view's width per column, height per row.
+  void panByTenths(int columns, int rows);
+  // The placed cell of that name in the middle of the view (Ctrl+F,
+  // --center); false when there is none.
+  bool centreOnCell(const std::string& name);
+  const ViewTransform& viewTransform() const { return display_.transform(); }
+  const ViewState& viewState() const { return view_; }
+  bool zoomable() const { return started_ && options_.drawsNet(); }
+  // The unzoomed picture's box of all placed cells, and the part of the
+  // canvas the zoomed view covers.
+  PictureBox netExtent() const;
+  PixelRect netViewport() const;
+  // The list index of the cell shown at canvas point (x, y), through the
+  // view's zoom; empty over no cell.
+  std::optional<std::size_t> cellAt(int x, int y) const;
+  // Where the cell's glyph or block lies on the canvas now.
+  PixelRect cellOnCanvas(std::size_t index) const;
+  // Wheel and PageUp/PageDown in the table and graph: the first list
+  // position shown moves by `positions`, held within the net; the header
+  // shows the new names at once and the log writes a new header line.
+  void scrollTrace(int positions);
+  // Positions of the table's or graph's trace window.
+  int traceWindowSize() const;
+  std::int32_t traceStart() const { return options_.traceStart; }
 
   // Recordings for analysis: from the next completed step on, every firing
   // (spikes) or every cell's potential after the step (potentials) goes to
@@ -139,6 +183,16 @@ class Program {
   bool openProtocolAndReadNet();
   void readCommandLineAndReact();
   void repaintView(bool onClick);
+  // Gives the display the transform the view state asks for now (a fitted
+  // view follows the window's size and the net).
+  void applyView();
+  // A new view state, drawn at once when the view is shown.
+  void changeView(const ViewTransform& transform, bool fitted);
+  // The scale that fits the whole net.
+  double fittedScale() const;
+  // The canvas as the print shows it: itself, or `copy` with the net view
+  // drawn unzoomed.
+  const Canvas& unzoomedPicture(std::optional<Canvas>& copy);
   void drawErrorFrame();
   void closeFilesOnExit();
   void seedRandom();
@@ -156,6 +210,7 @@ class Program {
   WindowPort& port_;
 
   Options options_;
+  ViewState view_;
   Simulation sim_;
   StepDisplay display_;
   CommandLook look_;

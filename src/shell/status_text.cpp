@@ -1,6 +1,7 @@
 // Composing the status text of the command bar.
 #include "shell/status_text.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -30,6 +31,17 @@ std::string recordingText(const StatusFacts& facts) {
   return text;
 }
 
+// Whole per cent from 10 % on, one decimal below.
+std::string zoomText(double percent) {
+  char text[32];
+  if (percent >= 10.0) {
+    std::snprintf(text, sizeof text, "Zoom %.0f %%", percent);
+  } else {
+    std::snprintf(text, sizeof text, "Zoom %.1f %%", percent);
+  }
+  return text;
+}
+
 std::string writtenText(const std::string& path) {
   return std::filesystem::path(path).filename().string() + " geschrieben: " + path;
 }
@@ -43,6 +55,7 @@ std::string statusText(const StatusFacts& facts) {
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));
+  if (facts.zoomPercent) parts.push_back(zoomText(*facts.zoomPercent));
   parts.push_back(paceText(facts.pauseMs));
   if (facts.clockSeed) parts.push_back("Zufallsstartwert " + std::to_string(*facts.clockSeed));
   if (facts.lastWritten) parts.push_back(writtenText(*facts.lastWritten));

@@ -23,6 +23,8 @@ struct StatusFacts {
   std::optional<std::string> lastWritten;
   bool recordingSpikes = false;
   bool recordingPotentials = false;
+  // The net view's zoom in per cent, while the net or matrix view is shown.
+  std::optional<double> zoomPercent;
 };
 
 // The keys the status text names at its end.

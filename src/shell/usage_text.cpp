@@ -18,7 +18,12 @@ constexpr BatchCommandDescription kBatchCommands[] = {
     {"--restart", "\"Neustart\": reads the net again and restarts the input"},
     {"--dump", "\"Zustandsausgabe\": writes the net with its learned values to zustand.txt"},
     {"--picture", "\"Druckausgabe\": writes bild.pcl (bild.bmp with option c)"},
-    {"--png", "the key b: writes the whole window to bild.png"},
+    {"--png", "the key b: writes the whole window to bild.png, as the view shows it"},
+    {"--zoom=fit|F",
+     "the net or matrix view zoomed: fit shows the whole net (an overview below 1:1), F is "
+     "the scale (1 is 1:1, 2 doubles; 0.00025 to 4); give it before --png"},
+    {"--center=CELL",
+     "the named cell in the middle of the net or matrix view, at the zoom given before"},
     {"--log-open", "\"Logfile öffnen\": writes the table or spike list to logfile.txt"},
     {"--log-close", "\"Logfile schließen\": closes logfile.txt"},
     {"--redraw", "a click on the window: draws the view and the command bar again"},

@@ -25,7 +25,7 @@ int clampToInt(Coord value) {
 // x + y a multiple of this, so neighbouring figures share one pattern.
 constexpr int kHatchSpacing = 8;
 
-bool onHatchLine(int x, int y) { return (x + y) % kHatchSpacing == 0; }
+bool onHatchLine(int x, int y, int phase) { return (x + y + phase) % kHatchSpacing == 0; }
 
 // Dotted pen: two pixels on, two off, counted along the line from its start.
 bool dotOn(Coord step) { return (step / 2) % 2 == 0; }
@@ -47,7 +47,7 @@ struct Box {
   bool empty() const { return left == right || top == bottom; }
 };
 
-Box normalisedBox(int x1, int y1, int x2, int y2) {
+Box normalisedBox(Coord x1, Coord y1, Coord x2, Coord y2) {
   return {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
 }
 
@@ -101,16 +101,37 @@ void Canvas::resize(int width, int height) {
   ++revision_;
 }
 
-void Canvas::plot(int x, int y, Colour colour) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  paint(x, y, colour);
+void Canvas::setOrigin(int x, int y) {
+  originX_ = x;
+  originY_ = y;
+  const int sum = static_cast<int>((Coord{x} + y) % kHatchSpacing);
+  hatchPhase_ = sum < 0 ? sum + kHatchSpacing : sum;
 }
 
-void Canvas::setPixel(int x, int y, Colour colour) { plot(x, y, colour); }
+void Canvas::writeRow(int y, int x, const Colour* colours, int count) {
+  Colour* pixel = pixels_.data() + static_cast<std::size_t>(y) * width_ + x;
+  std::uint64_t changed = 0;
+  for (int k = 0; k < count; ++k) {
+    changed += pixel[k] != colours[k] ? 1 : 0;
+    pixel[k] = colours[k];
+  }
+  revision_ += changed;
+}
+
+void Canvas::plot(Coord x, Coord y, Colour colour) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  paint(static_cast<int>(x), static_cast<int>(y), colour);
+}
+
+void Canvas::setPixel(int x, int y, Colour colour) {
+  plot(Coord{x} - originX_, Coord{y} - originY_, colour);
+}
 
 std::optional<Colour> Canvas::getPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  const Coord px = Coord{x} - originX_;
+  const Coord py = Coord{y} - originY_;
+  if (px < 0 || py < 0 || px >= width_ || py >= height_) return std::nullopt;
+  return pixels_[static_cast<std::size_t>(py) * width_ + static_cast<std::size_t>(px)];
 }
 
 void Canvas::moveTo(int x, int y) {
@@ -124,12 +145,12 @@ void Canvas::moveTo(int x, int y) {
 // that land on the surface are visited, the first one's offset computed
 // directly and every further one from the one before.
 void Canvas::lineTo(int x, int y) {
-  const Coord x0 = currentX_;
-  const Coord y0 = currentY_;
+  const Coord x0 = Coord{currentX_} - originX_;
+  const Coord y0 = Coord{currentY_} - originY_;
   currentX_ = x;
   currentY_ = y;
-  const Coord dx = Coord{x} - x0;
-  const Coord dy = Coord{y} - y0;
+  const Coord dx = Coord{x} - originX_ - x0;
+  const Coord dy = Coord{y} - originY_ - y0;
   const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
   const Coord major0 = xMajor ? x0 : y0;
   const Coord minor0 = xMajor ? y0 : x0;
@@ -225,7 +246,7 @@ void Canvas::fillSpan(int y, std::int64_t left, std::int64_t right, bool border)
       break;
     case BrushStyle::BDiagonal: {
       int x = from;
-      while (!onHatchLine(x, y)) ++x;
+      while (!onHatchLine(x, y, hatchPhase_)) ++x;
       for (; x < to; x += kHatchSpacing) paint(x, y, brushColour_);
       break;
     }
@@ -235,7 +256,8 @@ void Canvas::fillSpan(int y, std::int64_t left, std::int64_t right, bool border)
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-  const Box box = normalisedBox(x1, y1, x2, y2);
+  const Box box = normalisedBox(Coord{x1} - originX_, Coord{y1} - originY_, Coord{x2} - originX_,
+                                Coord{y2} - originY_);
   if (box.empty()) return;
   const Coord left = box.left;
   const Coord right = box.right;
@@ -254,7 +276,8 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-  const Box box = normalisedBox(x1, y1, x2, y2);
+  const Box box = normalisedBox(Coord{x1} - originX_, Coord{y1} - originY_, Coord{x2} - originX_,
+                                Coord{y2} - originY_);
   if (box.empty()) return;
   // Every pixel of the figure lies in its box.
   if (box.right <= 0 || box.left >= width_) return;
@@ -288,7 +311,9 @@ int Canvas::textWidth(std::string_view text) const {
   return font_->textWidth(text, fontHeight_, fontBold_);
 }
 
-void Canvas::textOut(int x, int y, std::string_view text) {
+void Canvas::textOut(int logicalX, int logicalY, std::string_view text) {
+  const Coord x = Coord{logicalX} - originX_;
+  const Coord y = Coord{logicalY} - originY_;
   font_->glyphsOf(text, fontHeight_, fontBold_, glyphs_);
   // The text's width, and the box around its pixels.
   Coord width = 0;
@@ -303,38 +328,38 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     }
     width += glyph->advance;
   }
-  const Coord right = Coord{x} + width;
+  const Coord right = x + width;
   if (brushStyle_ == BrushStyle::Solid && x < width_ && right > 0) {
     const Coord fromY = std::max<Coord>(y, 0);
-    const Coord toY = std::min<Coord>(Coord{y} + fontHeight_, height_);
+    const Coord toY = std::min<Coord>(y + fontHeight_, height_);
     for (Coord row = fromY; row < toY; ++row) fillSpan(static_cast<int>(row), x, right, false);
   }
   const bool inkOnSurface = ink.left < ink.right && x + ink.right > 0 && x + ink.left < width_ &&
                             y + ink.bottom > 0 && y + ink.top < height_;
   if (inkOnSurface) drawGlyphs(x, y);
-  currentX_ = clampToInt(right);
-  currentY_ = y;
+  currentX_ = clampToInt(Coord{logicalX} + width);
+  currentY_ = logicalY;
 }
 
 // The glyphs of the last text, the first one's cell at (x, y).
-void Canvas::drawGlyphs(int x, int y) {
+void Canvas::drawGlyphs(Coord x, Coord y) {
   const Colour colour = fontColour_;
   Coord penX = x;
   for (const GlyphImage* glyph : glyphs_) {
     const Coord left = penX + glyph->inkLeft;
     const Coord right = penX + glyph->inkRight;
-    const Coord top = Coord{y} + glyph->inkTop;
-    const Coord bottom = Coord{y} + glyph->inkBottom;
+    const Coord top = y + glyph->inkTop;
+    const Coord bottom = y + glyph->inkBottom;
     const bool outside = right <= 0 || left >= width_ || bottom <= 0 || top >= height_;
     const bool inside = left >= 0 && right <= width_ && top >= 0 && bottom <= height_;
     if (inside) {
       for (const auto& [gx, gy] : glyph->pixels) {
-        paint(static_cast<int>(penX + gx), static_cast<int>(Coord{y} + gy), colour);
+        paint(static_cast<int>(penX + gx), static_cast<int>(y + gy), colour);
       }
     } else if (!outside) {
       for (const auto& [gx, gy] : glyph->pixels) {
         const Coord px = penX + gx;
-        const Coord py = Coord{y} + gy;
+        const Coord py = y + gy;
         if (px >= 0 && py >= 0 && px < width_ && py < height_) {
           paint(static_cast<int>(px), static_cast<int>(py), colour);
         }

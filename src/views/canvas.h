@@ -28,6 +28,17 @@ class Canvas {
   int height() const { return height_; }
   // Keeps what fits, fills new area white.
   void resize(int width, int height);
+  // The point of the drawing coordinates that lands on pixel (0, 0): every
+  // operation below takes coordinates relative to it, so a small canvas can
+  // hold any part of a larger picture, hatch pattern included. (0, 0) at
+  // creation.
+  void setOrigin(int x, int y);
+  int originX() const { return originX_; }
+  int originY() const { return originY_; }
+  const Font& font() const { return *font_; }
+  // Pixels x … x + colours.size() - 1 of row y (surface pixels, not drawing
+  // coordinates), all on the surface; counted in revision() like any change.
+  void writeRow(int y, int x, const Colour* colours, int count);
 
   void moveTo(int x, int y);
   // From the current position to (x, y), end point excluded.
@@ -72,7 +83,7 @@ class Canvas {
   std::uint64_t revision() const { return revision_; }
 
  private:
-  void plot(int x, int y, Colour colour);
+  void plot(std::int64_t x, std::int64_t y, Colour colour);
   // Sets a pixel that lies on the surface.
   void paint(int x, int y, Colour colour) {
     Colour& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -83,7 +94,7 @@ class Canvas {
   }
   // Pixels from … to - 1 of row y, all on the surface, in `colour`.
   void paintRun(int y, int from, int to, Colour colour);
-  void drawGlyphs(int x, int y);
+  void drawGlyphs(std::int64_t x, std::int64_t y);
   // Pixels left … right - 1 of row y, clipped: the pen for a border, else
   // the brush in its style.
   void fillSpan(int y, std::int64_t left, std::int64_t right, bool border);
@@ -102,6 +113,11 @@ class Canvas {
   int currentX_ = 0;
   int currentY_ = 0;
   std::uint64_t revision_ = 0;
+  int originX_ = 0;
+  int originY_ = 0;
+  // (originX_ + originY_) mod the hatch spacing: keeps the hatch lines where
+  // the whole picture has them.
+  int hatchPhase_ = 0;
   // The characters of the text being drawn, kept to save an allocation a text.
   std::vector<const GlyphImage*> glyphs_;
 };

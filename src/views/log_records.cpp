@@ -1,5 +1,7 @@
 #include "views/log_records.h"
 
+#include <algorithm>
+
 #include "views/right_aligned.h"
 
 namespace zellnetz {
@@ -27,6 +29,10 @@ FileStatus countRow(LogState& log, std::string_view headerText) {
 }
 
 }  // namespace
+
+void requestLogHeader(LogState& log) {
+  log.logRowCount = std::max(log.logRowCount, kRowsPerHeader);
+}
 
 FileStatus beginLogRow(LogState& log) {
   if (!log.writing()) return std::nullopt;

@@ -32,6 +32,10 @@ namespace zellnetz {
 [[nodiscard]] FileStatus logFiredRecord(LogState& log, const Edition& edition);
 [[nodiscard]] FileStatus logRefractoryRecord(LogState& log, const Edition& edition);
 
+// The next row begins with a header line again: the names above no longer
+// name the columns (the trace window moved).
+void requestLogHeader(LogState& log);
+
 // The spike list's heading line, before the 1st, 21st, 41st … record.
 [[nodiscard]] FileStatus logSpikeHeaderCheck(LogState& log, const Edition& edition);
 // One line of the spike list: the step and the name of the firing cell.

@@ -30,8 +30,10 @@ void drawChord(Canvas& canvas, int x, int y, int r, int level) {
 // Whether every chord of the circle (x, y, r) lies off the surface.
 bool discOffSurface(const Canvas& canvas, int x, int y, int r) {
   const std::int64_t radius = r;
-  return std::int64_t{x} + radius <= 0 || std::int64_t{x} - radius >= canvas.width() ||
-         std::int64_t{y} + radius < 0 || std::int64_t{y} - radius >= canvas.height();
+  const std::int64_t left = canvas.originX();
+  const std::int64_t top = canvas.originY();
+  return std::int64_t{x} + radius <= left || std::int64_t{x} - radius >= left + canvas.width() ||
+         std::int64_t{y} + radius < top || std::int64_t{y} - radius >= top + canvas.height();
 }
 
 // The pen where drawing the chords of levels first … end - 1 leaves it: at

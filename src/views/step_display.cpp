@@ -10,6 +10,7 @@
 #include "views/log_records.h"
 #include "views/matrix_view.h"
 #include "views/net_view.h"
+#include "views/overview.h"
 #include "views/trace_view.h"
 
 namespace zellnetz {
@@ -32,11 +33,13 @@ constexpr int kStepNumberAboveBottom = 80;
 // view, the matrix view.
 class DisplayPass {
  public:
-  DisplayPass(const Net& net, const ViewSettings& view, DrawnLevels& levels, TracePass trace)
+  DisplayPass(const Net& net, const ViewSettings& view, DrawnLevels& levels, TracePass trace,
+              const OverviewFrame* overview)
       : net_(net),
         view_(view),
         levels_(levels),
         trace_(trace),
+        overview_(overview),
         matrix_(view.options.matrixView && view.edition.hasMatrixView),
         netView_(view.options.anyNetView()),
         weights_(view.options.netViewWeights) {}
@@ -56,6 +59,7 @@ class DisplayPass {
  private:
   // Weight glyphs of the cell's outgoing connections whose level changed.
   void drawChangedWeightGlyphs(std::size_t index) {
+    if (overview_ != nullptr) return;
     const std::vector<GlyphCell>& cells = levels_.glyphCells;
     const GlyphCell& cell = cells[index];
     if (cell.row == kUnsetInt) return;
@@ -85,6 +89,10 @@ class DisplayPass {
     const Cell& cell = net_.cell(index);
     if (weights_ && view_.edition.weightGlyphsForEveryClass) drawChangedWeightGlyphs(index);
     const bool placed = cell.col != kUnsetInt;
+    if (overview_ != nullptr) {
+      if (placed && (netView_ || matrix_)) drawOverviewMark(cell, *overview_, MarkState::Fired, 0);
+      return traceFiredCell(cell, trace_, timeStep);
+    }
     if (netView_ && placed) drawFiringGlyph(view_.canvas, cell);
     if (matrix_ && placed) {
       drawMatrixInterior(view_.canvas, cell, view_.options.matrixBlockSize, clRed);
@@ -96,6 +104,12 @@ class DisplayPass {
     const Cell& cell = net_.cell(index);
     if (weights_ && view_.edition.weightGlyphsForEveryClass) drawChangedWeightGlyphs(index);
     const bool placed = cell.col != kUnsetInt;
+    if (overview_ != nullptr) {
+      if (placed && (netView_ || matrix_)) {
+        drawOverviewMark(cell, *overview_, MarkState::Refractory, 0);
+      }
+      return traceRefractoryCell(cell, trace_);
+    }
     if (netView_ && placed) drawRefractoryGlyph(view_.canvas, cell);
     if (matrix_ && placed) {
       drawMatrixInterior(view_.canvas, cell, view_.options.matrixBlockSize, clLime);
@@ -111,7 +125,11 @@ class DisplayPass {
 
     const std::int32_t level = potentialLevel(cell);
     std::int32_t& drawn = levels_.cells[index];
-    if (cell.col != kUnsetInt) {
+    if (overview_ != nullptr) {
+      if (cell.col != kUnsetInt && level != drawn) {
+        drawOverviewMark(cell, *overview_, MarkState::Resting, level);
+      }
+    } else if (cell.col != kUnsetInt) {
       if (matrix_) {
         drawMatrixRestingBlock(view_.canvas, cell, view_.options.matrixBlockSize);
       } else {
@@ -127,6 +145,7 @@ class DisplayPass {
   const ViewSettings& view_;
   DrawnLevels& levels_;
   TracePass trace_;
+  const OverviewFrame* overview_;
   bool matrix_;
   bool netView_;
   bool weights_;
@@ -139,40 +158,20 @@ void gatherGlyphCells(const Net& net, std::vector<GlyphCell>& cells) {
   for (const Cell& cell : net.cells()) cells.push_back({cell.threshold, cell.row, cell.col});
 }
 
-}  // namespace
+// Where a display pass draws the net: on a canvas (the window's, or the
+// picture of a magnified view), or as an overview.
+struct NetTarget {
+  Canvas& canvas;
+  const OverviewFrame* overview;
+};
 
-StepDisplay::StepDisplay(const Options& options, const Edition& edition, Canvas& canvas)
-    : options_(options), edition_(edition), canvas_(canvas) {}
-
-FileStatus StepDisplay::beginStep(const Net& net, std::int32_t timeStep) {
-  // The log row and the trace row of the previous step end before this
-  // step's states are shown; the spike list keeps neither.
-  if (options_.spikeList) return std::nullopt;
-  if (log_.records().writing()) {
-    if (auto error = beginLogRow(log_.records())) return error;
+FileStatus showStepOn(const Net& net, const TracePass& pass, DrawnLevels& levels,
+                      std::int32_t timeStep, const NetTarget& target) {
+  const ViewSettings settings{pass.options, pass.edition, target.canvas};
+  if (pass.options.netViewWeights && target.overview == nullptr) {
+    gatherGlyphCells(net, levels.glyphCells);
   }
-  return beginTraceRow(net, {options_, edition_, canvas_, trace_, log_.records()}, timeStep);
-}
-
-void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint32_t> cells) {
-  if (!options_.anyNetView()) return;
-  for (const std::uint32_t index : cells) {
-    const Cell& cell = net.cell(index);
-    if (cell.col == kUnsetInt) continue;
-    // The ring wipes the state glyph; the display pass of the same step
-    // fills it again from level 0.
-    canvas_.setPenColour(clBlack);
-    drawCellRing(canvas_, cell);
-    drawCellLabel(canvas_, cell, edition_);
-    levels_.cells[index] = 0;
-  }
-}
-
-FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
-                    std::int32_t timeStep) {
-  const ViewSettings settings{pass.options, pass.edition, pass.canvas};
-  if (pass.options.netViewWeights) gatherGlyphCells(net, levels.glyphCells);
-  DisplayPass display(net, settings, levels, pass);
+  DisplayPass display(net, settings, levels, pass, target.overview);
   // The table and the graph show the cells of their window alone, so
   // without the net, the matrix and the spike list the pass visits only
   // those; the list position ends past the last cell either way.
@@ -188,9 +187,66 @@ FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
   return std::nullopt;
 }
 
+}  // namespace
+
+FileStatus showStep(const Net& net, const TracePass& pass, DrawnLevels& levels,
+                    std::int32_t timeStep) {
+  return showStepOn(net, pass, levels, timeStep, {pass.canvas, nullptr});
+}
+
+StepDisplay::StepDisplay(const Options& options, const Edition& edition, Canvas& canvas)
+    : options_(options), edition_(edition), canvas_(canvas), magnified_(canvas.font()) {}
+
+OverviewFrame StepDisplay::overviewFrame() const {
+  return {options_, edition_, canvas_, transform_, viewport()};
+}
+
+PixelRect StepDisplay::viewport() const { return netViewport(canvas_.width(), canvas_.height()); }
+
+void StepDisplay::setTransform(const ViewTransform& transform) { transform_ = transform; }
+
+FileStatus StepDisplay::beginStep(const Net& net, std::int32_t timeStep) {
+  // The log row and the trace row of the previous step end before this
+  // step's states are shown; the spike list keeps neither.
+  if (options_.spikeList) return std::nullopt;
+  if (log_.records().writing()) {
+    if (auto error = beginLogRow(log_.records())) return error;
+  }
+  return beginTraceRow(net, {options_, edition_, canvas_, trace_, log_.records()}, timeStep);
+}
+
+void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint32_t> cells) {
+  if (!options_.anyNetView()) return;
+  const bool overview = transform_.isOverview();
+  const OverviewFrame frame = overviewFrame();
+  Canvas& canvas = netCanvas();
+  for (const std::uint32_t index : cells) {
+    const Cell& cell = net.cell(index);
+    if (cell.col == kUnsetInt) continue;
+    levels_.cells[index] = 0;
+    if (overview) {
+      drawOverviewMark(cell, frame, MarkState::Resting, 0);
+      continue;
+    }
+    // The ring wipes the state glyph; the display pass of the same step
+    // fills it again from level 0.
+    canvas.setPenColour(clBlack);
+    drawCellRing(canvas, cell);
+    drawCellLabel(canvas, cell, edition_);
+  }
+}
+
 FileStatus StepDisplay::showStep(const Net& net, std::int32_t timeStep) {
-  return zellnetz::showStep(net, {options_, edition_, canvas_, trace_, log_.records()}, levels_,
-                            timeStep);
+  const TracePass pass{options_, edition_, canvas_, trace_, log_.records()};
+  if (transform_.isIdentity()) return showStepOn(net, pass, levels_, timeStep, {canvas_, nullptr});
+  if (transform_.isOverview()) {
+    const OverviewFrame frame = overviewFrame();
+    return showStepOn(net, pass, levels_, timeStep, {canvas_, &frame});
+  }
+  const FileStatus status =
+      showStepOn(net, pass, levels_, timeStep, {magnified_.picture(), nullptr});
+  magnified_.present(canvas_);
+  return status;
 }
 
 // After the view was redrawn, the old number is first painted over in white
@@ -209,11 +265,47 @@ void StepDisplay::showStepNumber(std::int32_t timeStep) {
   canvas_.textOut(1, counterY_, number);
 }
 
-void StepDisplay::drawInitialView(const Net& net) { drawNetViewInitial(net, view(), levels_); }
+Canvas& StepDisplay::netCanvas() {
+  return transform_.isIdentity() || transform_.isOverview() ? canvas_ : magnified_.picture();
+}
+
+// A zoomed or moved view is drawn whole: the overview straight onto the
+// canvas, the magnified view on its picture, which is then copied.
+void StepDisplay::drawTransformed(const Net& net, bool initial, bool onClick) {
+  if (transform_.isOverview()) {
+    drawOverview(net, overviewFrame());
+    return;
+  }
+  magnified_.frame(transform_, viewport());
+  const ViewSettings settings{options_, edition_, magnified_.picture()};
+  if (initial) {
+    drawNetViewInitial(net, settings, levels_);
+  } else {
+    drawNetView(net, settings, levels_, onClick);
+  }
+  magnified_.present(canvas_, true);
+}
+
+void StepDisplay::drawInitialView(const Net& net) {
+  if (transform_.isIdentity()) {
+    drawNetViewInitial(net, view(), levels_);
+  } else {
+    drawTransformed(net, true, false);
+  }
+}
 
 void StepDisplay::redrawView(const Net& net, bool onClick) {
-  drawNetView(net, view(), levels_, onClick);
+  if (transform_.isIdentity()) {
+    drawNetView(net, view(), levels_, onClick);
+  } else {
+    drawTransformed(net, false, onClick);
+  }
   counterStale_ = true;
+}
+
+void StepDisplay::drawUnzoomedView(const Net& net, Canvas& canvas) {
+  DrawnLevels levels = levels_;
+  drawNetView(net, {options_, edition_, canvas}, levels, false);
 }
 
 }  // namespace zellnetz

@@ -11,8 +11,11 @@
 #include "views/canvas.h"
 #include "views/drawn_levels.h"
 #include "views/log.h"
+#include "views/magnified_view.h"
+#include "views/overview.h"
 #include "views/trace_state.h"
 #include "views/trace_view.h"
+#include "views/view_transform.h"
 
 namespace zellnetz {
 
@@ -46,8 +49,20 @@ class StepDisplay {
 
   // The net or matrix view drawn whole: at start-up, and on a repaint or a
   // click (`onClick`), after which the step number is painted over anew.
+  // Both draw through the view transform.
   void drawInitialView(const Net& net);
   void redrawView(const Net& net, bool onClick);
+
+  // Where the net or matrix view lands on the canvas from the next drawing
+  // on; the identity draws exactly the unzoomed picture. A change is seen
+  // once the view is redrawn.
+  void setTransform(const ViewTransform& transform);
+  const ViewTransform& transform() const { return transform_; }
+  // The part of the canvas a zoomed view covers.
+  PixelRect viewport() const;
+  // The net view as a repaint draws it unzoomed, onto `canvas`, whatever the
+  // transform; the drawn levels stay as they are.
+  void drawUnzoomedView(const Net& net, Canvas& canvas);
 
   TraceState& trace() { return trace_; }
   Log& log() { return log_; }
@@ -60,6 +75,11 @@ class StepDisplay {
 
  private:
   ViewSettings view() const { return {options_, edition_, canvas_}; }
+  OverviewFrame overviewFrame() const;
+  // The canvas the net's glyphs go to: the window's, or the magnified
+  // view's picture.
+  Canvas& netCanvas();
+  void drawTransformed(const Net& net, bool initial, bool onClick);
 
   const Options& options_;
   const Edition& edition_;
@@ -69,6 +89,8 @@ class StepDisplay {
   Log log_;
   std::int32_t counterY_ = 0;
   bool counterStale_ = false;
+  ViewTransform transform_;
+  MagnifiedView magnified_;
 };
 
 }  // namespace zellnetz

@@ -249,6 +249,23 @@ FileStatus beginTraceRow(const Net& net, const TracePass& pass, std::int32_t tim
   return std::nullopt;
 }
 
+void redrawTraceHeaderNames(const Net& net, const TracePass& pass) {
+  const auto& [options, edition, canvas, trace, log] = pass;
+  if (options.drawsNet() || options.spikeList) return;
+  if (!options.tableView() && !options.anyGraph()) return;
+  const bool graph = options.anyGraph();
+  const int namesRow =
+      clampedPosition(std::int64_t{trace.traceRow} + (graph ? 2 : kTableRowHeight + 1));
+  wipe(canvas, namesRow, namesRow + 13);
+  std::int64_t column = graph ? kFirstNameX : kFirstNameX + kTableFirstName;
+  const CellIndexRange window = traceWindowCells(options, edition, net.cellCount());
+  for (std::size_t index = window.first; index < window.end; ++index) {
+    selectBold(canvas, edition);
+    canvas.textOut(clampedPosition(column), namesRow, net.cell(index).name);
+    column += edition.columnStep;
+  }
+}
+
 FileStatus traceFiredCell(const Cell& cell, const TracePass& pass, std::int32_t timeStep) {
   const auto& [options, edition, canvas, trace, log] = pass;
   const bool shown = inTraceWindow(options, edition, trace.cellIndex);

@@ -34,6 +34,11 @@ struct TracePass {
 [[nodiscard]] FileStatus beginTraceRow(const Net& net, const TracePass& pass,
                                        std::int32_t timeStep);
 
+// The names of the trace window written again into the header band below
+// the latest row, after the window moved: the rows and the log stay as they
+// are. Only where a header stands: the table or the graph without v, V, m, k.
+void redrawTraceHeaderNames(const Net& net, const TracePass& pass);
+
 // Whether the cell at list position `position` (from 1) is shown in the
 // table or graph.
 bool inTraceWindow(const Options& options, const Edition& edition, std::int64_t position);

@@ -118,11 +118,12 @@ TEST(UsageText, ListsEveryOptionOfItsEditionInLinesOfAtMost79Columns) {
 }
 
 // A sample of each batch command's syntax: "--step[=N]" and "--seed=N" as
-// "--step=3" and "--seed=3".
+// "--step=3" and "--seed=3", "--zoom=fit|F" as "--zoom=1.5".
 std::string sampleOf(std::string_view syntax) {
   std::string sample(syntax.substr(0, syntax.find('[')));
   if (syntax.find("[=N]") != std::string_view::npos) sample += "=3";
   if (sample.ends_with("=N")) sample.back() = '3';
+  if (sample.ends_with("=fit|F")) sample.replace(sample.size() - 5, 5, "1.5");
   const auto equals = sample.find("=WxH");
   if (equals != std::string::npos) sample.replace(equals, 4, "=640x480");
   return sample;

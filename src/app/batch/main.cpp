@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
   port.setDuringRun([&] {
     if (signals.received() != 0) program.requestStop();
   });
-  const int status = runBatch(*parse.plan, program, [&] { return signals.received() != 0; });
+  std::string problem;
+  const int status =
+      runBatch(*parse.plan, program, problem, [&] { return signals.received() != 0; });
+  if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
   // Said once, however many steps met the error.
   if (program.netErrorMet()) std::fprintf(stderr, "%s\n", program.netErrorText().c_str());
   if (const int signal = signals.received()) {
