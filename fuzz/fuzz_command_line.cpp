@@ -1,11 +1,14 @@
 // Splits arbitrary bytes into parameters (at NUL bytes) and reads them as
-// the command line of both editions.
+// the command line of both editions (the Python module's options string
+// gives the same option letters), and as the headless driver's parameters
+// with its batch options (--zoom, --center and the others).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "net/edition.h"
+#include "shell/batch_commands.h"
 #include "shell/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,5 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (edition->isBasic() && line.options.matrixView) __builtin_trap();
     if (!line.options.anyGraph() && line.options.graphGroup != 0) __builtin_trap();
   }
+  const BatchParse batch = parseBatchArguments(parameters);
+  // A refused command line says why; an accepted one keeps the option letters.
+  if (batch.plan.has_value() == !batch.error.empty()) __builtin_trap();
+  if (batch.plan && batch.plan->parameters.size() > parameters.size()) __builtin_trap();
   return 0;
 }

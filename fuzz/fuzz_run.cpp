@@ -18,31 +18,8 @@
 #include "shell/program.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
-#include "views/font.h"
 
 namespace {
-
-class SilentPort final : public zellnetz::WindowPort {
- public:
-  void setCaption(const std::string&) override {}
-  void setTextVisible(zellnetz::CommandText, bool) override {}
-  void setTextPointer(zellnetz::CommandText, zellnetz::Pointer) override {}
-  void setWindowPointer(zellnetz::Pointer) override {}
-  void reportFileError(const zellnetz::FileError&) override {}
-  void presentDuringRun() override {}
-  void pauseDuringRun(int) override {}
-  void quit() override {}
-};
-
-const zellnetz::Font& font() {
-  static const std::unique_ptr<zellnetz::Font> loaded = [] {
-    std::string error;
-    auto font = zellnetz::Font::load(error);
-    if (!font) std::abort();
-    return font;
-  }();
-  return *loaded;
-}
 
 const std::vector<std::string> kViewOptions[] = {
     {}, {"v"}, {"V"}, {"g"}, {"G", "R", "3"}, {"k"}, {"m", "2"}, {"v", "g", "m", "1", "d", "5"},
@@ -57,20 +34,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;
-  std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::size_t split = bytes.find(std::string_view("\0\0", 2));
-  const std::string_view net = bytes.substr(0, split);
-  const std::string_view input = split == std::string_view::npos
-                                     ? std::string_view("A 0\r\n*** 20\r\n")
-                                     : bytes.substr(split + 2);
+  const auto [net, input] = fuzz::splitAtNulPair(data, size, "A 0\r\n*** 20\r\n");
   std::vector<std::string> parameters{"F", fuzz::writeScratchFile(net, "run.net"),
                                       fuzz::writeScratchFile(input, "run.inp")};
   const auto& view = kViewOptions[size % std::size(kViewOptions)];
   parameters.insert(parameters.end(), view.begin(), view.end());
 
   const Edition& edition = size % 2 == 0 ? Edition::full() : Edition::basic();
-  Canvas canvas(400, 300, font());
-  SilentPort port;
+  Canvas canvas(400, 300, fuzz::systemFont());
+  fuzz::SilentPort port;
   Program program(parameters, edition, canvas, port);
   program.paint();
   program.openLog();

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace zellnetz::fuzz {
@@ -28,6 +30,25 @@ std::string writeScratchFile(std::string_view bytes, const char* name) {
 
 std::string writeScratchFile(const std::uint8_t* data, std::size_t size, const char* name) {
   return writeScratchFile(std::string_view(reinterpret_cast<const char*>(data), size), name);
+}
+
+std::pair<std::string_view, std::string_view> splitAtNulPair(const std::uint8_t* data,
+                                                             std::size_t size,
+                                                             std::string_view fallback) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t split = bytes.find(std::string_view("\0\0", 2));
+  if (split == std::string_view::npos) return {bytes, fallback};
+  return {bytes.substr(0, split), bytes.substr(split + 2)};
+}
+
+const Font& systemFont() {
+  static const std::unique_ptr<Font> loaded = [] {
+    std::string error;
+    auto font = Font::load(error);
+    if (!font) std::abort();
+    return font;
+  }();
+  return *loaded;
 }
 
 }  // namespace zellnetz::fuzz

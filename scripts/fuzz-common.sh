@@ -1,6 +1,6 @@
 # Shared steps of scripts/fuzz-check and scripts/fuzz-long (sourced).
 # FUZZ_TARGETS="loader run" picks targets.
-read -r -a fuzz_targets <<<"${FUZZ_TARGETS:-tokenizer loader input_reader command_line run}"
+read -r -a fuzz_targets <<<"${FUZZ_TARGETS:-tokenizer loader input_reader command_line run file_check export round_trip}"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 # fontconfig keeps its configuration for the life of the process.

@@ -160,7 +160,8 @@ std::optional<CommandText> clickedText(BatchCommandKind kind) {
 }
 
 // Runs one command; a text saying why when it cannot be carried out.
-std::optional<std::string> runCommand(const BatchCommand& command, Program& program) {
+std::optional<std::string> runCommand(const BatchCommand& command, Program& program,
+                                      const StopQuery& stopRequested) {
   if (const std::optional<CommandText> text = clickedText(command.kind)) {
     // A click reaches a command text only while it is shown and uncovered.
     if (program.textClickable(*text)) (program.*commandText(*text).handler)();
@@ -168,7 +169,10 @@ std::optional<std::string> runCommand(const BatchCommand& command, Program& prog
   }
   switch (command.kind) {
     case BatchCommandKind::Step:
-      for (std::uint64_t i = 0; i < command.count; ++i) program.keyPressed(' ');
+      for (std::uint64_t i = 0; i < command.count; ++i) {
+        if (stopRequested && stopRequested()) break;
+        program.keyPressed(' ');
+      }
       break;
     case BatchCommandKind::Run:
       program.keyPressed('u');
@@ -234,11 +238,13 @@ int runBatch(const BatchPlan& plan, Program& program) {
   return runBatch(plan, program, problem);
 }
 
-int runBatch(const BatchPlan& plan, Program& program, std::string& problem) {
+int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
+             const StopQuery& stopRequested) {
   if (plan.seed) program.fixSeed(*plan.seed);
   program.paint();
   for (const BatchCommand& command : plan.commands) {
-    if (auto refused = runCommand(command, program)) {
+    if (stopRequested && stopRequested()) break;
+    if (auto refused = runCommand(command, program, stopRequested)) {
       problem = *refused;
       break;
     }

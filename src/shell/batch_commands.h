@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,11 +69,18 @@ struct BatchParse {
 // taken out before the option letters are read.
 [[nodiscard]] BatchParse parseBatchArguments(std::span<const std::string> arguments);
 
+// Asked before every command and between the steps of "--step=N": true
+// once the run is to end early. A run until stop asks through the port.
+using StopQuery = std::function<bool()>;
+
 // The start-up (the window's first paint), the commands in order, then the
 // window closes. Returns the exit status. A command that cannot be carried
 // out for what the net holds (--center with a name no placed cell has)
-// ends the commands with kExitUsage and says why in `problem`.
-int runBatch(const BatchPlan& plan, Program& program, std::string& problem);
+// ends the commands with kExitUsage and says why in `problem`. Once
+// `stopRequested` answers true, the commands left are not run; the window
+// still closes, so recordings and the log end whole.
+int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
+             const StopQuery& stopRequested = {});
 int runBatch(const BatchPlan& plan, Program& program);
 
 }  // namespace zellnetz

@@ -80,6 +80,9 @@ std::vector<Case> warningCases() {
            netWarning(6, "Verbindung zu \"A\" ohne Verzögerung (d)")},
       {"input record naming no cell", kNet, "A 0\nX 1\n***  2\n",
        inputWarning(2, "Eintrag \"X\" (Takt 1): keine Zelle heißt so")},
+      {"first record with its step on the next line", kNet, "\nX\n2,5\n.\n",
+       inputWarning(2, "Eintrag \"X\" (Takt 2): keine Zelle heißt so") +
+           inputWarning(3, "Zahl \"2,5\" wird als 2 gelesen")},
       {"input records out of step order", kNet, "A 5\nB 2\nA 7\n",
        inputWarning(2, "Eintrag \"B\" mit Takt 2 nach Takt 5: die Eingabe endet davor")},
       {"first record before step 0", kNet, "A\n",

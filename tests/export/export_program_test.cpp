@@ -129,6 +129,31 @@ TEST(ExportProgram, StepsOptionRunsPastStopMarkers) {
             std::string::npos);
 }
 
+// Weights and delays are 64-bit reals: a weight of 0.1 comes back exactly.
+TEST(ExportProgram, WeightsKeepEveryBitOfTheNet) {
+  TempDir dir;
+  writeFile(dir / "net.txt",
+            "z A 1 2\r\nc B 0.1 0\r\nc C -0.3 2\r\nz B 1 4\r\nz C 1 6\r\n"
+            "f\r\ns 1.0\r\na 0.5\r\nr 3\r\n");
+  writeFile(dir / "in.txt", "A 0\r\n.\r\n");
+  const ExportRun run = runExport(dir, {"net.txt", "in.txt", "out"});
+  ASSERT_EQ(run.status, 0) << run.standardError;
+  const fs::path edges = dir / "out/network/edges.h5";
+  EXPECT_EQ(reals(edges, "/edges/zellen_zellen/0/syn_weight"), (std::vector<double>{-0.3, 0.1}));
+  const hid_t f = H5Fopen(edges.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
+  ASSERT_GE(f, 0);
+  for (const char* name : {"/edges/zellen_zellen/0/syn_weight", "/edges/zellen_zellen/0/delay"}) {
+    const hid_t d = H5Dopen2(f, name, H5P_DEFAULT);
+    ASSERT_GE(d, 0) << name;
+    const hid_t type = H5Dget_type(d);
+    EXPECT_EQ(H5Tget_class(type), H5T_FLOAT) << name;
+    EXPECT_EQ(H5Tget_size(type), 8u) << name;
+    H5Tclose(type);
+    H5Dclose(d);
+  }
+  H5Fclose(f);
+}
+
 struct ReportCase {
   const char* what;
   const char* net;
@@ -143,6 +168,12 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
   const ReportCase cases[] = {
       {"learning",
        "z A 0 0\r\nc B 1.0 1\r\nl 0.1\r\nz B 0 2\r\nv 0.5\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
+       {},
+       "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindungen",
+       5},
+      {"negative learning increment",
+       "z A 0 0\r\nc B 1.0 1\r\nl -0.25\r\nz B 0 2\r\nv 0.5\r\nh 0.1\r\nf\r\ns 1\r\na 0.5\r\nr "
+       "2\r\n",
        {},
        "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindungen",
        5},

@@ -79,6 +79,36 @@ TEST(TextFileReader, LineEndsAtEveryOffsetOfALargeFile) {
   EXPECT_EQ(readAllLines(dir / "f.txt"), lines);
 }
 
+// The reader fills its buffer 256 KB at a time: a CR that is the last byte
+// of the first fill and the LF that begins the next one are one line end,
+// whether the line is taken as a copy or as a view.
+TEST(TextFileReader, CrLfSplitByTheEndOfAReadBlockIsOneLineEnd) {
+  constexpr std::size_t kBlock = std::size_t{1} << 18;
+  std::string text;
+  std::vector<std::string> lines;
+  for (int n = 0; text.size() + 40 < kBlock - 1; ++n) {
+    lines.push_back("c Z" + std::to_string(n) + " 1.5 2");
+    text += lines.back() + "\r\n";
+  }
+  lines.push_back(std::string(kBlock - 1 - text.size(), 'x'));
+  text += lines.back() + "\r\n";
+  ASSERT_EQ(text[kBlock - 1], '\r');
+  ASSERT_EQ(text[kBlock], '\n');
+  lines.insert(lines.end(), {"z A 1 2", "s 10"});
+  text += "z A 1 2\r\ns 10\r\n";
+  TempDir dir;
+  writeFile(dir / "f.txt", text);
+  EXPECT_EQ(readAllLines(dir / "f.txt"), lines);
+
+  auto reader = TextFileReader::open((dir / "f.txt").string());
+  ASSERT_TRUE(reader.ok());
+  std::vector<std::string> viewed;
+  std::string_view line;
+  while (reader->nextLine(line)) viewed.emplace_back(line);
+  EXPECT_FALSE(reader->takeFailure());
+  EXPECT_EQ(viewed, lines);
+}
+
 TEST(TextFileReader, LinesAsViewsAndTheBytesBufferedAhead) {
   TempDir dir;
   writeFile(dir / "f.txt", "z A\r\nc A 1 1\r\nc A\r");

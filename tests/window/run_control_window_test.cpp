@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <sstream>
 
 #include "window_fixture.h"
@@ -29,9 +30,27 @@ class RunControlWindow : public ::testing::Test {
   MainWindow& form() { return window_->form(); }
   Program& program() { return window_->program(); }
   int timeStep() { return program().simulation().timeStep; }
-  // Sends `key` to the window `afterMs` from now, from inside the event loop.
-  void typeLater(int afterMs, Qt::Key key, char text = 0) {
-    QTimer::singleShot(afterMs, &form(), [this, key, text] {
+  // Calls `action` from inside the event loop as soon as `condition` holds:
+  // a run lets timers through between its steps and in its pauses, so the
+  // condition is looked at while the run goes on, however loaded the machine.
+  void whenReached(std::function<bool()> condition, std::function<void()> action) {
+    auto* poll = new QTimer(&form());
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, &form(),
+                     [poll, condition = std::move(condition), action = std::move(action)] {
+                       if (!condition()) return;
+                       poll->stop();
+                       poll->deleteLater();
+                       action();
+                     });
+    poll->start();
+  }
+  std::function<bool()> stepReached(int step) {
+    return [this, step] { return timeStep() >= step; };
+  }
+  // Types `key` once `condition` holds.
+  void typeWhen(std::function<bool()> condition, Qt::Key key, char text = 0) {
+    whenReached(std::move(condition), [this, key, text] {
       if (text != 0) {
         QTest::keyClick(&form(), text);
       } else {
@@ -46,7 +65,7 @@ class RunControlWindow : public ::testing::Test {
 };
 
 TEST_F(RunControlWindow, EscapeStopsAMillionStepRunWithinASecond) {
-  typeLater(300, Qt::Key_Escape);
+  typeWhen(stepReached(50), Qt::Key_Escape);
   QTest::keyClick(&form(), 'u');
   ASSERT_TRUE(escapeTyped_.isValid()) << "the run did not look at Escape";
   EXPECT_LT(escapeTyped_.elapsed(), 1000);
@@ -63,7 +82,7 @@ TEST_F(RunControlWindow, EscapeStopsAMillionStepRunWithinASecond) {
 }
 
 TEST_F(RunControlWindow, EscapeStopsARunStartedByClickAndRestoresItsPointer) {
-  typeLater(200, Qt::Key_Escape);
+  typeWhen(stepReached(20), Qt::Key_Escape);
   QTest::mouseClick(&form().commandText(CommandText::RunUntilStop), Qt::LeftButton);
   EXPECT_LT(timeStep(), kLongRunSteps);
   EXPECT_EQ(form().commandText(CommandText::RunUntilStop).cursor().shape(), Qt::PointingHandCursor);
@@ -71,8 +90,12 @@ TEST_F(RunControlWindow, EscapeStopsARunStartedByClickAndRestoresItsPointer) {
 }
 
 TEST_F(RunControlWindow, ASpaceTypedDuringARunGivesOneStepAfterIt) {
-  typeLater(100, Qt::Key_Space, ' ');
-  typeLater(300, Qt::Key_Escape);
+  int typedAt = -1;
+  whenReached(stepReached(10), [&] {
+    typedAt = timeStep();
+    QTest::keyClick(&form(), ' ');
+  });
+  typeWhen([&] { return typedAt >= 0 && timeStep() >= typedAt + 10; }, Qt::Key_Escape);
   QTest::keyClick(&form(), 'u');
   const int afterRun = timeStep();
   ASSERT_LT(afterRun, kLongRunSteps);
@@ -84,7 +107,7 @@ TEST_F(RunControlWindow, ASpaceTypedDuringARunGivesOneStepAfterIt) {
 TEST_F(RunControlWindow, ClosingDuringARunStopsItAndClosesTheLogWhole) {
   QTest::mouseClick(&form().commandText(CommandText::OpenLog), Qt::LeftButton);
   ASSERT_TRUE(program().logOpen());
-  QTimer::singleShot(300, &form(), [this] { form().close(); });
+  whenReached(stepReached(20), [this] { form().close(); });
   QTest::keyClick(&form(), 'u');
   EXPECT_LT(timeStep(), kLongRunSteps);
   EXPECT_FALSE(form().isVisible());
@@ -110,7 +133,7 @@ TEST_F(RunControlWindow, PaceKeysSetThePauseAndEscapeCutsAPauseShort) {
   EXPECT_EQ(timeStep(), 0);
 
   // The first step, then a pause of a second that Escape ends.
-  typeLater(200, Qt::Key_Escape);
+  typeWhen(stepReached(1), Qt::Key_Escape);
   QElapsedTimer run;
   run.start();
   QTest::keyClick(&form(), 'u');
@@ -122,15 +145,35 @@ TEST_F(RunControlWindow, AStepOfAPacedRunWaitsThePause) {
   for (int i = 0; i < 8; ++i) QTest::keyClick(&form(), '+');
   ASSERT_EQ(program().pauseMs(), 200);
   QStringList seen;
-  QTimer::singleShot(100, &form(), [&] { seen << form().statusLabel().fullText(); });
-  typeLater(500, Qt::Key_Escape);
+  whenReached(stepReached(1), [&] { seen << form().statusLabel().fullText(); });
+  typeWhen(stepReached(3), Qt::Key_Escape);
+  QElapsedTimer run;
+  run.start();
   QTest::keyClick(&form(), 'u');
-  // Escape came during the third pause at the latest.
-  EXPECT_GE(timeStep(), 2);
-  EXPECT_LE(timeStep(), 4);
+  // Escape came in the pause after the third step; two whole pauses came
+  // before it.
+  EXPECT_EQ(timeStep(), 3);
+  EXPECT_GE(run.elapsed(), 400);
   ASSERT_EQ(seen.size(), 1);
   EXPECT_TRUE(seen.front().contains(QStringLiteral("l\u00e4uft"))) << seen.front().toStdString();
   EXPECT_FALSE(form().statusLabel().fullText().contains(QStringLiteral("l\u00e4uft")));
+}
+
+// A click on "Space=Einzelzyklen" during a run is held back like a key and
+// gives its one step after the run.
+TEST_F(RunControlWindow, AClickOnSingleStepDuringARunGivesOneStepAfterIt) {
+  int clickedAt = -1;
+  whenReached(stepReached(10), [&] {
+    clickedAt = timeStep();
+    QTest::mouseClick(&form().commandText(CommandText::SingleStep), Qt::LeftButton);
+  });
+  typeWhen([&] { return clickedAt >= 0 && timeStep() >= clickedAt + 10; }, Qt::Key_Escape);
+  QTest::keyClick(&form(), 'u');
+  const int afterRun = timeStep();
+  ASSERT_LT(afterRun, kLongRunSteps);
+  ASSERT_TRUE(waitUntil([&] { return timeStep() == afterRun + 1; }));
+  QTest::qWait(100);
+  EXPECT_EQ(timeStep(), afterRun + 1);
 }
 
 }  // namespace

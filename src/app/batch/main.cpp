@@ -2,6 +2,7 @@
 // on a canvas of the window's size, then the window commands named by the
 // long options, and closes as the window would.
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "shell/program.h"
 #include "shell/usage_text.h"
 #include "stderr_port.h"
+#include "stop_signals.h"
 #include "views/canvas.h"
 #include "views/font.h"
 
@@ -22,6 +24,19 @@
 #ifndef ZELLNETZ_VERSION
 #define ZELLNETZ_VERSION "unknown"
 #endif
+
+namespace {
+
+// Where the run stopped: after the last step that ran, or before the first.
+std::string interruptionNote(const std::string& name, const std::string& signal,
+                             const zellnetz::Program& program) {
+  const std::int32_t next = program.simulation().timeStep;
+  std::string note = name + ": durch " + signal + " angehalten ";
+  note += next > 0 ? "nach Takt " + std::to_string(next - 1) : "vor dem ersten Takt";
+  return note + "\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zellnetz;
@@ -66,10 +81,21 @@ int main(int argc, char** argv) {
     std::fputs(check.report.c_str(), stderr);
     return check.status;
   }
+  // Ctrl-C and SIGTERM end the run after the step in progress; the files
+  // are then closed as at the end of every run.
+  const StopSignals signals;
+  port.setDuringRun([&] {
+    if (signals.received() != 0) program.requestStop();
+  });
   std::string problem;
-  const int status = runBatch(*parse.plan, program, problem);
+  const int status =
+      runBatch(*parse.plan, program, problem, [&] { return signals.received() != 0; });
   if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
   // Said once, however many steps met the error.
   if (program.netErrorMet()) std::fprintf(stderr, "%s\n", program.netErrorText().c_str());
+  if (const int signal = signals.received()) {
+    std::fputs(interruptionNote(name, StopSignals::nameOf(signal), program).c_str(), stderr);
+    return StopSignals::exitStatusFor(signal);
+  }
   return status;
 }

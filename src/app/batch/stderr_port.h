@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "shell/window_port.h"
 
 namespace zellnetz {
@@ -13,13 +16,21 @@ class StderrPort final : public WindowPort {
   void setTextPointer(CommandText, Pointer) override {}
   void setWindowPointer(Pointer) override {}
   void reportFileError(const FileError& error) override;
-  void presentDuringRun() override {}
+  // Called after every step of a run until stop: the driver's chance to
+  // stop the run.
+  void presentDuringRun() override {
+    if (duringRun_) duringRun_();
+  }
+  void setDuringRun(std::function<void()> duringRun) { duringRun_ = std::move(duringRun); }
   // No key of the driver chooses a pause.
   void pauseDuringRun(int) override {}
   // "q" never comes from the driver's commands; the run ends after them.
   void quit() override {}
   // Prints "Startwert: N", so that the run can be repeated with --seed=N.
   void seedChosen(std::uint32_t seed) override;
+
+ private:
+  std::function<void()> duringRun_;
 };
 
 }  // namespace zellnetz

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "end_signals.h"
 #include "main_window.h"
 #include "shell/usage_text.h"
 #include "start_files.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
   }
 
   MainWindow form(std::move(parameters), edition, *font);
+  // SIGTERM and SIGHUP (the session or the system ends) close the window as
+  // "q" does, so recordings and the log end whole.
+  const EndSignals endSignals([&form] { form.closeOnSignal(); });
   form.showMaximizedOnScreen();
   return application.exec();
 }

@@ -374,6 +374,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void MainWindow::closeOnSignal() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+    modal->close();
+  }
+  close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing during a run stops it; the window closes once the run is over.
   const bool running = program_.running();

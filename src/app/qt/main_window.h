@@ -49,6 +49,10 @@ class MainWindow : public QWidget {
   // The open help window, or null.
   HelpWindow* helpWindow() const { return help_; }
 
+  // SIGTERM or SIGHUP: open dialogs and menus are cancelled, then the window
+  // closes as on "q" (after the step in progress during a run).
+  void closeOnSignal();
+
   // Shows the program's state in the status text.
   void refreshStatus();
   // The canvas shown now, when it changed since it was last shown.
