@@ -5,7 +5,7 @@
 //   <what> median_ms=M p10_ms=P steps_per_s=S steps=N fired_share=F
 //
 //   engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W]
-//                [--reference=N] [--display=table|v|V] [--check]
+//                [--reference=N] [--display=table|v|V] [--check] [--threads=N]
 //
 // --reference=N also times N steps of the reference walk (0: none);
 // --display runs runStep with the table view, the net view ("v") or the
@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/cell_update.h"
+#include "engine/engine_step.h"
 #include "engine/input_reader.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
@@ -54,6 +54,7 @@ struct Settings {
   int referenceSteps = 0;
   std::string display;
   bool check = false;
+  unsigned threads = 1;
 };
 
 int toInt(std::string_view text) {
@@ -69,7 +70,7 @@ int toInt(std::string_view text) {
 
 constexpr const char* kUsage =
     "usage: engine_bench NET INPUT [--p=P] [--steps=N] [--warmup=W] "
-    "[--reference=N] [--display=table|v|V] [--check]\n"
+    "[--reference=N] [--display=table|v|V] [--check] [--threads=N]\n"
     "Times the engine's steps on NET with INPUT, the reference walk with\n"
     "--reference=N, the whole step with its drawing with --display.\n";
 
@@ -96,6 +97,8 @@ Settings readSettings(int argc, char** argv) {
       s.warmup = toInt(value("--warmup="));
     } else if (arg.starts_with("--reference=")) {
       s.referenceSteps = toInt(value("--reference="));
+    } else if (arg.starts_with("--threads=")) {
+      s.threads = static_cast<unsigned>(toInt(value("--threads=")));
     } else if (arg.starts_with("--display=")) {
       s.display = value("--display=");
     } else if (arg == "--check") {
@@ -169,28 +172,32 @@ std::unique_ptr<Font> loadFont() {
   return font;
 }
 
-// The three phases that change the net, as runStep calls them.
+// The engine's phases of a step, as runStep calls them, on `threads` threads.
 struct EngineRun {
-  explicit EngineRun(const Net& loaded) : net(loaded), schedule(net) {}
+  EngineRun(const Net& loaded, unsigned threads)
+      : net(sim.net), input(sim.input), random(sim.random) {
+    sim.replaceNet(loaded);
+    sim.chooseThreads({threads});
+  }
 
-  Net net;
-  InputReader input;
-  Random random{0};
+  Simulation sim;
+  Net& net;
+  InputReader& input;
+  Random& random;
   Options options;
-  std::int32_t timeStep = 0;
-  StepSchedule schedule;
-  StepReport report;
-  StepScratch scratch;
+
+  class NoDisplay : public StepObserver {
+    void cellWalkDone(const Net&, const StepReport&) override {}
+  };
 
   void step() {
-    updateCells(net, schedule, timeStep, report, scratch);
-    bool stopFlag = false;
-    if (input.readInputRecords(net, timeStep, stopFlag)) {
+    NoDisplay none;
+    sim.stopFlag = false;
+    if (stepEngine(sim, {options.transport, true}, none)) {
       std::fprintf(stderr, "engine_bench: input file error\n");
       std::exit(1);
     }
-    deliverSpikes(net, {timeStep, options.transport, true}, random, scratch.dueSpikes);
-    ++timeStep;
+    ++sim.timeStep;
   }
 };
 
@@ -302,7 +309,7 @@ int main(int argc, char** argv) {
   if (!s.display.empty()) return runDisplay(s);
 
   const Net loaded = load(s);
-  EngineRun engine{loaded};
+  EngineRun engine{loaded, s.threads};
   engine.options.transport = s.transport;
   if (engine.input.openInput(s.inputFile, Edition::full())) return 1;
   double firedShare = 0.0;

@@ -1,8 +1,7 @@
 // The cell walk of a step.
 #include "engine/cell_update.h"
 
-#include "engine/spike_start.h"
-#include "engine/target_rule.h"
+#include "engine/step_split.h"
 #include "net/wrapping.h"
 
 namespace zellnetz {
@@ -48,16 +47,13 @@ void driftPlasticity(Cell& cell) {
 
 }  // namespace
 
-void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,
-                 StepScratch& scratch) {
+void walkCells(Net& net, CellRange range, TargetRule* targetRule, StepReport& report) {
   report.clear();
-  TargetRule targetRule(net, schedule, timeStep, scratch.targetStates);
-  if (schedule.hasTargetRuleWork()) targetRule.takeStateBeforeWalk();
+  if (targetRule != nullptr) targetRule->takeStateBeforeWalk(range.first, range.end);
   const std::span<Cell> cells = net.cells();
   // Every phase of one cell completes before the next cell is taken.
-  for (std::size_t index = 0; index < cells.size(); ++index) {
-    Cell& cell = cells[index];
-    const auto position = static_cast<std::uint32_t>(index);
+  for (std::uint32_t position = range.first; position < range.end; ++position) {
+    Cell& cell = cells[position];
     if (cell.potential >= cell.threshold) {
       fire(cell);
       report.fired.push_back(position);
@@ -66,12 +62,14 @@ void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, 
     }
     driftPlasticity(cell);
   }
-  if (schedule.hasTargetRuleWork()) {
-    targetRule.takeStateAfterWalk();
-    targetRule.changeWeights();
-  }
-  schedule.scaling().apply(net.weights());
-  startSpikes(net, report.fired, scratch);
+  if (targetRule != nullptr) targetRule->takeStateAfterWalk(range.first, range.end);
+}
+
+void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,
+                 StepScratch& scratch) {
+  EngineThreads one;
+  updateCellsInParts(net, {schedule, StepSplit::whole(net, schedule), one}, timeStep, report,
+                     scratch);
 }
 
 }  // namespace zellnetz

@@ -6,6 +6,7 @@
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
 #include "engine/step_scratch.h"
+#include "engine/target_rule.h"
 #include "net/net.h"
 
 namespace zellnetz {
@@ -18,6 +19,11 @@ namespace zellnetz {
 // `scratch` holds buffers reused from step to step.
 void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,
                  StepScratch& scratch);
+
+// One part of the cell walk: the cells of `range` in list order, with the
+// target rule's states of those cells taken before and after (when
+// `targetRule` is not null). `report` receives the part's cells.
+void walkCells(Net& net, CellRange range, TargetRule* targetRule, StepReport& report);
 
 // The same with buffers of its own, for a single step.
 inline void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep,

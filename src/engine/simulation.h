@@ -1,16 +1,29 @@
-// The simulation's state between steps: the net, its schedule, input, chance, counters.
+// The simulation's state between steps: the net, its schedule, input, chance, counters, threads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
+#include "engine/engine_threads.h"
 #include "engine/input_reader.h"
 #include "engine/random.h"
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
 #include "engine/step_scratch.h"
+#include "engine/step_split.h"
 #include "net/net.h"
 
 namespace zellnetz {
+
+// How many threads take a step, and from what size a net is split at all.
+struct ThreadChoice {
+  unsigned threads = 1;
+  // A net is split into at most one part per this many connections (at
+  // least one part): below that, waking the threads costs more than they
+  // save. 0 splits every net, however small.
+  std::size_t connectionsPerPart = std::size_t{1} << 15;
+};
 
 struct Simulation {
   Net net;
@@ -25,12 +38,26 @@ struct Simulation {
   bool stopFlag = false;
   StepReport report;
   StepScratch scratch;
+  // The engine's threads, kept as long as the simulation, and the part of
+  // the net each one takes.
+  ThreadChoice threadChoice;
+  std::unique_ptr<EngineThreads> threads = std::make_unique<EngineThreads>(1);
+  StepSplit split;
 
   // A newly loaded net with the schedule derived from it.
   void replaceNet(Net loaded) {
     net = std::move(loaded);
     schedule = StepSchedule(net);
+    splitNet();
   }
+
+  // Takes the steps on `choice.threads` threads from now on (at least 1).
+  void chooseThreads(const ThreadChoice& choice);
+
+  SplitStep splitStep() { return {schedule, split, *threads}; }
+
+ private:
+  void splitNet();
 };
 
 }  // namespace zellnetz

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/random_skip.h"
+#include "engine/step_split.h"
+#include "engine/transport_value.h"
 #include "net/wrapping.h"
 
 namespace zellnetz {
@@ -64,19 +65,42 @@ class Arrivals {
 // How far ahead in the list arrivals ask for their cache lines.
 constexpr std::size_t kPrefetchDistance = 12;
 
-// Makes `buffer` hold at least `count` spikes. It only grows, so that the
-// steps do not fill it with zeros again and again.
+}  // namespace
+
 void makeRoom(std::vector<SpikeUnderWay>& buffer, std::size_t count) {
   if (buffer.size() < count) buffer.resize(count);
 }
 
-// Takes the spikes that arrive now out of the firings under way and puts
-// them in walk order among the first `dueCount` spikes of `due`; returns how
-// many are due in all and adds those that stay under way to `stay`. Firings
-// whose spikes have all arrived are let go.
-std::size_t takeDueFromFirings(Net& net, std::vector<SpikeUnderWay>& due, std::size_t dueCount,
-                               std::uint64_t& stay) {
-  std::vector<FiringUnderWay>& firings = net.firingsUnderWay();
+std::size_t countDue(std::span<const SpikeUnderWay> spikes) {
+  std::size_t due = 0;
+  for (const SpikeUnderWay& spike : spikes) due += spike.transit == 1 ? 1 : 0;
+  return due;
+}
+
+CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t transport,
+                          Random& random, SpikeUnderWay* due, SpikeUnderWay* staying) {
+  const bool everyStepTaken = transport >= kEveryStepTaken;
+  CountdownCounts counts{0, 0};
+  for (SpikeUnderWay spike : spikes) {
+    if (spike.transit == 1) {
+      due[counts.due++] = spike;
+      continue;
+    }
+    // Drawn whatever `transport` is, so the random sequence depends only on
+    // the net's history; from kEveryStepTaken on the caller counts the draws.
+    if (everyStepTaken ||
+        static_cast<std::int64_t>(random.below(kDrawRange)) <= std::int64_t{transport}) {
+      spike.transit = wrappingAdd(spike.transit, -1);
+    }
+    staying[counts.staying++] = spike;
+  }
+  return counts;
+}
+
+std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
+                               std::size_t dueCount, std::uint64_t& stay,
+                               std::vector<FiringUnderWay>& staying) {
+  const std::span<const FiringUnderWay> firings = net.spikes().firings();
   const std::span<const std::int32_t> delays = net.delays();
   const std::span<const std::int32_t> targets = net.targets();
   // Room for every connection of every firing, so that each one can be
@@ -85,25 +109,23 @@ std::size_t takeDueFromFirings(Net& net, std::vector<SpikeUnderWay>& due, std::s
   std::size_t room = dueCount;
   for (const FiringUnderWay& firing : firings) room += net.outputs(firing.cell).size();
   makeRoom(due, room);
+  staying.clear();
   SpikeUnderWay* const first = due.data();
   SpikeUnderWay* out = first + dueCount;
-  std::size_t kept = 0;
   for (FiringUnderWay firing : firings) {
     const ConnectionRange range = net.outputs(firing.cell);
-    const std::int32_t phase = firing.transportPhases;
     std::uint64_t later = 0;
     for (std::uint32_t index = range.first; index < range.end; ++index) {
-      const std::int32_t delay = delays[index];
+      const std::int32_t countdown = firing.countdown(delays[index]);
       *out = {index, 1, static_cast<std::uint32_t>(targets[index])};
-      out += delay == phase ? 1 : 0;
-      later += delay > phase ? 1 : 0;
+      out += countdown == 1 ? 1 : 0;
+      later += countdown > 1 ? 1 : 0;
     }
     if (later == 0) continue;
     stay += later;
-    firing.transportPhases = phase + 1;
-    firings[kept++] = firing;
+    ++firing.transportPhases;
+    staying.push_back(firing);
   }
-  firings.resize(kept);
   // The two sets of connections are apart, each in walk order.
   if (dueCount != 0 && out != first + dueCount) {
     std::inplace_merge(
@@ -113,54 +135,21 @@ std::size_t takeDueFromFirings(Net& net, std::vector<SpikeUnderWay>& due, std::s
   return static_cast<std::size_t>(out - first);
 }
 
-}  // namespace
-
-void deliverSpikes(Net& net, const TransportStep& step, Random& random,
-                   std::vector<SpikeUnderWay>& due) {
-  const std::int32_t transport = step.transport;
-  // Every draw is below 100, so from 99 on each countdown step is taken
-  // whatever is drawn: the draws are only counted and the seed moved on.
-  const bool everyStepTaken = transport >= 99;
-  if (everyStepTaken) {
-    net.keepFiringsIfDelaysAllow();
-  } else if (net.keepsFirings()) {
-    net.keepSpikesPerConnection();
-  }
-  std::vector<SpikeUnderWay>& underWay = net.spikesUnderWay();
-  std::uint64_t skippedDraws = 0;
-  std::size_t kept = 0;
-  std::size_t dueCount = 0;
-  // First the spikes that arrive now are taken out of the list, in walk
-  // order, and the others count down. No arrival changes the list, so the
-  // arrivals can follow as a second pass over a dense list of their own.
-  makeRoom(due, underWay.size());
-  for (SpikeUnderWay spike : underWay) {
-    if (spike.transit == 1) {
-      due[dueCount++] = spike;
-      continue;
-    }
-    // Drawn whatever `transport` is, so the random sequence depends only on
-    // the net's history.
-    if (everyStepTaken) {
-      ++skippedDraws;
-      spike.transit = wrappingAdd(spike.transit, -1);
-    } else if (static_cast<std::int64_t>(random.below(100)) <= transport) {
-      spike.transit = wrappingAdd(spike.transit, -1);
-    }
-    underWay[kept++] = spike;
-  }
-  underWay.resize(kept);
-  // Each spike that stays under way in a firing draws once as well.
-  if (net.keepsFirings()) dueCount = takeDueFromFirings(net, due, dueCount, skippedDraws);
-  if (skippedDraws != 0) random.setSeed(skipDraws(random.seed(), skippedDraws));
-
+void arrive(Net& net, const TransportStep& step, std::span<const SpikeUnderWay> due) {
   // Arrivals are applied one by one in walk order; the floor of the potential
   // after each one makes the result depend on that order.
   Arrivals arrivals(net, step);
-  for (std::size_t i = 0; i < dueCount; ++i) {
-    if (i + kPrefetchDistance < dueCount) arrivals.prepare(due[i + kPrefetchDistance]);
+  const std::size_t count = due.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchDistance < count) arrivals.prepare(due[i + kPrefetchDistance]);
     arrivals.arrive(due[i]);
   }
+}
+
+void deliverSpikes(Net& net, const TransportStep& step, Random& random, StepScratch& scratch) {
+  EngineThreads one;
+  const StepSchedule unused;
+  deliverSpikesInParts(net, {unused, StepSplit::whole(net, unused), one}, step, random, scratch);
 }
 
 }  // namespace zellnetz

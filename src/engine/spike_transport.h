@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/step_scratch.h"
 #include "net/net.h"
 
 namespace zellnetz {
@@ -12,22 +14,54 @@ namespace zellnetz {
 // What the transport phase needs to know besides the net.
 struct TransportStep {
   std::int32_t timeStep;
-  // A countdown step is taken when a draw below 100 is not above this.
+  // A countdown step is taken when a draw below kDrawRange is not above this.
   std::int32_t transport;
   // An arrival resets the target's plasticity (full edition).
   bool resetsPlasticityOnArrival;
 };
 
 // Spikes under way move on; those due arrive in walk order, learn and add
-// their weight to the receiving cells.
-// `due` is scratch space.
-void deliverSpikes(Net& net, const TransportStep& step, Random& random,
-                   std::vector<SpikeUnderWay>& due);
+// their weight to the receiving cells. `scratch` holds buffers reused from
+// step to step.
+void deliverSpikes(Net& net, const TransportStep& step, Random& random, StepScratch& scratch);
 
-// The same with a buffer of its own, for a single step.
+// The same with buffers of its own, for a single step.
 inline void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
-  std::vector<SpikeUnderWay> due;
-  deliverSpikes(net, step, random, due);
+  StepScratch scratch;
+  deliverSpikes(net, step, random, scratch);
 }
+
+// The pieces of the transport phase, for the split step.
+
+// Makes `buffer` hold at least `count` spikes. It only grows, so that the
+// steps do not fill it with zeros again and again.
+void makeRoom(std::vector<SpikeUnderWay>& buffer, std::size_t count);
+
+// How many spikes of a stretch of the spikes per connection are due (their
+// countdown is 1).
+std::size_t countDue(std::span<const SpikeUnderWay> spikes);
+
+struct CountdownCounts {
+  std::size_t due;
+  std::size_t staying;
+};
+
+// One stretch of the spikes per connection, in walk order: the due ones go
+// to `due`, the others count down and go to `staying`. Below
+// kEveryStepTaken every staying spike draws once from `random`; from there
+// on nothing is drawn (the caller counts the draws).
+CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t transport,
+                          Random& random, SpikeUnderWay* due, SpikeUnderWay* staying);
+
+// Puts the spikes of the firings under way that arrive now among the first
+// `dueCount` spikes of `due`, in walk order; returns how many are due in all,
+// adds those that stay under way to `stay` and writes the firings that still
+// carry a spike, one phase on, to `staying`.
+std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
+                               std::size_t dueCount, std::uint64_t& stay,
+                               std::vector<FiringUnderWay>& staying);
+
+// The arrivals of `due`, one by one in that order.
+void arrive(Net& net, const TransportStep& step, std::span<const SpikeUnderWay> due);
 
 }  // namespace zellnetz

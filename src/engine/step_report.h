@@ -6,6 +6,12 @@
 
 namespace zellnetz {
 
+// The cells first … end - 1 in list order.
+struct CellRange {
+  std::uint32_t first;
+  std::uint32_t end;
+};
+
 // Cells by list index, in walk order.
 struct StepReport {
   std::vector<std::uint32_t> fired;            // fired in this step's walk

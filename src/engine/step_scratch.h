@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/records.h"
+#include "engine/step_report.h"
+#include "net/spikes_under_way.h"
 
 namespace zellnetz {
 
@@ -20,12 +21,22 @@ struct TargetRuleState {
   std::uint8_t marks[2];
 };
 
+// What one part of a split step keeps for itself.
+struct PartScratch {
+  StepReport report;                    // the part's cells, in walk order
+  std::vector<SpikeUnderWay> arrivals;  // the due spikes to the part's cells
+  std::size_t due = 0;                  // due spikes in the part's stretch of the list
+};
+
 // Scratch space of the steps; its contents mean nothing between steps.
 struct StepScratch {
   std::vector<TargetRuleState> targetStates;  // by cell
-  std::vector<SpikeUnderWay> mergedSpikes;
-  std::vector<FiringUnderWay> mergedFirings;
+  SpikeMergeBuffers merge;
   std::vector<SpikeUnderWay> dueSpikes;
+  std::vector<SpikeUnderWay> stayingSpikes;
+  std::vector<FiringUnderWay> stayingFirings;
+  std::vector<PartScratch> parts;
+  std::vector<std::size_t> dueOffsets;  // by stretch of the spikes per connection
 };
 
 }  // namespace zellnetz

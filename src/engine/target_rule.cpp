@@ -1,3 +1,4 @@
+// The target rule: the states it reads of the cells and the weight changes it makes.
 #include "engine/target_rule.h"
 
 #include "net/wrapping.h"
@@ -20,18 +21,19 @@ std::size_t walked(std::size_t target, const Stretch& stretch) {
 
 }  // namespace
 
-void TargetRule::takeStateBeforeWalk() {
+void TargetRule::prepare() { states_.resize(net_.cellCount()); }
+
+void TargetRule::takeStateBeforeWalk(std::uint32_t first, std::uint32_t end) {
   const std::span<const Cell> cells = net_.cells();
-  states_.resize(cells.size());
-  for (std::size_t j = 0; j < cells.size(); ++j) {
+  for (std::size_t j = first; j < end; ++j) {
     states_[j].plasticity[1] = cells[j].plasticity;
     states_[j].marks[0] = marksPairing(cells[j]) ? 1 : 0;
   }
 }
 
-void TargetRule::takeStateAfterWalk() {
+void TargetRule::takeStateAfterWalk(std::uint32_t first, std::uint32_t end) {
   const std::span<const Cell> cells = net_.cells();
-  for (std::size_t j = 0; j < cells.size(); ++j) {
+  for (std::size_t j = first; j < end; ++j) {
     states_[j].plasticity[0] = cells[j].plasticityBase;
     states_[j].plasticity[2] = cells[j].plasticity;
     states_[j].marks[1] = marksPairing(cells[j]) ? 1 : 0;
@@ -42,11 +44,11 @@ void TargetRule::takeStateAfterWalk() {
 // their states are asked for two stretches ahead, and the arrival records
 // that a pairing mark will read (few and far apart) one stretch ahead, once
 // those states have arrived.
-void TargetRule::changeWeights() const {
+void TargetRule::changeWeights(std::size_t first, std::size_t end) const {
   const std::span<const Stretch> work = schedule_.targetRuleWork();
-  for (std::size_t s = 0; s < work.size(); ++s) {
-    if (s + 2 < work.size()) askForStates(work[s + 2]);
-    if (s + 1 < work.size()) askForMarkedRecords(work[s + 1]);
+  for (std::size_t s = first; s < end; ++s) {
+    if (s + 2 < end) askForStates(work[s + 2]);
+    if (s + 1 < end) askForMarkedRecords(work[s + 1]);
     change(work[s]);
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/step_report.h"
 #include "engine/step_schedule.h"
 #include "engine/step_scratch.h"
 #include "net/net.h"
@@ -23,9 +24,14 @@ class TargetRule {
              std::vector<TargetRuleState>& states)
       : net_(net), schedule_(schedule), timeStep_(timeStep), states_(states) {}
 
-  void takeStateBeforeWalk();
-  void takeStateAfterWalk();
-  void changeWeights() const;
+  // Makes room for every cell's state; before the states are taken.
+  void prepare();
+  // The states of the cells first … end - 1.
+  void takeStateBeforeWalk(std::uint32_t first, std::uint32_t end);
+  void takeStateAfterWalk(std::uint32_t first, std::uint32_t end);
+  // The weight changes of the stretches first … end - 1 of the schedule's
+  // target rule work; after every state is taken.
+  void changeWeights(std::size_t first, std::size_t end) const;
 
  private:
   void askForStates(const StepSchedule::TargetRuleStretch& stretch) const;

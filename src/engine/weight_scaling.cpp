@@ -1,5 +1,7 @@
+// The per-step weight change w × factor, stretch by stretch.
 #include "engine/weight_scaling.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
@@ -47,16 +49,23 @@ void WeightScaling::add(std::uint32_t connection, double factor) {
 }
 
 void WeightScaling::apply(std::span<double> weights) const {
-  for (const Stretch& stretch : stretches_) {
-    assert(stretch.end <= weights.size());
-    double* const w = weights.data() + stretch.begin;
-    const std::uint32_t count = stretch.end - stretch.begin;
+  apply(weights, 0, static_cast<std::uint32_t>(weights.size()));
+}
+
+void WeightScaling::apply(std::span<double> weights, std::uint32_t first, std::uint32_t end) const {
+  auto stretch = std::partition_point(stretches_.begin(), stretches_.end(),
+                                      [first](const Stretch& s) { return s.end <= first; });
+  for (; stretch != stretches_.end() && stretch->begin < end; ++stretch) {
+    assert(stretch->end <= weights.size());
+    const std::uint32_t begin = std::max(stretch->begin, first);
+    const std::uint32_t count = std::min(stretch->end, end) - begin;
+    double* const w = weights.data() + begin;
     // One multiply per weight, with nothing fused into it.
-    if (stretch.factorsAt == kSharedFactor) {
-      const double factor = stretch.factor;
+    if (stretch->factorsAt == kSharedFactor) {
+      const double factor = stretch->factor;
       for (std::uint32_t i = 0; i < count; ++i) w[i] = w[i] * factor;
     } else {
-      const double* const f = factors_.data() + stretch.factorsAt;
+      const double* const f = factors_.data() + stretch->factorsAt + (begin - stretch->begin);
       for (std::uint32_t i = 0; i < count; ++i) w[i] = w[i] * f[i];
     }
   }

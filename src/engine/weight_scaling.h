@@ -20,6 +20,8 @@ class WeightScaling {
   // weights are taken does not matter: each product involves only its own
   // weight and factor.
   void apply(std::span<double> weights) const;
+  // The same for the connections first … end - 1 alone.
+  void apply(std::span<double> weights, std::uint32_t first, std::uint32_t end) const;
 
   bool empty() const { return stretches_.empty(); }
 

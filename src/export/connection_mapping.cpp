@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/transport_value.h"
+
 namespace zellnetz {
 
 namespace {
 
 // Unset learning increment: the weight learns towards its maximum.
 constexpr double kLearnTowardsMaximum = -1.0;
-// From this transport value on every countdown step is taken.
-constexpr int kCertainTransport = 99;
-
 // Whether an arrival can change the weight: the learning step with the
 // target's plasticity, then the upper bound.
 bool arrivalChangesWeight(const ExportConnection& c, const ExportCell& target) {
@@ -78,7 +77,7 @@ std::optional<EdgeValues> mapConnection(const ExportConnection& connection,
   if (step == StepChange::Factor) counts.add(Approximation::WeightFactor);
   if (spikeCanBeReplaced(connection, ends.source)) counts.add(Approximation::ReplacedSpike);
   // Only a spike that has to count down draws a random number.
-  if (transport < kCertainTransport && connection.delay >= 1) {
+  if (transport < kEveryStepTaken && connection.delay >= 1) {
     counts.add(Approximation::RandomTransport);
   }
   // A spike sent in step t arrives in step t + delay and can make its

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <iterator>
 #include <limits>
 
 namespace zellnetz {
@@ -87,8 +86,7 @@ void Net::appendConnection(const Connection& connection, LearningRuleTable& rule
   arrivals_.push_back({connection.lastArrival, rule});
   recent_.push_back(connection.recent ? 1 : 0);
   if (connection.transit != 0) {
-    spikesUnderWay_.push_back(
-        {index, connection.transit, static_cast<std::uint32_t>(connection.target)});
+    spikes_.addBuilt({index, connection.transit, static_cast<std::uint32_t>(connection.target)});
   }
 }
 
@@ -127,57 +125,12 @@ std::vector<Connection> Net::connectionList() const {
   return list;
 }
 
-std::int32_t Net::transit(std::uint32_t index) const {
-  const auto it = std::lower_bound(
-      spikesUnderWay_.begin(), spikesUnderWay_.end(), index,
-      [](const SpikeUnderWay& spike, std::uint32_t k) { return spike.connection < k; });
-  if (it != spikesUnderWay_.end() && it->connection == index) return it->transit;
-  if (firingsUnderWay_.empty()) return 0;
-  const std::uint32_t owner = ownerOf(index);
-  const auto firing =
-      std::lower_bound(firingsUnderWay_.begin(), firingsUnderWay_.end(), owner,
-                       [](const FiringUnderWay& f, std::uint32_t cell) { return f.cell < cell; });
-  if (firing == firingsUnderWay_.end() || firing->cell != owner) return 0;
-  return firing->countdown(delays_[index]);
-}
+std::int32_t Net::transit(std::uint32_t index) const { return spikes_.transit(index, layout()); }
 
 std::uint32_t Net::ownerOf(std::uint32_t index) const {
   // The last cell whose first output is at or before `index` and that has any.
   const auto after = std::upper_bound(firstOutput_.begin(), firstOutput_.end() - 1, index);
   return static_cast<std::uint32_t>(after - firstOutput_.begin() - 1);
-}
-
-void Net::keepSpikesPerConnection() {
-  std::vector<SpikeUnderWay> fromFirings;
-  for (const FiringUnderWay& firing : firingsUnderWay_) {
-    const ConnectionRange range = outputs(firing.cell);
-    for (std::uint32_t index = range.first; index < range.end; ++index) {
-      const std::int32_t transit = firing.countdown(delays_[index]);
-      if (transit != 0) {
-        fromFirings.push_back({index, transit, static_cast<std::uint32_t>(targets_[index])});
-      }
-    }
-  }
-  std::vector<SpikeUnderWay> merged;
-  merged.reserve(spikesUnderWay_.size() + fromFirings.size());
-  std::merge(spikesUnderWay_.begin(), spikesUnderWay_.end(), fromFirings.begin(), fromFirings.end(),
-             std::back_inserter(merged), [](const SpikeUnderWay& a, const SpikeUnderWay& b) {
-               return a.connection < b.connection;
-             });
-  spikesUnderWay_.swap(merged);
-  firingsUnderWay_.clear();
-  keepsFirings_ = false;
-  delaysForbidFirings_ = false;
-}
-
-bool Net::keepFiringsIfDelaysAllow() {
-  if (keepsFirings_ || delaysForbidFirings_) return keepsFirings_;
-  const bool allowed = std::all_of(delays_.begin(), delays_.end(), [](std::int32_t delay) {
-    return delay >= -1 && delay < std::numeric_limits<std::int32_t>::max();
-  });
-  keepsFirings_ = allowed;
-  delaysForbidFirings_ = !allowed;
-  return keepsFirings_;
 }
 
 void Net::buildNameIndex() {

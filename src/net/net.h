@@ -12,6 +12,7 @@
 
 #include "net/learning_rules.h"
 #include "net/records.h"
+#include "net/spikes_under_way.h"
 
 namespace zellnetz {
 
@@ -64,8 +65,8 @@ struct ConnectionColumns {
 // (target, delay, initial weight, the learning rule) is fixed when the net
 // is built; what the steps change (weight, arrival step, the pairing mark,
 // the spikes under way) can be written through the mutable accessors. Each
-// distinct learning rule is kept once. The spikes under way and the firings
-// under way are the only record of a connection's countdown.
+// distinct learning rule is kept once. The spikes under way
+// (SpikesUnderWay) are the only record of a connection's countdown.
 class Net {
  public:
   Net() = default;
@@ -147,26 +148,12 @@ class Net {
   std::span<const std::uint8_t> recent() const { return recent_; }
   std::span<std::uint8_t> recent() { return recent_; }
 
-  // Spikes under way, in ascending connection index (walk order), at most
-  // one per connection; none has a countdown of 0.
-  const std::vector<SpikeUnderWay>& spikesUnderWay() const { return spikesUnderWay_; }
-  std::vector<SpikeUnderWay>& spikesUnderWay() { return spikesUnderWay_; }
-
-  // When every countdown step is taken, the spikes that a firing starts can
-  // be kept as one record per firing (firingsUnderWay) instead of one per
-  // connection; the spikes already under way stay in spikesUnderWay until
-  // they arrive or their cell fires again. Firings are kept by ascending
-  // cell, at most one per cell, and no connection has a spike in both.
-  // That form needs every delay to be -1 or more (a countdown that starts
-  // below 0 runs for 2^32 steps) and below the largest 32-bit number.
-  bool keepsFirings() const { return keepsFirings_; }
-  // Switches to keeping firings if the delays allow it; true when it does.
-  bool keepFiringsIfDelaysAllow();
-  // Turns the firings under way into spikes per connection and keeps new
-  // ones that way.
-  void keepSpikesPerConnection();
-  const std::vector<FiringUnderWay>& firingsUnderWay() const { return firingsUnderWay_; }
-  std::vector<FiringUnderWay>& firingsUnderWay() { return firingsUnderWay_; }
+  // The spikes under way, the one record of every connection's countdown.
+  // The steps change it only through its own operations.
+  const SpikesUnderWay& spikes() const { return spikes_; }
+  SpikesUnderWay& spikes() { return spikes_; }
+  // What the spikes under way read of the connections.
+  ConnectionLayout layout() const { return {firstOutput_, delays_, targets_}; }
 
   // The first cell in list order whose name equals `name` exactly (same
   // length, same bytes), or kNoCell. Callers cut the name to their own limit.
@@ -188,10 +175,7 @@ class Net {
   std::vector<double> weights_;
   std::vector<ArrivalRecord> arrivals_;
   std::vector<std::uint8_t> recent_;
-  std::vector<SpikeUnderWay> spikesUnderWay_;
-  std::vector<FiringUnderWay> firingsUnderWay_;
-  bool keepsFirings_ = false;
-  bool delaysForbidFirings_ = false;
+  SpikesUnderWay spikes_;
 
   NameIndex nameIndex_;
 };

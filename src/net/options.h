@@ -26,6 +26,9 @@ struct Options {
   std::int32_t slowDown = 0;         // "Z": pacing busy wait
   std::int32_t colOffset = 0;        // "x"
   std::int32_t rowOffset = 0;        // "y"
+  // "--threads=N": the engine's threads; 0 takes the machine's hardware
+  // threads, at most 8. Every number of threads gives the same results.
+  std::uint32_t threads = 0;
 
   // "v" or "V".
   bool anyNetView() const { return netView || netViewWeights; }

@@ -53,30 +53,4 @@ struct Connection {
   bool recent = false;
 };
 
-// A spike on its way along connection `connection` to cell `target`, due
-// when `transit` counts down to 1.
-struct SpikeUnderWay {
-  std::uint32_t connection;
-  std::int32_t transit;
-  std::uint32_t target;
-};
-
-// All spikes that one firing of `cell` started, kept as one record instead
-// of one per connection: the spike on an outgoing connection of delay d
-// arrives in the transport phase numbered d after the firing (the phase of
-// the firing's own step is number 0). `transportPhases` counts the phases
-// the spikes have been through, so a connection of delay d still carries
-// its spike, with countdown d + 1 - transportPhases, while d is at least
-// transportPhases.
-struct FiringUnderWay {
-  std::uint32_t cell;
-  std::int32_t transportPhases;
-
-  // The countdown of the spike on a connection of `delay`, 0 when there is
-  // none (it has arrived, or the delay started none).
-  std::int32_t countdown(std::int32_t delay) const {
-    return delay >= transportPhases ? delay + 1 - transportPhases : 0;
-  }
-};
-
 }  // namespace zellnetz

@@ -1,6 +1,8 @@
 // Reading the headless driver's batch options and running them as window commands.
 #include "shell/batch_commands.h"
 
+#include "shell/command_line.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -216,7 +218,11 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
   BatchPlan plan;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (i >= 3 && argument.starts_with("--")) {
+    if (i >= 3 && argument.starts_with(kThreadsOption)) {
+      // An option of the program itself, read with the option letters.
+      if (!threadCountOf(argument)) return {std::nullopt, "malformed thread count in " + argument};
+      plan.parameters.push_back(argument);
+    } else if (i >= 3 && argument.starts_with("--")) {
       if (auto error = takeOption(argument, plan)) return {std::nullopt, *error};
     } else {
       plan.parameters.push_back(argument);

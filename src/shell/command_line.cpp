@@ -81,6 +81,19 @@ std::int32_t* valueTarget(CommandLine& line, char letter, const Edition& edition
 
 }  // namespace
 
+std::optional<std::uint32_t> threadCountOf(std::string_view parameter) {
+  if (!parameter.starts_with(kThreadsOption)) return std::nullopt;
+  const std::string_view digits = parameter.substr(kThreadsOption.size());
+  if (digits.empty() || digits.size() > 4) return std::nullopt;
+  std::uint32_t count = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    count = count * 10 + static_cast<std::uint32_t>(digit - '0');
+  }
+  if (count < 1 || count > kMostThreads) return std::nullopt;
+  return count;
+}
+
 CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition) {
   CommandLine line;
   Options& options = line.options;
@@ -91,6 +104,12 @@ CommandLine readCommandLine(std::span<const std::string> parameters, const Editi
   std::size_t i = 3;
   while (i < parameters.size()) {
     const std::string& parameter = parameters[i];
+    if (parameter.starts_with(kThreadsOption)) {
+      // A malformed count leaves the default.
+      options.threads = threadCountOf(parameter).value_or(0);
+      ++i;
+      continue;
+    }
     const char letter = parameter.empty() ? '\0' : parameter[0];
     std::int32_t fallback = 0;
     if (std::int32_t* target = valueTarget(line, letter, edition, fallback)) {

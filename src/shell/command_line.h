@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "net/edition.h"
 #include "net/options.h"
@@ -21,6 +24,13 @@ struct CommandLine {
 // the same parameters again gives the same values. The caller also turns the
 // log switch off at every call; the reader leaves it alone because it owns
 // no program state besides the options.
+// "--threads=N" among the options (from the fourth parameter on): the
+// engine's threads, 1 to kMostThreads.
+inline constexpr std::string_view kThreadsOption = "--threads=";
+inline constexpr std::uint32_t kMostThreads = 256;
+// N of a well-formed "--threads=N"; nothing for anything else.
+std::optional<std::uint32_t> threadCountOf(std::string_view parameter);
+
 CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition);
 
 }  // namespace zellnetz

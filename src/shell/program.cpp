@@ -208,6 +208,9 @@ void Program::readCommandLineAndReact() {
   CommandLine line = readCommandLine(parameters_, edition_);
   options_ = std::move(line.options);
   if (view_.traceStart) options_.traceStart = *view_.traceStart;
+  ThreadChoice threads = sim_.threadChoice;
+  threads.threads = options_.threads != 0 ? options_.threads : EngineThreads::machineDefault();
+  sim_.chooseThreads(threads);
   clockSeed_.reset();
   if (line.seedFromClock) seedRandom();
   display_.log().turnOff();

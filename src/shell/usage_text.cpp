@@ -13,6 +13,10 @@ namespace zellnetz {
 
 namespace {
 
+constexpr const char* kThreadsEffect =
+    "not a command: the engine's threads, 1 to 256 (default: the machine's hardware "
+    "threads, at most 8); every count gives the same results";
+
 constexpr BatchCommandDescription kBatchCommands[] = {
     {"--step[=N]", "N steps, as N presses of the space key (default 1)"},
     {"--run", "the key u: steps until a stop marker *** or the end of the input"},
@@ -37,6 +41,7 @@ constexpr BatchCommandDescription kBatchCommands[] = {
      "not a command: the random generator's seed before the first step, in place of the "
      "clock's with option P (which prints its seed as \"Startwert: N\")"},
     {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
+    {"--threads=N", kThreadsEffect},
     {"--check",
      "instead of commands: loads both files without a step and warns, with file and line, "
      "of what loads without error but likely not as meant"},
@@ -190,6 +195,8 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
             "and b):\n" +
             keyRows();
   } else {
+    const Rows threads{{"--threads=N", std::string(kThreadsEffect).substr(15)}};
+    text += "\nAfter the option letters:\n" + table(threads);
     text += "\nKeys (the command texts along the top of the window do the same):\n" + keyRows();
   }
   return text + "\nExit status:\n" + statusRows(frontEnd);

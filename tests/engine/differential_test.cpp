@@ -11,51 +11,28 @@
 #include <sstream>
 #include <string>
 
-#include "engine/cell_update.h"
-#include "engine/input_reader.h"
-#include "engine/random.h"
-#include "engine/spike_transport.h"
-#include "engine/step_report.h"
-#include "engine/step_schedule.h"
+#include "engine/engine_step.h"
+#include "engine/simulation.h"
 #include "net/edition.h"
 #include "net/options.h"
 #include "reference/random_net.h"
 #include "reference/reference_engine.h"
-#include "support/test_support.h"
+#include "scratch_files.h"
 
 namespace zellnetz {
 namespace {
 
-// The engine under test. A rewritten engine is checked by pointing these
-// calls at it; the rest of this file stays as it is.
-class EngineUnderTest {
+// The engine's cleared glyphs of each step: placed cells whose refractory
+// time ended in the walk, which the net view wipes.
+class ClearedGlyphs : public StepObserver {
  public:
-  explicit EngineUnderTest(const Net& net) : schedule_(net) {}
-
-  void updateCells(Net& net, std::int32_t timeStep) {
-    zellnetz::updateCells(net, schedule_, timeStep, report_, scratch_);
-  }
-  static FileStatus readInputRecords(InputReader& input, Net& net, std::int32_t timeStep,
-                                     bool& stopFlag) {
-    return input.readInputRecords(net, timeStep, stopFlag);
-  }
-  void deliverSpikes(Net& net, const TransportStep& step, Random& random) {
-    zellnetz::deliverSpikes(net, step, random, scratch_.dueSpikes);
-  }
-  // Placed cells whose refractory time ended in the last walk: the net view
-  // wipes their glyphs.
-  std::vector<std::int32_t> clearedGlyphs(const Net& net) const {
-    std::vector<std::int32_t> cleared;
-    for (const std::uint32_t index : report_.refractoryEnded) {
+  void cellWalkDone(const Net& net, const StepReport& report) override {
+    cleared.clear();
+    for (const std::uint32_t index : report.refractoryEnded) {
       if (net.cell(index).col != -1) cleared.push_back(static_cast<std::int32_t>(index));
     }
-    return cleared;
   }
-
- private:
-  StepSchedule schedule_;
-  StepReport report_;
-  StepScratch scratch_;
+  std::vector<std::int32_t> cleared;
 };
 
 // Collects the first difference between the engine's net and the model.
@@ -158,6 +135,10 @@ std::string compareNets(const Net& net, const reference::World& world, std::uint
 struct Scenario {
   const Edition* edition;
   std::int32_t transport;
+  // From the middle of the run on, below p 99: firings kept so far turn
+  // back into spikes per connection.
+  std::int32_t laterTransport;
+  unsigned threads;
   bool plastic;
   bool netView;
   std::int32_t firstStep;
@@ -168,6 +149,9 @@ Scenario scenarioFor(int index, std::uint32_t seed) {
   Scenario s;
   s.edition = index % 2 == 0 ? &Edition::full() : &Edition::basic();
   s.transport = kTransport[static_cast<std::size_t>(index / 2) % kTransport.size()];
+  s.laterTransport = index % 7 == 2 ? 50 : s.transport;
+  static constexpr std::array<unsigned, 5> kThreads = {1, 2, 3, 4, 7};
+  s.threads = kThreads[static_cast<std::size_t>(index / 12) % kThreads.size()];
   s.plastic = (index / 12) % 4 != 3;
   s.netView = (index / 3) % 2 == 0;
   // Some runs cross the wrap of the 32-bit step counter.
@@ -179,7 +163,7 @@ Scenario scenarioFor(int index, std::uint32_t seed) {
 TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
   constexpr int kNets = 200;
   constexpr std::int32_t kSteps = 300;
-  testing::TempDir dir;
+  testing::ScratchFiles files;
 
   for (int index = 0; index < kNets; ++index) {
     reference::RandomNetMaker maker(0x5eed0000u + static_cast<std::uint32_t>(index));
@@ -189,43 +173,52 @@ TEST(Differential, EngineMatchesTheReferenceOnRandomNets) {
     Net net = maker.makeNet(settings);
     const std::vector<reference::Stimulus> stimuli = maker.makeStimuli(net, settings);
     const auto stimuliByStep = reference::byStep(stimuli);
-    const std::string inputPath = (dir / ("input" + std::to_string(index) + ".txt")).string();
-    testing::writeFile(inputPath, maker.makeInputFile(stimuli));
+    const std::string inputPath =
+        files.write("input" + std::to_string(index) + ".txt", maker.makeInputFile(stimuli));
 
-    Random random(maker.seed());
-
+    const std::uint32_t seed = maker.seed();
     reference::World world(net);
-    world.seed = random.seed();
+    world.seed = seed;
     world.optionP = scenario.transport;
     world.netViewSelected = scenario.netView;
     world.resetsPlasticityOnArrival = scenario.edition->resetsPlasticityOnArrival;
     world.nameLength = static_cast<std::size_t>(scenario.edition->nameLength);
 
-    EngineUnderTest engine(net);
-    InputReader input;
-    ASSERT_FALSE(input.openInput(inputPath, *scenario.edition)) << "net " << index;
-    const std::string context = "net " + std::to_string(index) + " (" +
-                                std::string(scenario.edition->name) + ", p " +
-                                std::to_string(scenario.transport) + ")";
+    // The engine as the program steps it, split among the scenario's
+    // threads even though the nets are small.
+    Simulation sim;
+    sim.replaceNet(std::move(net));
+    sim.chooseThreads({scenario.threads, 0});
+    sim.random.setSeed(seed);
+    ASSERT_FALSE(sim.input.openInput(inputPath, *scenario.edition)) << "net " << index;
+    ClearedGlyphs observer;
+    const std::string context =
+        "net " + std::to_string(index) + " (" + std::string(scenario.edition->name) + ", p " +
+        std::to_string(scenario.transport) + ", " + std::to_string(scenario.threads) + " threads)";
 
     for (std::int32_t step = 0; step < kSteps; ++step) {
       const std::int32_t t = reference::as32(static_cast<std::int64_t>(scenario.firstStep) + step);
-      engine.updateCells(net, t);
+      const std::int32_t transport =
+          step < kSteps / 2 ? scenario.transport : scenario.laterTransport;
+      sim.timeStep = t;
+      sim.stopFlag = false;
+      ASSERT_FALSE(
+          stepEngine(sim, {transport, scenario.edition->resetsPlasticityOnArrival}, observer))
+          << context;
       const std::vector<std::int32_t> cleared =
-          scenario.netView ? engine.clearedGlyphs(net) : std::vector<std::int32_t>{};
-      bool stopFlag = false;
-      ASSERT_FALSE(EngineUnderTest::readInputRecords(input, net, t, stopFlag)) << context;
-      engine.deliverSpikes(
-          net, {t, scenario.transport, scenario.edition->resetsPlasticityOnArrival}, random);
+          scenario.netView ? observer.cleared : std::vector<std::int32_t>{};
 
+      world.optionP = transport;
       world.timeStep = t;
       world.updateCells();
       auto records = stimuliByStep.find(t);
       if (records != stimuliByStep.end()) world.stimulate(records->second);
       world.deliverSpikes();
 
-      const std::string difference = compareNets(net, world, random.seed());
+      const std::string difference = compareNets(sim.net, world, sim.random.seed());
       ASSERT_EQ(difference, "") << context << ", step " << t;
+      ASSERT_EQ(sim.net.spikes().brokenInvariant(sim.net.layout()), "")
+          << context << ", step " << t;
       ASSERT_EQ(compareClearedGlyphs(cleared, world), "") << context << ", step " << t;
     }
   }

@@ -32,6 +32,12 @@ Net netWithDelays() {
                 {}});
 }
 
+// Puts `firing` among the firings under way, as the steps would have.
+void keepFirings(Net& net, FiringUnderWay firing) {
+  std::vector<FiringUnderWay> firings{firing};
+  net.spikes().replaceFirings(firings);
+}
+
 std::vector<std::int32_t> transits(const Net& net) {
   std::vector<std::int32_t> result;
   for (std::uint32_t k = 0; k < net.connectionCount(); ++k) result.push_back(net.transit(k));
@@ -53,8 +59,8 @@ TEST(FiringsUnderWay, EachConnectionReportsTheCountdownItsSpikeWouldHave) {
   };
   for (const Case& c : cases) {
     Net net = netWithDelays();
-    ASSERT_TRUE(net.keepFiringsIfDelaysAllow());
-    net.firingsUnderWay().push_back({0, c.transportPhases});
+    ASSERT_TRUE(net.spikes().keepFiringsIfDelaysAllow(net.delays()));
+    keepFirings(net, {0, c.transportPhases});
     EXPECT_EQ(transits(net), c.transits) << "after " << c.transportPhases << " phases";
     EXPECT_EQ(net.connection(3).transit, c.transits[3]);
   }
@@ -64,22 +70,22 @@ TEST(FiringsUnderWay, DelaysThatNeverCountDownToOneKeepSpikesPerConnection) {
   for (const std::int32_t delay : {-2, std::numeric_limits<std::int32_t>::max()}) {
     Net net = netOf({quietCell("A"), quietCell("B")},
                     {{connectionTo(1, 0.1, 1), connectionTo(1, 0.1, delay)}, {}});
-    EXPECT_FALSE(net.keepFiringsIfDelaysAllow()) << delay;
-    EXPECT_FALSE(net.keepsFirings()) << delay;
+    EXPECT_FALSE(net.spikes().keepFiringsIfDelaysAllow(net.delays())) << delay;
+    EXPECT_FALSE(net.spikes().keepsFirings()) << delay;
   }
 }
 
 TEST(FiringsUnderWay, TurnBackIntoSpikesPerConnectionInWalkOrder) {
   Net net = netWithDelays();
-  ASSERT_TRUE(net.keepFiringsIfDelaysAllow());
-  net.firingsUnderWay().push_back({0, 1});
+  ASSERT_TRUE(net.spikes().keepFiringsIfDelaysAllow(net.delays()));
+  keepFirings(net, {0, 1});
   const std::vector<std::int32_t> before = transits(net);
-  net.keepSpikesPerConnection();
-  EXPECT_FALSE(net.keepsFirings());
-  EXPECT_TRUE(net.firingsUnderWay().empty());
+  net.spikes().keepSpikesPerConnection(net.layout());
+  EXPECT_FALSE(net.spikes().keepsFirings());
+  EXPECT_TRUE(net.spikes().firings().empty());
   EXPECT_EQ(transits(net), before);
   std::vector<std::uint32_t> order;
-  for (const SpikeUnderWay& spike : net.spikesUnderWay()) order.push_back(spike.connection);
+  for (const SpikeUnderWay& spike : net.spikes().perConnection()) order.push_back(spike.connection);
   EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 3, 4}));
 }
 
@@ -93,16 +99,16 @@ TEST(FiringsUnderWay, TransportBelow99DrawsForTheSpikesOfKeptFirings) {
   Net kept = netWithDelays();
   Random keptRandom(12345);
   deliverSpikes(kept, certain, keptRandom);  // switches to keeping firings
-  ASSERT_TRUE(kept.keepsFirings());
-  kept.firingsUnderWay().push_back({0, 1});
+  ASSERT_TRUE(kept.spikes().keepsFirings());
+  keepFirings(kept, {0, 1});
 
   Net perConnection = kept;
-  perConnection.keepSpikesPerConnection();
+  perConnection.spikes().keepSpikesPerConnection(perConnection.layout());
   Random perConnectionRandom(keptRandom.seed());
 
   deliverSpikes(kept, chancy, keptRandom);
   deliverSpikes(perConnection, chancy, perConnectionRandom);
-  EXPECT_FALSE(kept.keepsFirings());
+  EXPECT_FALSE(kept.spikes().keepsFirings());
   EXPECT_EQ(keptRandom.seed(), perConnectionRandom.seed());
   EXPECT_EQ(transits(kept), transits(perConnection));
   EXPECT_EQ(kept.cells()[2].potential, perConnection.cells()[2].potential);
@@ -113,8 +119,8 @@ TEST(FiringsUnderWay, EverySpikeStillUnderWayCountsAsADraw) {
   Net net = netWithDelays();
   Random random(777);
   deliverSpikes(net, {0, 100, true}, random);
-  ASSERT_TRUE(net.keepsFirings());
-  net.firingsUnderWay().push_back({0, 0});
+  ASSERT_TRUE(net.spikes().keepsFirings());
+  keepFirings(net, {0, 0});
   const std::uint32_t seed = random.seed();
   deliverSpikes(net, {1, 100, true}, random);
   // The delay-0 spike arrives; those of delays 2 and 3 stay, and so does the

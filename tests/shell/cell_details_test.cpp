@@ -42,7 +42,8 @@ Net twoCells() {
 TEST(CellDetails, DescribesACellAsTheDumpWritesItsValues) {
   Net net = twoCells();
   // A spike two steps from its target on A's first connection.
-  net.spikesUnderWay().push_back({0, 2, 1});
+  std::vector<SpikeUnderWay> spikes{{0, 2, 1}};
+  net.spikes().replacePerConnection(spikes);
   EXPECT_EQ(
       describeCell(net, 0),
       "Zelle A, Listenplatz 1\n"

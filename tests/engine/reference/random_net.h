@@ -24,6 +24,8 @@ struct RandomNetSettings {
   bool plastic = true;
   std::int32_t firstStep = 0;
   std::int32_t steps = 300;
+  int mostCells = 12;
+  int mostConnections = 4;  // per cell
 };
 
 // One record of the input file.
@@ -37,14 +39,14 @@ class RandomNetMaker {
   explicit RandomNetMaker(std::uint32_t seed) : rng_(seed) {}
 
   Net makeNet(const RandomNetSettings& settings) {
-    const int cellCount = intIn(1, 12);
+    const int cellCount = intIn(1, settings.mostCells);
     std::vector<Cell> cells(static_cast<std::size_t>(cellCount));
     for (int i = 0; i < cellCount; ++i) {
       cells[static_cast<std::size_t>(i)] = makeCell(i, cells, settings);
     }
     std::vector<std::vector<Connection>> outputs(cells.size());
     for (auto& list : outputs) {
-      const int connectionCount = intIn(0, 4);
+      const int connectionCount = intIn(0, settings.mostConnections);
       for (int j = 0; j < connectionCount; ++j) {
         list.push_back(makeConnection(cellCount, settings));
       }

@@ -1,0 +1,37 @@
+// The engine's phases of one step, and the simulation's choice of threads.
+#include "engine/engine_step.h"
+
+#include <algorithm>
+
+namespace zellnetz {
+
+FileStatus stepEngine(Simulation& sim, const EngineStepOptions& options, StepObserver& observer) {
+  const SplitStep split = sim.splitStep();
+  updateCellsInParts(sim.net, split, sim.timeStep, sim.report, sim.scratch);
+  observer.cellWalkDone(sim.net, sim.report);
+  if (auto error = sim.input.readInputRecords(sim.net, sim.timeStep, sim.stopFlag)) return error;
+  deliverSpikesInParts(sim.net, split,
+                       {sim.timeStep, options.transport, options.resetsPlasticityOnArrival},
+                       sim.random, sim.scratch);
+  return std::nullopt;
+}
+
+void Simulation::chooseThreads(const ThreadChoice& choice) {
+  const unsigned count = std::max(choice.threads, 1u);
+  threadChoice = choice;
+  threadChoice.threads = count;
+  if (threads->count() != count) threads = std::make_unique<EngineThreads>(count);
+  splitNet();
+}
+
+void Simulation::splitNet() {
+  std::size_t parts = threadChoice.threads;
+  if (threadChoice.connectionsPerPart != 0) {
+    parts = std::min(
+        parts, std::max<std::size_t>(1, net.connectionCount() / threadChoice.connectionsPerPart));
+  }
+  split = StepSplit::make(net, schedule, static_cast<unsigned>(parts));
+  if (threadChoice.connectionsPerPart == 0) split.smallestSpikeShare = 0;
+}
+
+}  // namespace zellnetz
