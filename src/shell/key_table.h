@@ -32,14 +32,6 @@ enum class KeyAction : std::uint8_t {
   TracePageDown,  // Program: its later cells
   WheelForward,   // the window: zooms in around the pointer, or earlier cells
   WheelBackward,  // the window: zooms out, or later cells
-  SingleStep,    // Program
-  RunUntilStop,  // Program
-  StopRun,       // the window's run gate, during a run until stop
-  LongerPause,   // Program
-  ShorterPause,  // Program
-  Quit,          // Program
-  SavePicture,   // the window: the window as seen, as bild.png
-  ShowHelp,      // the window: the help window
   // The editor's keys, all the window's.
   ToggleEditing,    // edit mode on and off
   UndoEdit,         // while editing

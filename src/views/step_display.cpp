@@ -166,8 +166,8 @@ struct NetTarget {
   const OverviewFrame* overview;
 };
 
-FileStatus showStepOn(const Net& net, TracePass pass, DrawnLevels& levels,
-                      std::int32_t timeStep, const NetTarget& target) {
+FileStatus showStepOn(const Net& net, TracePass pass, DrawnLevels& levels, std::int32_t timeStep,
+                      const NetTarget& target) {
   const ViewSettings settings{pass.options, pass.edition, target.canvas};
   if (pass.options.netViewWeights && target.overview == nullptr) {
     gatherGlyphCells(net, levels.glyphCells);
@@ -190,8 +190,7 @@ FileStatus showStepOn(const Net& net, TracePass pass, DrawnLevels& levels,
 
 }  // namespace
 
-FileStatus showStep(const Net& net, TracePass pass, DrawnLevels& levels,
-                    std::int32_t timeStep) {
+FileStatus showStep(const Net& net, TracePass pass, DrawnLevels& levels, std::int32_t timeStep) {
   return showStepOn(net, pass, levels, timeStep, {pass.canvas, nullptr});
 }
 
