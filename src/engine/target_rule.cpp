@@ -1,3 +1,4 @@
+// The weight change of connections whose target's state decides it.
 #include "engine/target_rule.h"
 
 #include "net/wrapping.h"

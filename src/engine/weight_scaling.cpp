@@ -1,3 +1,4 @@
+// Multiplying weights by their per-step factors, in stretches of shared factors.
 #include "engine/weight_scaling.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// The number forms of the state dump, digit by digit.
 #include "outputs/number_format.h"
 
 #include <cfloat>

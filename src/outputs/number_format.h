@@ -1,3 +1,4 @@
+// The number forms of the state dump.
 #pragma once
 
 #include <cstdint>
