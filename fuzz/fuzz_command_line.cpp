@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "net/command_line.h"
 #include "net/edition.h"
 #include "shell/batch_commands.h"
-#include "shell/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;

@@ -1,3 +1,4 @@
+// The scratch directory and file writing that the fuzz targets share.
 #include "fuzz_support.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// What the fuzz targets share: a scratch directory of the process and its files.
 #pragma once
 
 #include <cstddef>

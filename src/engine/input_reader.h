@@ -1,3 +1,4 @@
+// The input file reader: the records of each step, the stop and end markers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The simulation's random generator: seeding and drawing.
 #include "engine/random.h"
 
 #include <chrono>

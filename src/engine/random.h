@@ -1,3 +1,4 @@
+// The simulation's random generator, a 32-bit linear congruential one.
 #pragma once
 
 #include <cstdint>

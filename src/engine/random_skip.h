@@ -1,3 +1,4 @@
+// Jumping the random generator over many draws at once.
 #pragma once
 
 #include <cstdint>

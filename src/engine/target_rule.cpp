@@ -1,4 +1,4 @@
-// The target rule: the states it reads of the cells and the weight changes it makes.
+// The weight change of connections whose target's state decides it.
 #include "engine/target_rule.h"
 
 #include "net/wrapping.h"

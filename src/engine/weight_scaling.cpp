@@ -1,4 +1,4 @@
-// The per-step weight change w × factor, stretch by stretch.
+// Multiplying weights by their per-step factors, in stretches of shared factors.
 #include "engine/weight_scaling.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The per-step weight factors, kept in stretches that share one factor.
 #pragma once
 
 #include <cstdint>

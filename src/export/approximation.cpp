@@ -1,3 +1,4 @@
+// The list of what the export could only approximate, and its texts.
 #include "export/approximation.h"
 
 #include <algorithm>

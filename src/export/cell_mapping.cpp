@@ -1,3 +1,4 @@
+// A cell of the net as a SONATA node with its model parameters.
 #include "export/cell_mapping.h"
 
 #include <cmath>

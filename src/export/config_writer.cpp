@@ -1,3 +1,4 @@
+// The SONATA circuit and simulation configuration files.
 #include "export/config_writer.h"
 
 #include "export/sonata_layout.h"

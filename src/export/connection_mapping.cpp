@@ -1,3 +1,4 @@
+// A connection of the net as a SONATA edge with its synapse parameters.
 #include "export/connection_mapping.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Writing the edges file of the SONATA export.
 #include "export/edge_writer.h"
 
 #include <utility>

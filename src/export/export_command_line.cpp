@@ -1,3 +1,4 @@
+// Reading the exporter's command line.
 #include "export/export_command_line.h"
 
 #include <charconv>
@@ -5,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/command_line.h"
+#include "net/command_line.h"
 
 namespace zellnetz {
 

@@ -1,3 +1,4 @@
+// A thin layer over the HDF5 library's C interface: files, groups, datasets.
 #include "export/hdf5_file.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The loaded net and its input file as the export sees them.
 #include "export/net_reading.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The table of nodes that the export writes, one row per cell.
 #include "export/node_table.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Writing the nodes file of the SONATA export.
 #include "export/node_writer.h"
 
 #include <numeric>

@@ -1,3 +1,4 @@
+// The SONATA export as a whole: nodes, edges, stimuli and configuration.
 #include "export/sonata_export.h"
 
 #include <vector>

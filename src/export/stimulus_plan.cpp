@@ -1,3 +1,4 @@
+// The stimuli of the input file as spike trains of virtual nodes.
 #include "export/stimulus_plan.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Writing the stimulus spike trains and their virtual nodes.
 #include "export/stimulus_writer.h"
 
 #include <limits>

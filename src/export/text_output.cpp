@@ -1,3 +1,4 @@
+// The exporter's messages on standard output and standard error.
 #include "export/text_output.h"
 
 #include <sys/stat.h>

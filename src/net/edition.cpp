@@ -1,3 +1,4 @@
+// The constants of the full and the basic edition.
 #include "net/edition.h"
 
 namespace zellnetz {

@@ -1,3 +1,4 @@
+// The constants that set the two editions apart, in one value.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The German texts of file errors.
 #include "net/file_error.h"
 
 #include <cerrno>

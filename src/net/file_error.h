@@ -1,3 +1,4 @@
+// A failed file operation as a value: cause, error number and file name.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Writing files through a buffer, replacing an earlier file only when complete.
 #include "net/file_writer.h"
 
 #include <fcntl.h>

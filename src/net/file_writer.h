@@ -1,3 +1,4 @@
+// Writing files through a buffer, every failure a FileError.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The table of distinct learning rules, each kept once.
 #include "net/learning_rules.h"
 
 #include <bit>

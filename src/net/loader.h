@@ -1,3 +1,4 @@
+// Loading a net description file: the outcome and the missing cells.
 #pragma once
 
 #include <cstdint>

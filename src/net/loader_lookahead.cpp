@@ -1,3 +1,4 @@
+// Asking early for the name table slots of the targets a few lines ahead.
 #include "net/loader_lookahead.h"
 
 #include <bit>

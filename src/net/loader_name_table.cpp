@@ -1,3 +1,4 @@
+// The name table of the loader: growing and probing.
 #include "net/loader_name_table.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// Cell names to cell numbers while a net is read, packed into one word each.
 #pragma once
 
 #include <cstddef>

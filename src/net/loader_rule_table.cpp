@@ -1,3 +1,4 @@
+// The loader's learning rules: changes of one field, remembered once each.
 #include "net/loader_rule_table.h"
 
 #include <bit>

@@ -10,15 +10,6 @@
 
 namespace zellnetz {
 
-// What loading gives a field that the file left unset.
-enum class FieldDefault {
-  None,               // stays unset (-1 or -1.0)
-  One,                // 1.0
-  Zero,               // 0.0
-  EditionPlasticity,  // the edition's default plasticity
-  InitialWeight,      // the connection's initial weight
-};
-
 // How the dump writes a field: an integer, or a real with this many decimals.
 struct DumpFormat {
   int decimals;  // -1 for an integer

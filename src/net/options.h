@@ -1,3 +1,4 @@
+// The values that the command line sets.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The system calls of the file routines, replaceable by tests.
 #include "net/sys_io.h"
 
 #include <fcntl.h>

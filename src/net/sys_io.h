@@ -1,3 +1,4 @@
+// The system calls of the file routines, replaceable by tests to inject failures.
 #pragma once
 
 #include <sys/types.h>

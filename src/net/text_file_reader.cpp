@@ -1,3 +1,4 @@
+// Reading a text file in large blocks and handing out its lines.
 #include "net/text_file_reader.h"
 
 #include <fcntl.h>

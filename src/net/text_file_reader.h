@@ -1,3 +1,4 @@
+// Reading a text file line by line, with any kind of line end.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Where text records go: a file or, in tests, a string.
 #pragma once
 
 #include <string>

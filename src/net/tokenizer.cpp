@@ -1,3 +1,4 @@
+// Words and numbers of a line, with the fast path for short numbers.
 #include "net/tokenizer.h"
 
 #include <cassert>

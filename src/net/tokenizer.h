@@ -1,3 +1,4 @@
+// The word and number reader of the net file, the input file and the command line.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The picture as a 24-bit Windows bitmap file.
 #include <array>
 #include <cstdint>
 #include <string>

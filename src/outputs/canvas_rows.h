@@ -1,3 +1,4 @@
+// Pixel rows of the canvas for the picture writers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The picture as a PCL print job.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// Writing the window as a bitmap, a PCL job or a PNG file.
 #pragma once
 
 #include <string>

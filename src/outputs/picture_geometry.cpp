@@ -1,3 +1,4 @@
+// The parts of the window that the picture files show.
 #include "outputs/picture_geometry.h"
 
 #include <algorithm>

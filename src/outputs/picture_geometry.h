@@ -1,3 +1,4 @@
+// The parts of the window that the picture files show, from the canvas's size.
 #pragma once
 
 #include <cstdint>

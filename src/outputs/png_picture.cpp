@@ -1,3 +1,4 @@
+// The whole window as a PNG file.
 #include "outputs/picture_export.h"
 #include "views/png_writer.h"
 

@@ -1,3 +1,4 @@
+// Writing the net back in the description format.
 #pragma once
 
 #include <cstdint>

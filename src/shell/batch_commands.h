@@ -1,3 +1,4 @@
+// The headless driver's commands and exit statuses.
 #pragma once
 
 #include <cstdint>

@@ -7,11 +7,11 @@
 #include <system_error>
 #include <utility>
 
+#include "net/command_line.h"
 #include "net/loader.h"
 #include "net/text_sink.h"
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
-#include "shell/command_line.h"
 #include "shell/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"

@@ -1,3 +1,4 @@
+// The canvas's surface operations and their pixel rules.
 #include "views/canvas.h"
 
 #include <algorithm>

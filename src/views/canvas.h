@@ -1,3 +1,4 @@
+// The in-memory pixel surface that the views draw on.
 #pragma once
 
 #include <cstdint>

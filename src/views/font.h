@@ -1,3 +1,4 @@
+// The monochrome font of the canvas: glyphs, widths and the cell.
 #pragma once
 
 #include <memory>

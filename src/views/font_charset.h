@@ -1,3 +1,4 @@
+// The 8-bit Windows character set of texts, mapped to Unicode for the font.
 #pragma once
 
 #include <array>

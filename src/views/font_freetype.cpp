@@ -1,3 +1,4 @@
+// Rendering the font's glyphs with FreeType, found through fontconfig.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H

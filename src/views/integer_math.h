@@ -1,3 +1,4 @@
+// Exact integer helpers for the figures of the canvas.
 #pragma once
 
 #include <cmath>

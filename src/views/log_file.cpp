@@ -1,3 +1,4 @@
+// The log file: a buffered stream written in blocks.
 #include "views/log_file.h"
 
 namespace zellnetz {

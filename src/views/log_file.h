@@ -1,3 +1,4 @@
+// The log file "logfile.txt" and its open and closed states.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The records that a step writes into the log, with their headers.
 #include "views/log_records.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The records that a step writes into the log.
 #pragma once
 
 #include <cstdint>

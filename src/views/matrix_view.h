@@ -1,3 +1,4 @@
+// The matrix view: every placed cell as a block in its state's colour.
 #pragma once
 
 #include <cstdint>

@@ -49,13 +49,24 @@ void drawSelfLoop(Canvas& canvas, const Cell& cell) {
   canvas.setBrushStyle(BrushStyle::Solid);
 }
 
+// A connection's line: from the owner's centre over the midpoint to the
+// target's centre.
+struct ConnectionLine {
+  int cx;
+  int cy;
+  int mx;
+  int my;
+  int tx;
+  int ty;
+};
+
 // The owner's half solid, the target's half dotted.
-void drawConnectionLine(Canvas& canvas, int cx, int cy, int mx, int my, int tx, int ty) {
-  canvas.moveTo(cx, cy);
+void drawConnectionLine(Canvas& canvas, const ConnectionLine& line) {
+  canvas.moveTo(line.cx, line.cy);
   canvas.setPenStyle(PenStyle::Solid);
-  canvas.lineTo(mx, my);
+  canvas.lineTo(line.mx, line.my);
   canvas.setPenStyle(PenStyle::Dot);
-  canvas.lineTo(tx, ty);
+  canvas.lineTo(line.tx, line.ty);
   canvas.setPenStyle(PenStyle::Solid);
 }
 
@@ -88,7 +99,7 @@ void drawConnection(const ConnectionGlyph& glyph, const ViewSettings& view, Weig
   const int ty = cellCentreY(target);
   const int mx = connectionMidpoint(cx, tx);
   const int my = connectionMidpoint(cy, ty);
-  drawConnectionLine(canvas, cx, cy, mx, my, tx, ty);
+  drawConnectionLine(canvas, {cx, cy, mx, my, tx, ty});
   if (!(glyph.weight >= 0)) {
     drawNegativeWeightMark(canvas, mx, my, view.edition);
     return;
@@ -184,11 +195,13 @@ void drawCellLabel(Canvas& canvas, const Cell& cell, const Edition& edition) {
 
 void drawRestingGlyph(Canvas& canvas, const Cell& cell, std::int32_t fromLevel,
                       std::int32_t toLevel) {
-  fillLevel(canvas, cellCentreX(cell), cellCentreY(cell), toLevel, kStateRadius, fromLevel, clBlue);
+  fillLevel(canvas,
+            {cellCentreX(cell), cellCentreY(cell), toLevel, kStateRadius, fromLevel, clBlue});
 }
 
 void drawFiringGlyph(Canvas& canvas, const Cell& cell) {
-  fillLevel(canvas, cellCentreX(cell), cellCentreY(cell), kFullStateLevel, kStateRadius, 0, clRed);
+  fillLevel(canvas,
+            {cellCentreX(cell), cellCentreY(cell), kFullStateLevel, kStateRadius, 0, clRed});
 }
 
 void drawRefractoryGlyph(Canvas& canvas, const Cell& cell) {
@@ -210,13 +223,13 @@ void drawWeightGlyph(Canvas& canvas, int mx, int my, std::int32_t fromLevel, std
   canvas.setPenColour(clBlack);
   canvas.setBrushColour(clWhite);
   drawCircle(canvas, mx, my, kWeightRingRadius);
-  fillLevel(canvas, mx, my, toLevel, kWeightFillRadius, fromLevel, clRed);
+  fillLevel(canvas, {mx, my, toLevel, kWeightFillRadius, fromLevel, clRed});
   canvas.setPenColour(clBlack);
 }
 
 void redrawWeightFill(Canvas& canvas, int mx, int my, std::int32_t fromLevel,
                       std::int32_t toLevel) {
-  fillLevel(canvas, mx, my, toLevel, kWeightFillRadius, fromLevel, clRed);
+  fillLevel(canvas, {mx, my, toLevel, kWeightFillRadius, fromLevel, clRed});
 }
 
 void drawNegativeWeightMark(Canvas& canvas, int mx, int my, const Edition& edition) {

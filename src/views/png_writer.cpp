@@ -1,3 +1,4 @@
+// Encoding the canvas as PNG with libpng.
 #include "views/png_writer.h"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// Saving the canvas as a PNG file.
 #pragma once
 
 #include <optional>

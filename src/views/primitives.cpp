@@ -36,14 +36,23 @@ bool discOffSurface(const Canvas& canvas, int x, int y, int r) {
          std::int64_t{y} + radius < top || std::int64_t{y} - radius >= top + canvas.height();
 }
 
-// The pen where drawing the chords of levels first … end - 1 leaves it: at
-// the right end of the last one that is not empty.
-void moveToLastChordEnd(Canvas& canvas, int x, int y, int r, int first, int end) {
-  for (int level = end - 1; level >= first; --level) {
-    const int d = chordHalfWidth(r, level);
+// The chords of levels first … end - 1 of the circle (x, y, r).
+struct ChordSpan {
+  int x;
+  int y;
+  int r;
+  int first;
+  int end;
+};
+
+// The pen where drawing the chords of the span leaves it: at the right end
+// of the last one that is not empty.
+void moveToLastChordEnd(Canvas& canvas, const ChordSpan& span) {
+  for (int level = span.end - 1; level >= span.first; --level) {
+    const int d = chordHalfWidth(span.r, level);
     if (d == 0) continue;
-    canvas.moveTo(clampedPosition(std::int64_t{x} + d),
-                  clampedPosition(std::int64_t{y} + r - level));
+    canvas.moveTo(clampedPosition(std::int64_t{span.x} + d),
+                  clampedPosition(std::int64_t{span.y} + span.r - level));
     return;
   }
 }
@@ -60,7 +69,8 @@ void drawCircle(Canvas& canvas, int x, int y, int r) {
 // empty disc) and one above 2r + 1 as 2r + 1 (the full disc). The chords
 // drawn then lie between levels 0 and 2r, so the radicand of the half-width
 // is never negative. A negative radius draws nothing but still sets the pen.
-void fillLevel(Canvas& canvas, int x, int y, int newLevel, int r, int oldLevel, Colour colour) {
+void fillLevel(Canvas& canvas, const LevelFill& fill) {
+  const auto [x, y, newLevel, r, oldLevel, colour] = fill;
   const int top = r < 0 ? 0 : 2 * std::min(r, std::numeric_limits<int>::max() / 2 - 1) + 1;
   const int to = std::clamp(newLevel, 0, top);
   const int from = std::clamp(oldLevel, 0, top);
@@ -74,7 +84,7 @@ void fillLevel(Canvas& canvas, int x, int y, int newLevel, int r, int oldLevel, 
   const int end = std::max(from, to);
   // Most cells of a large net lie outside the window.
   if (discOffSurface(canvas, x, y, r)) {
-    moveToLastChordEnd(canvas, x, y, r, first, end);
+    moveToLastChordEnd(canvas, {x, y, r, first, end});
     return;
   }
   for (int level = first; level < end; ++level) drawChord(canvas, x, y, r, level);

@@ -1,3 +1,4 @@
+// Numbers right-aligned in a field, as the trace views and the log show them.
 #include "views/right_aligned.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The row and column state of the trace views between steps.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Running the headless driver as a separate process under limits.
 #pragma once
 
 // Runs the headless driver of this build as a separate process, under the

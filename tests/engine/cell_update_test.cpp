@@ -1,3 +1,4 @@
+// The cell walk: firing, decay, refractory time and plasticity.
 #include "engine/cell_update.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The input reader: records per step, stop and end markers, odd layouts.
 #include "engine/input_reader.h"
 
 #include <gtest/gtest.h>

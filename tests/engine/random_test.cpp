@@ -1,3 +1,4 @@
+// The random generator's sequence and the skipping of draws.
 #include "engine/random.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Hand-made cells and connections for the engine's rule tests.
 #pragma once
 
 // Hand-made cells and connections for the engine's rule tests: values that

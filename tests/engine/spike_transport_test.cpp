@@ -1,3 +1,4 @@
+// Spike transport: countdowns, arrivals, learning and the order of arrivals.
 #include "engine/spike_transport.h"
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"

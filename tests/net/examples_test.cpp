@@ -1,3 +1,4 @@
+// Every shipped example net loads completely.
 #include <gtest/gtest.h>
 
 #include <filesystem>

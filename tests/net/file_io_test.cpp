@@ -1,3 +1,4 @@
+// Text file reading and writing: line ends, long lines, failures.
 #include <gtest/gtest.h>
 
 #include <cerrno>

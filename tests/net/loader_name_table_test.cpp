@@ -1,3 +1,4 @@
+// The loader's name table: packing, collisions and growth.
 #include "net/loader_name_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Loading net description files: both passes, defaults, fills and errors.
 #include "net/loader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Words and numbers as the tokenizer reads them, valid and malformed.
 #include "net/tokenizer.h"
 
 #include <gtest/gtest.h>

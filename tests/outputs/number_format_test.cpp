@@ -1,3 +1,4 @@
+// The number forms of the state dump.
 #include "net/number_format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The bitmap, PCL and PNG pictures, byte for byte.
 #include "outputs/picture_export.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The state dump, byte for byte.
 #include "outputs/state_dump.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The headless driver's arguments and commands.
 #include "shell/batch_commands.h"
 
 #include <gtest/gtest.h>

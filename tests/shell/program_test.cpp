@@ -1,3 +1,4 @@
+// The program's start-up, commands and cycle control through a recording port.
 #include "shell/program.h"
 
 #include <gtest/gtest.h>

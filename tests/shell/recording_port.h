@@ -1,3 +1,4 @@
+// A window port that writes down every call, for the shell's tests.
 #pragma once
 
 #include <cstdint>

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "net/command_line.h"
 #include "shell/batch_commands.h"
-#include "shell/command_line.h"
 #include "shell/option_table.h"
 #include "support/test_support.h"
 

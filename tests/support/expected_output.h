@@ -1,3 +1,4 @@
+// Comparing written files with the expected copies of this edition.
 #pragma once
 
 // Compares files that the program wrote with the expected copies kept below

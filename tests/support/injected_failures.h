@@ -1,3 +1,4 @@
+// System calls that fail like a full disk or a denied directory.
 #pragma once
 
 #include <cerrno>

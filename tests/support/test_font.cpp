@@ -1,3 +1,4 @@
+// The one font of the test run.
 #include <memory>
 #include <stdexcept>
 #include <string>

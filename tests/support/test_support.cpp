@@ -1,3 +1,4 @@
+// Source and build paths, temporary directories and file helpers of the tests.
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Source and build paths, temporary directories and file helpers of the tests.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The canvas's surface operations, pixel by pixel.
 #include "views/canvas.h"
 
 #include <gtest/gtest.h>

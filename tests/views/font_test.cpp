@@ -1,3 +1,4 @@
+// The font: glyph boxes, widths and rendering.
 #include "views/font.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Comparing the canvas with a PNG fixture pixel by pixel.
 #include "views/golden_image.h"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// Comparing the canvas with a PNG fixture pixel by pixel.
 #pragma once
 
 #include <string>

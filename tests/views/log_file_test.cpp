@@ -1,3 +1,4 @@
+// The log file: opening, closing, blocks and failures.
 #include "views/log_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The log's records and headers, and the sink's failures.
 #include "views/log_records.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The matrix view's blocks and colours.
 #include "views/matrix_view.h"
 
 #include <gtest/gtest.h>

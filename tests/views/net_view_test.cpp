@@ -1,3 +1,4 @@
+// The net view: layout, glyphs, connections and levels.
 #include "views/net_view.h"
 
 #include <gtest/gtest.h>

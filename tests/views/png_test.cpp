@@ -1,3 +1,4 @@
+// Saving the canvas as PNG and reading it back.
 #include "views/png_writer.h"
 
 #include <gtest/gtest.h>

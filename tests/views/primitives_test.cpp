@@ -1,3 +1,4 @@
+// Circles and level fills, chord by chord.
 #include "views/primitives.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(FillLevel, ChordHalfWidthsOfBothRadii) {
   const int x = 50, y = 50;
   for (const Case& c : cases) {
     Canvas canvas(100, 100, testFont());
-    fillLevel(canvas, x, y, 2 * c.r + 1, c.r, 0, clBlue);
+    fillLevel(canvas, {x, y, 2 * c.r + 1, c.r, 0, clBlue});
     for (int level = 0; level <= 2 * c.r; ++level) {
       const int d = c.halfWidths[static_cast<std::size_t>(level)];
       const PixelRun run = runOf(canvas, y + c.r - level, clBlue);
@@ -105,10 +106,10 @@ TEST(FillLevel, RaisingLoweringAndThePenLeftBehind) {
   const int x = 40, y = 40;
   for (const Case& c : cases) {
     Canvas before(80, 80, testFont());
-    fillLevel(before, x, y, c.start, c.r, 0, clBlue);
+    fillLevel(before, {x, y, c.start, c.r, 0, clBlue});
     Canvas after(80, 80, testFont());
-    fillLevel(after, x, y, c.start, c.r, 0, clBlue);
-    fillLevel(after, x, y, c.to, c.r, c.from, c.colour);
+    fillLevel(after, {x, y, c.start, c.r, 0, clBlue});
+    fillLevel(after, {x, y, c.to, c.r, c.from, c.colour});
     EXPECT_EQ(after.penColour(), c.penAfter) << c.what;
     for (int row = 0; row < 80; ++row) {
       const bool inBand = row >= y + c.firstRow && row <= y + c.lastRow;
@@ -122,9 +123,9 @@ TEST(FillLevel, RaisingLoweringAndThePenLeftBehind) {
 
 TEST(FillLevel, ChordsFollowThePenStyleWhenLowering) {
   Canvas canvas(80, 80, testFont());
-  fillLevel(canvas, 40, 40, 28, 14, 0, clBlue);
+  fillLevel(canvas, {40, 40, 28, 14, 0, clBlue});
   canvas.setPenStyle(PenStyle::Dot);
-  fillLevel(canvas, 40, 40, 0, 14, 28, clRed);
+  fillLevel(canvas, {40, 40, 0, 14, 28, clRed});
   // A dotted pen leaves blue between the white dots of every chord.
   EXPECT_GT(runOf(canvas, 40, clWhite).count, 0);
   EXPECT_GT(runOf(canvas, 40, clBlue).count, 0);
@@ -141,11 +142,11 @@ TEST(FillLevel, LevelsOutsideTheDiscAreClamped) {
   };
   for (const Case& c : cases) {
     Canvas start(80, 80, testFont());
-    fillLevel(start, 40, 40, 17, 14, 0, clBlue);
+    fillLevel(start, {40, 40, 17, 14, 0, clBlue});
     Canvas clamped = start;
     Canvas expected = start;
-    fillLevel(clamped, 40, 40, c.to, 14, c.from, clRed);
-    fillLevel(expected, 40, 40, c.clampedTo, 14, c.clampedFrom, clRed);
+    fillLevel(clamped, {40, 40, c.to, 14, c.from, clRed});
+    fillLevel(expected, {40, 40, c.clampedTo, 14, c.clampedFrom, clRed});
     EXPECT_EQ(drawnExtent(clamped).top, drawnExtent(expected).top);
     EXPECT_EQ(countColour(clamped, clRed), countColour(expected, clRed)) << c.to << " " << c.from;
     EXPECT_EQ(countColour(clamped, clBlue), countColour(expected, clBlue)) << c.to << " " << c.from;
@@ -167,7 +168,7 @@ TEST(FillLevel, DiscOffTheSurfaceLeavesThePenAsADrawnOne) {
     Canvas outside(40, 40, testFont());
     outside.setPenStyle(PenStyle::Dot);
     const std::uint64_t before = outside.revision();
-    fillLevel(outside, c.x, c.y, c.to, 14, c.from, clRed);
+    fillLevel(outside, {c.x, c.y, c.to, 14, c.from, clRed});
     EXPECT_EQ(outside.revision(), before);
     // The same fill on a canvas large enough to show it, moved by 100.
     Canvas shown(300, 300, testFont());
@@ -177,8 +178,8 @@ TEST(FillLevel, DiscOffTheSurfaceLeavesThePenAsADrawnOne) {
     // An empty fill leaves the pen where it was.
     shown.moveTo(x + 100, y + 100);
     outside.moveTo(x, y);
-    fillLevel(shown, x + 100, y + 100, c.to, 14, c.from, clRed);
-    fillLevel(outside, c.x, c.y, c.to, 14, c.from, clRed);
+    fillLevel(shown, {x + 100, y + 100, c.to, 14, c.from, clRed});
+    fillLevel(outside, {c.x, c.y, c.to, 14, c.from, clRed});
     EXPECT_EQ(outside.penColour(), shown.penColour());
     EXPECT_EQ(outside.penStyle(), shown.penStyle());
     if (c.x != INT_MIN && c.y != INT_MAX) {

@@ -1,3 +1,4 @@
+// The display of a step in every view.
 #include "views/step_display.h"
 
 #include <gtest/gtest.h>

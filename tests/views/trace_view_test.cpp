@@ -1,3 +1,4 @@
+// The table and graph trace views.
 #include "views/trace_view.h"
 
 #include <gtest/gtest.h>

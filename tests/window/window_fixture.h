@@ -1,3 +1,4 @@
+// The window tests' shared fixture: a window on a small net.
 #pragma once
 
 #include <functional>

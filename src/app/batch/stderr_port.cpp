@@ -1,3 +1,4 @@
+// The headless driver's window port: file errors and notices on standard error.
 #include "stderr_port.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The headless driver's window port, which shows nothing and reports on standard error.
 #pragma once
 
 #include <functional>

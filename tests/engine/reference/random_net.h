@@ -1,3 +1,4 @@
+// Random nets and input files for the engine's differential test.
 #pragma once
 
 // Random nets and random input files for comparing the engine with the

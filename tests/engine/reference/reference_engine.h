@@ -1,3 +1,4 @@
+// A plain reference model of a step over linked lists.
 #pragma once
 
 // A plain model of the three phases of a step that change the net: the cell

@@ -1,4 +1,5 @@
-#include "shell/command_line.h"
+// Reading the program's parameters and option letters into Options.
+#include "net/command_line.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,3 +1,4 @@
+// Reading the program's parameters and option letters into Options.
 #pragma once
 
 #include <cstdint>
