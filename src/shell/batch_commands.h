@@ -23,6 +23,7 @@ inline constexpr int kExitWarnings = 6;   // --check found something to warn of
 enum class BatchCommandKind {
   Step,
   Run,
+  RunAll,  // u again after every stop marker, up to the end of the input
   Restart,
   Dump,
   Picture,
@@ -61,8 +62,16 @@ struct BatchParse {
 
 // `arguments` are the process's parameters without the program name. From
 // the fourth on, every one that begins with "--" is a batch option and is
-// taken out before the option letters are read.
+// taken out before the option letters are read. An option that needs a
+// value takes it after "=" or as the next parameter (--seed 42); --step and
+// --run take the next parameter only when it is a count or "all". When
+// recordings are started and neither a command steps nor --record-stop
+// ends them, a run until stop follows the last recording started.
 [[nodiscard]] BatchParse parseBatchArguments(std::span<const std::string> arguments);
+
+// The third parameter begins with "--": the caption was left out, and the
+// files would be read from the wrong places. The English reason, or nothing.
+[[nodiscard]] std::optional<std::string> captionMissing(std::span<const std::string> arguments);
 
 // The start-up (the window's first paint), the commands in order, then the
 // window closes. Returns the exit status.

@@ -22,6 +22,11 @@
 namespace zellnetz {
 
 inline constexpr const char* kProtocolFile = "protok.txt";
+// A file name as a message shows it: an empty parameter gives a file
+// without a name, and the message still says which name it could not use.
+inline std::string shownFileName(const std::string& name) {
+  return name.empty() ? std::string("(leerer Dateiname)") : name;
+}
 
 // The window (or the headless driver) owns the canvas and the port, turns
 // its events into calls of the handlers below, and keeps the canvas at the

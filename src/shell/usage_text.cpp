@@ -13,8 +13,10 @@ namespace zellnetz {
 namespace {
 
 constexpr BatchCommandDescription kBatchCommands[] = {
-    {"--step[=N]", "N steps, as N presses of the space key (default 1)"},
-    {"--run", "the key u: steps until a stop marker *** or the end of the input"},
+    {"--step[=N]", "N steps, as N presses of the space key (default 1; also --step N)"},
+    {"--run[=all]",
+     "the key u: steps until a stop marker *** or the end of the input; with =all (or "
+     "--run all) on through every stop marker to the end of the input"},
     {"--restart", "\"Neustart\": reads the net again and restarts the input"},
     {"--dump", "\"Zustandsausgabe\": writes the net with its learned values to zustand.txt"},
     {"--picture", "\"Druckausgabe\": writes bild.pcl (bild.bmp with option c)"},
@@ -163,8 +165,10 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
     text += "Runs the net without a window (" + editionWords(edition) +
             "): the start-up, then the batch\n"
             "commands in order, each as the window command it names; without a command\n"
-            "(or with recordings only) it runs as --run. protok.txt and the files that\n"
-            "the commands write go into the current directory.\n\n";
+            "it runs as --run, and recordings without a --step or --run record a --run\n"
+            "that follows the last recording started. A value is given as --seed=42 or\n"
+            "--seed 42. protok.txt and the files that the commands write go into the\n"
+            "current directory.\n\n";
   } else {
     text += "Opens the window on the net (" + editionWords(edition) +
             "). Without a view option the\n"
@@ -179,8 +183,11 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
     text += "\nBatch commands (parameters from the fourth on that begin with --):\n" +
             table(rowsOf(kBatchCommands));
   } else {
-    text += "\nKeys (the command texts along the top of the window do the same):\n" +
-            table(rowsOf(kKeys));
+    text +=
+        "  --pause=MS  not a letter: a run until stop pauses MS milliseconds a step\n"
+        "              (rounded down to 0, 1, 2, 5 \u2026 500 or 1000; + and - change it)\n"
+        "\nKeys (the command texts along the top of the window do the same):\n" +
+        table(rowsOf(kKeys));
   }
   return text + "\nExit status:\n" + statusRows(frontEnd);
 }

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   BatchParse parse = parseBatchArguments(arguments);
+  if (auto missing = captionMissing(arguments)) parse = {std::nullopt, *missing};
   if (!parse.plan) {
     std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for the options and commands.\n", name.c_str(),
                  parse.error.c_str(), usageSynopsis(FrontEnd::Batch, name).c_str(), name.c_str());
