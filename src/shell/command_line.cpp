@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -80,6 +81,20 @@ std::int32_t* valueTarget(CommandLine& line, char letter, const Edition& edition
 }
 
 }  // namespace
+
+std::optional<int> startPause(std::span<const std::string> parameters) {
+  constexpr std::string_view kPrefix = "--pause=";
+  std::optional<int> pause;
+  for (std::size_t i = 3; i < parameters.size(); ++i) {
+    const std::string_view parameter = parameters[i];
+    if (!parameter.starts_with(kPrefix)) continue;
+    const std::string_view digits = parameter.substr(kPrefix.size());
+    int value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc() && end == digits.data() + digits.size() && value >= 0) pause = value;
+  }
+  return pause;
+}
 
 CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition) {
   CommandLine line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,5 +23,11 @@ struct CommandLine {
 // log switch off at every call; the reader leaves it alone because it owns
 // no program state besides the options.
 CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition);
+
+// The pause between the steps of a run that the window starts with:
+// "--pause=MS" among the parameters from the fourth on (the last one
+// counts; a value that is no number is left alone). Option letters read
+// such a parameter as a letter '-', which no option has.
+std::optional<int> startPause(std::span<const std::string> parameters);
 
 }  // namespace zellnetz

@@ -86,7 +86,10 @@ Program::Program(std::vector<std::string> parameters, const Edition& edition, Ca
       canvas_(canvas),
       port_(port),
       display_(options_, edition, canvas),
-      look_(port) {}
+      look_(port) {
+  // Once: a restart keeps the pause that + and - chose since.
+  if (const std::optional<int> pause = startPause(parameters_)) pace_.startAt(*pause);
+}
 
 void Program::report(const FileError& error) {
   fileErrorReported_ = true;
@@ -113,6 +116,7 @@ StatusFacts Program::statusFacts() const {
           .startupError = startupError_,
           .netError = std::move(netError),
           .pauseMs = pace_.pauseMs(),
+          .pauseKeys = true,
           .clockSeed = clockSeed_,
           .lastWritten = lastWritten_,
           .recordingSpikes = recordingSpikes(),
@@ -156,7 +160,7 @@ bool Program::startUp() {
 
 void Program::startUpFailed() {
   startupFailed_ = true;
-  startupError_ = lastError_ ? lastError_->text() + ": " + lastError_->fileName
+  startupError_ = lastError_ ? lastError_->text() + ": " + shownFileName(lastError_->fileName)
                              : std::string("Start fehlgeschlagen");
 }
 

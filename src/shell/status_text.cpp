@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/run_pace.h"
+
 namespace zellnetz {
 
 namespace {
@@ -16,9 +18,14 @@ std::string stateText(const StatusFacts& facts) {
   return {};
 }
 
-std::string paceText(int pauseMs) {
-  if (pauseMs <= 0) return "ohne Pause";
-  return "Pause " + std::to_string(pauseMs) + " ms";
+std::string paceText(const StatusFacts& facts) {
+  std::string text =
+      facts.pauseMs <= 0 ? "ohne Pause" : "Pause " + std::to_string(facts.pauseMs) + " ms";
+  if (!facts.pauseKeys) return text;
+  // The ends of the list of pauses cannot go further.
+  if (facts.pauseMs <= 0) return text + " (+ l\u00e4nger)";
+  if (facts.pauseMs >= kPacePauses.back()) return text + " (\u2212 k\u00fcrzer)";
+  return text + " (+ l\u00e4nger, \u2212 k\u00fcrzer)";
 }
 
 std::string recordingText(const StatusFacts& facts) {
@@ -43,7 +50,7 @@ std::string statusText(const StatusFacts& facts) {
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));
-  parts.push_back(paceText(facts.pauseMs));
+  parts.push_back(paceText(facts));
   if (facts.clockSeed) parts.push_back("Zufallsstartwert " + std::to_string(*facts.clockSeed));
   if (facts.lastWritten) parts.push_back(writtenText(*facts.lastWritten));
   parts.emplace_back(kStatusKeys);
