@@ -1,22 +1,14 @@
 // The rows of the window's help on keys and mouse.
 #include "shell/help_text.h"
 
+#include <string>
+#include <vector>
+
+#include "shell/key_table.h"
+
 namespace zellnetz {
 
 namespace {
-
-constexpr HelpRow kKeys[] = {
-    {"Leertaste", "ein Zeittakt"},
-    {"u", "Simulation bis Stop: Zeittakte bis zur Stoppmarke *** oder zum Ende der Eingabe"},
-    {"Esc", "h\u00e4lt eine laufende Simulation nach dem aktuellen Zeittakt an"},
-    {"+",
-     "l\u00e4ngere Pause zwischen den Zeittakten einer Simulation bis Stop "
-     "(keine, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000 ms)"},
-    {"\u2212", "k\u00fcrzere Pause"},
-    {"q", "schlie\u00dft ein offenes Logfile und beendet das Programm"},
-    {"b", "speichert das Fenster, wie es zu sehen ist, als bild.png"},
-    {"F1", "diese Hilfe"},
-};
 
 constexpr HelpRow kMouse[] = {
     {"\"Space=Einzelzyklen\" (jede Maustaste)", "ein Zeittakt"},
@@ -34,9 +26,30 @@ constexpr HelpRow kMouse[] = {
      "zeigt Potential, Schwelle, Refrakt\u00e4rzeit, Plastizit\u00e4t und Verbindungen der Zelle"},
 };
 
+// The rows of the key table in German; the texts live as long as the
+// program, so the rows can point into them.
+class KeyHelp {
+ public:
+  KeyHelp() {
+    for (const KeyBinding& binding : keyBindings()) {
+      texts_.push_back(keyName(binding.chord, Language::German));
+      texts_.push_back(keyEffect(binding, Language::German));
+    }
+    for (std::size_t i = 0; i < texts_.size(); i += 2) rows_.push_back({texts_[i], texts_[i + 1]});
+  }
+  std::span<const HelpRow> rows() const { return rows_; }
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<HelpRow> rows_;
+};
+
 }  // namespace
 
-std::span<const HelpRow> helpKeys() { return kKeys; }
+std::span<const HelpRow> helpKeys() {
+  static const KeyHelp help;
+  return help.rows();
+}
 std::span<const HelpRow> helpMouse() { return kMouse; }
 
 }  // namespace zellnetz

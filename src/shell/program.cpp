@@ -263,30 +263,33 @@ void Program::repaintView(bool onClick) {
 // ---------------------------------------------------------- cycle control
 
 void Program::keyPressed(char key) {
-  switch (key) {
-    case ' ':
-      if (!canStep()) return;
-      sim_.stopFlag = true;
-      runCycle();
+  if (const KeyBinding* binding = findKey(KeyChord(key))) keyAction(binding->action);
+}
+
+void Program::keyAction(KeyAction action) {
+  switch (action) {
+    case KeyAction::SingleStep:
+      pressSingleStep();
       return;
-    case 'u': {
+    case KeyAction::RunUntilStop: {
       if (!canStep() || sim_.input.inputEnded()) return;
       const BusyGuard busy(look_, kWindowBusy);
       sim_.stopFlag = false;
       runCycle();
       return;
     }
-    case 'q':
+    case KeyAction::Quit:
       closeFilesOnExit();
       port_.quit();
       return;
-    case '+':
+    case KeyAction::LongerPause:
       pace_.longer();
       return;
-    case '-':
+    case KeyAction::ShorterPause:
       pace_.shorter();
       return;
     default:
+      // The front end's own keys (the picture, the help, Escape in a run).
       return;
   }
 }

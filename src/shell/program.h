@@ -12,6 +12,7 @@
 #include "net/loader.h"
 #include "net/options.h"
 #include "shell/command_look.h"
+#include "shell/key_table.h"
 #include "shell/recordings.h"
 #include "shell/run_pace.h"
 #include "shell/status_text.h"
@@ -47,9 +48,12 @@ class Program {
   void paint();
   // Click on the window outside the command texts: redraws the view.
   void redrawView();
-  // Key press: space (one step), "u" (run until stop), "q" (quit), "+" and
-  // "-" (a longer or shorter pause between the steps of a run).
+  // Key press of a character key without Ctrl or Alt: the action the key
+  // table gives it, when the program handles that action.
   void keyPressed(char key);
+  // The program's key actions: one step, run until stop, quit, a longer or
+  // shorter pause between the steps of a run. Others are the front end's.
+  void keyAction(KeyAction action);
   // Mouse press with any button on "Space=Einzelzyklen": one step.
   void pressSingleStep();
   // Click on "Simulation bis Stop".

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/batch_commands.h"
+#include "shell/key_table.h"
 #include "shell/option_table.h"
 
 namespace zellnetz {
@@ -61,13 +62,6 @@ constexpr std::pair<std::string_view, std::string_view> kParameters[] = {
     {"INPUTFILE", "the input file: stimuli, stop markers ***, end marker ."},
 };
 
-constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
-    {"space", "one step (or a press on \"Space=Einzelzyklen\")"},
-    {"u", "steps until a stop marker or the end of the input (\"Simulation bis Stop\")"},
-    {"b", "saves the whole window as bild.png"},
-    {"q", "closes an open log file, ends running recordings and ends the program"},
-};
-
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
 constexpr std::size_t kLineWidth = 79;
@@ -111,6 +105,15 @@ std::string optionRows(const Edition& edition) {
     left.resize(std::max<std::size_t>(left.size() + 2, 5), ' ');
     left += option.defaultValue;
     rows.emplace_back(std::move(left), std::string(option.effect));
+  }
+  return table(rows);
+}
+
+std::string keyRows() {
+  Rows rows;
+  for (const KeyBinding& binding : keyBindings()) {
+    rows.emplace_back(keyName(binding.chord, Language::English),
+                      keyEffect(binding, Language::English));
   }
   return table(rows);
 }
@@ -181,13 +184,16 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
           optionRows(edition);
   if (batch) {
     text += "\nBatch commands (parameters from the fourth on that begin with --):\n" +
-            table(rowsOf(kBatchCommands));
+            table(rowsOf(kBatchCommands)) +
+            "\nKeys of the window program (--step, --run and --png stand for space, u\n"
+            "and b):\n" +
+            keyRows();
   } else {
     text +=
         "  --pause=MS  not a letter: a run until stop pauses MS milliseconds a step\n"
         "              (rounded down to 0, 1, 2, 5 \u2026 500 or 1000; + and - change it)\n"
         "\nKeys (the command texts along the top of the window do the same):\n" +
-        table(rowsOf(kKeys));
+        keyRows();
   }
   return text + "\nExit status:\n" + statusRows(frontEnd);
 }

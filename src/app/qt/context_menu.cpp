@@ -1,17 +1,23 @@
-// The entries of the context menu.
+// The entries of the context menu and what they do.
 #include "context_menu.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 
+#include "help_window.h"
 #include "main_window.h"
 
 namespace zellnetz {
 
 namespace {
 
+QString csvFilter() { return QStringLiteral("CSV-Dateien (*.csv)"); }
+
 const ContextMenuEntry kEntries[] = {
-    {"Immer im Vordergrund", &MainWindow::staysOnTop, &MainWindow::setStaysOnTop},
+    {"Immer im Vordergrund", &MainWindow::staysOnTop, &MainWindow::toggleStaysOnTop},
     {"Bild als PNG speichern\u2026", nullptr, &MainWindow::savePictureAs},
     {"Spikes aufzeichnen\u2026", &MainWindow::recordingSpikes, &MainWindow::toggleSpikeRecording},
     {"Potentiale aufzeichnen\u2026", &MainWindow::recordingPotentials,
@@ -33,8 +39,72 @@ void fillContextMenu(QMenu& menu, MainWindow& window) {
     }
     const auto handler = entry.action;
     QObject::connect(action, &QAction::triggered, &window,
-                     [&window, handler](bool checked) { (window.*handler)(checked); });
+                     [&window, handler] { (window.*handler)(); });
   }
+}
+
+bool MainWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// Changing the hint hides the window; it comes back in the state it had.
+void MainWindow::setStaysOnTop(bool onTop) {
+  if (onTop == staysOnTop()) return;
+  const Qt::WindowStates state = windowState();
+  const bool wasVisible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  setWindowState(state);
+  if (wasVisible) show();
+}
+
+void MainWindow::toggleStaysOnTop() { setStaysOnTop(!staysOnTop()); }
+
+QString MainWindow::askSavePath(const QString& title, const QString& proposal,
+                                const QString& filter) {
+  QString path = saveDialogHook_ ? saveDialogHook_()
+                                 : QFileDialog::getSaveFileName(this, title, proposal, filter);
+  const QString suffix = QFileInfo(proposal).suffix();
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+  return path;
+}
+
+void MainWindow::savePictureAs() {
+  const QString path =
+      askSavePath(QStringLiteral("Bild als PNG speichern"), QStringLiteral("bild.png"),
+                  QStringLiteral("PNG-Bilder (*.png)"));
+  if (path.isEmpty()) return;
+  run([this, &path] { saveSeenPicture(QFile::encodeName(path).toStdString()); });
+}
+
+void MainWindow::toggleSpikeRecording() {
+  if (program_.recordingSpikes()) {
+    run([this] { program_.stopSpikeRecording(); });
+    return;
+  }
+  const QString path =
+      askSavePath(QStringLiteral("Spikes aufzeichnen"), QStringLiteral("spikes.csv"), csvFilter());
+  if (path.isEmpty()) return;
+  run([this, &path] { program_.recordSpikes(QFile::encodeName(path).toStdString()); });
+}
+
+void MainWindow::togglePotentialRecording() {
+  if (program_.recordingPotentials()) {
+    run([this] { program_.stopPotentialRecording(); });
+    return;
+  }
+  const QString path = askSavePath(QStringLiteral("Potentiale aufzeichnen"),
+                                   QStringLiteral("potentiale.csv"), csvFilter());
+  if (path.isEmpty()) return;
+  run([this, &path] { program_.recordPotentials(QFile::encodeName(path).toStdString()); });
+}
+
+void MainWindow::showHelp() {
+  if (!help_) {
+    help_ = new HelpWindow(edition_, font_, this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+    if (staysOnTop()) help_->setWindowFlag(Qt::WindowStaysOnTopHint);
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 }  // namespace zellnetz

@@ -11,11 +11,11 @@ namespace zellnetz {
 class MainWindow;
 
 // One entry: its German text, whether it is a check box (and how it reads
-// its state), and what it does (`checked` is the new state of a check box).
+// its state), and what it does (a check box's action turns it over).
 struct ContextMenuEntry {
   std::string_view text;
   bool (MainWindow::*isChecked)() const;  // null for a plain entry
-  void (MainWindow::*action)(bool checked);
+  void (MainWindow::*action)();
 };
 
 std::span<const ContextMenuEntry> contextMenuEntries();

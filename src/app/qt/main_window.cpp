@@ -3,9 +3,6 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFont>
 #include <QHelpEvent>
 #include <QImage>
@@ -25,6 +22,7 @@
 #include "context_menu.h"
 #include "help_window.h"
 #include "outputs/picture_export.h"
+#include "qt_key_chord.h"
 #include "shell/cell_details.h"
 #include "shell/command_table.h"
 #include "shell/status_text.h"
@@ -32,8 +30,6 @@
 namespace zellnetz {
 
 namespace {
-
-QString csvFilter() { return QStringLiteral("CSV-Dateien (*.csv)"); }
 
 int logicalDpi(const QWidget& widget) {
   const QScreen* screen = widget.screen();
@@ -138,18 +134,31 @@ void MainWindow::showMaximizedOnScreen() {
   activateWindow();
 }
 
-template <class Command>
-void MainWindow::run(Command&& command) {
+void MainWindow::run(const std::function<void()>& command) {
   command();
-  catchUpAfterRun();
+  // What waited for the end of the command: a change of size, the paint
+  // command, a close.
+  syncCanvasSize();
+  carryOut(deferral_.on(WindowEvent::CommandEnded));
   refreshStatus();
   if (canvas_.revision() != shownRevision_) update();
 }
 
-void MainWindow::catchUpAfterRun() {
-  syncCanvasSize();
-  if (std::exchange(paintCommandAfterRun_, false)) queuePaintCommand();
-  if (std::exchange(closeAfterRun_, false)) close();
+void MainWindow::carryOut(WindowAction actions) {
+  if (contains(actions, WindowAction::PostPaintCommand))
+    QMetaObject::invokeMethod(this, &MainWindow::paintCommandArrived, Qt::QueuedConnection);
+  if (contains(actions, WindowAction::RunPaintCommand)) run([this] { program_.paint(); });
+  if (contains(actions, WindowAction::StopRun)) program_.requestStop();
+  if (contains(actions, WindowAction::CloseNow)) {
+    program_.windowClosing();
+    if (help_) help_->close();
+  }
+  if (contains(actions, WindowAction::Close)) close();
+}
+
+void MainWindow::paintCommandArrived() {
+  carryOut(deferral_.on(program_.running() ? WindowEvent::PaintCommandArrivedInRun
+                                           : WindowEvent::PaintCommandArrived));
 }
 
 // During a run the canvas keeps its size: the steps draw on it.
@@ -159,7 +168,7 @@ void MainWindow::syncCanvasSize() {
   if (outer.isEmpty() || (outer.width() == canvas_.width() && outer.height() == canvas_.height()))
     return;
   canvas_.resize(outer.width(), outer.height());
-  sizeChangedSincePaintCommand_ = true;
+  carryOut(deferral_.on(WindowEvent::CanvasResized));
   update();
 }
 
@@ -186,7 +195,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   // program's paint command runs at the first paint (the start-up) and after
   // a change of size. It runs from the event loop, not inside this paint,
   // because a command may itself present the window.
-  if (!firstPaintDone_ || sizeChangedSincePaintCommand_) queuePaintCommand();
+  carryOut(deferral_.on(WindowEvent::Painted));
 
   QPainter painter(this);
   const QRect area = event->rect();
@@ -197,23 +206,6 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(area, picture, area);
   }
   shownRevision_ = canvas_.revision();
-}
-
-void MainWindow::queuePaintCommand() {
-  if (paintCommandQueued_) return;
-  paintCommandQueued_ = true;
-  QMetaObject::invokeMethod(this, &MainWindow::runPaintCommand, Qt::QueuedConnection);
-}
-
-void MainWindow::runPaintCommand() {
-  paintCommandQueued_ = false;
-  if (program_.running()) {
-    paintCommandAfterRun_ = true;
-    return;
-  }
-  firstPaintDone_ = true;
-  sizeChangedSincePaintCommand_ = false;
-  run([this] { program_.paint(); });
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -230,33 +222,32 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    showHelp();
-    return;
-  }
-  const QString typed = event->text();
-  if (typed.size() != 1 || typed.front().unicode() >= 0x80) {
+  const KeyBinding* binding = boundKey(*event);
+  if (binding == nullptr) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const char key = static_cast<char>(typed.front().unicode());
-  if (key == 'b')
-    run([this] { saveSeenPicture(kPngFile); });
-  else
-    run([this, key] { program_.keyPressed(key); });
+  switch (binding->action) {
+    case KeyAction::SavePicture:
+      run([this] { saveSeenPicture(kPngFile); });
+      return;
+    case KeyAction::ShowHelp:
+      showHelp();
+      return;
+    case KeyAction::StopRun:
+      // A run's event gate answers it; outside a run there is nothing to stop.
+      return;
+    default:
+      run([this, action = binding->action] { program_.keyAction(action); });
+      return;
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing during a run stops it; the window closes once the run is over.
-  if (program_.running()) {
-    program_.requestStop();
-    closeAfterRun_ = true;
-    event->ignore();
-    return;
-  }
-  program_.windowClosing();
-  if (help_) help_->close();
-  event->accept();
+  const bool running = program_.running();
+  carryOut(deferral_.on(running ? WindowEvent::CloseAskedInRun : WindowEvent::CloseAsked));
+  event->setAccepted(!running);
 }
 
 // A right click on the drawing area; the command texts keep their own.
@@ -290,68 +281,6 @@ QString MainWindow::cellToolTip(int x, int y) const {
   const auto cell = cellAtPoint(net, program_.options(), edition_, x, y);
   if (!cell) return {};
   return QString::fromStdString(describeCell(net, *cell));
-}
-
-bool MainWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
-
-// Changing the hint hides the window; it comes back in the state it had.
-void MainWindow::setStaysOnTop(bool onTop) {
-  if (onTop == staysOnTop()) return;
-  const Qt::WindowStates state = windowState();
-  const bool wasVisible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  setWindowState(state);
-  if (wasVisible) show();
-}
-
-QString MainWindow::askSavePath(const QString& title, const QString& proposal,
-                                const QString& filter) {
-  QString path = saveDialogHook_ ? saveDialogHook_()
-                                 : QFileDialog::getSaveFileName(this, title, proposal, filter);
-  const QString suffix = QFileInfo(proposal).suffix();
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
-  return path;
-}
-
-void MainWindow::savePictureAs(bool) {
-  const QString path =
-      askSavePath(QStringLiteral("Bild als PNG speichern"), QStringLiteral("bild.png"),
-                  QStringLiteral("PNG-Bilder (*.png)"));
-  if (path.isEmpty()) return;
-  run([this, &path] { saveSeenPicture(QFile::encodeName(path).toStdString()); });
-}
-
-void MainWindow::toggleSpikeRecording(bool) {
-  if (program_.recordingSpikes()) {
-    run([this] { program_.stopSpikeRecording(); });
-    return;
-  }
-  const QString path =
-      askSavePath(QStringLiteral("Spikes aufzeichnen"), QStringLiteral("spikes.csv"), csvFilter());
-  if (path.isEmpty()) return;
-  run([this, &path] { program_.recordSpikes(QFile::encodeName(path).toStdString()); });
-}
-
-void MainWindow::togglePotentialRecording(bool) {
-  if (program_.recordingPotentials()) {
-    run([this] { program_.stopPotentialRecording(); });
-    return;
-  }
-  const QString path = askSavePath(QStringLiteral("Potentiale aufzeichnen"),
-                                   QStringLiteral("potentiale.csv"), csvFilter());
-  if (path.isEmpty()) return;
-  run([this, &path] { program_.recordPotentials(QFile::encodeName(path).toStdString()); });
-}
-
-void MainWindow::showHelp(bool) {
-  if (!help_) {
-    help_ = new HelpWindow(edition_, font_, this);
-    help_->setAttribute(Qt::WA_DeleteOnClose);
-    if (staysOnTop()) help_->setWindowFlag(Qt::WindowStaysOnTopHint);
-  }
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
 }
 
 QImage MainWindow::seenPicture() {

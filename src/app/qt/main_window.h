@@ -13,6 +13,7 @@
 #include "help_window.h"
 #include "qt_window_port.h"
 #include "shell/program.h"
+#include "shell/window_deferral.h"
 #include "status_label.h"
 #include "views/canvas.h"
 
@@ -56,16 +57,17 @@ class MainWindow : public QWidget {
   // The tooltip text over (x, y) of the drawing area; empty over no cell.
   QString cellToolTip(int x, int y) const;
 
-  // The entries of the context menu.
+  // The entries of the context menu (context_menu.cpp).
   bool staysOnTop() const;
   void setStaysOnTop(bool onTop);
-  void savePictureAs(bool = false);
+  void toggleStaysOnTop();
+  void savePictureAs();
   bool recordingSpikes() const { return program_.recordingSpikes(); }
   bool recordingPotentials() const { return program_.recordingPotentials(); }
   // Asks for a file and starts that recording, or ends the one that runs.
-  void toggleSpikeRecording(bool = false);
-  void togglePotentialRecording(bool = false);
-  void showHelp(bool = false);
+  void toggleSpikeRecording();
+  void togglePotentialRecording();
+  void showHelp();
 
   // Test hooks: the context menu's choice instead of its exec(), and the
   // save dialog's answer (empty: cancelled) instead of the dialog.
@@ -92,16 +94,14 @@ class MainWindow : public QWidget {
                       void (Program::*handler)());
   // Keeps the canvas at the window's outer size, frame included.
   void syncCanvasSize();
-  void queuePaintCommand();
-  void runPaintCommand();
+  // The posted paint command has come back from the event loop.
+  void paintCommandArrived();
+  void carryOut(WindowAction actions);
   void createStatusLabel(const Edition& edition, const QFont& textFont);
   void placeStatusLabel();
-  // Runs a command of the program and shows what it drew.
-  template <class Command>
-  void run(Command&& command);
-  // What waited for the end of a run: a change of size, the paint command,
-  // a close.
-  void catchUpAfterRun();
+  // Runs a command of the program, catches up with what waited for its
+  // end and shows what it drew.
+  void run(const std::function<void()>& command);
   void saveSeenPicture(const std::string& path);
   // The file chosen in a save dialog (or its test hook), given the suffix of
   // `proposal` when it has none; empty when cancelled.
@@ -120,12 +120,8 @@ class MainWindow : public QWidget {
   SaveDialogHook saveDialogHook_;
   int barTextsRight_ = 0;
 
-  bool firstPaintDone_ = false;
-  bool sizeChangedSincePaintCommand_ = false;
-  bool paintCommandQueued_ = false;
+  WindowDeferral deferral_;
   bool leftDownOnWindow_ = false;
-  bool closeAfterRun_ = false;
-  bool paintCommandAfterRun_ = false;
   std::uint64_t shownRevision_ = 0;
 };
 

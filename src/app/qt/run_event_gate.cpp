@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "qt_key_chord.h"
+
 namespace zellnetz {
 
 namespace {
@@ -29,9 +31,11 @@ bool isCommandInput(QEvent::Type type) {
   }
 }
 
-bool isEscape(const QEvent& event) {
+// The key that the key table binds to stopping a run.
+bool isStopKey(const QEvent& event) {
   if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) return false;
-  return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+  const KeyBinding* binding = boundKey(static_cast<const QKeyEvent&>(event));
+  return binding != nullptr && binding->action == KeyAction::StopRun;
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ void RunEventGate::processPendingEvents() {
 }
 
 bool RunEventGate::eventFilter(QObject* receiver, QEvent* event) {
-  if (isEscape(*event)) {
+  if (isStopKey(*event)) {
     if (event->type() == QEvent::KeyPress && onEscape_) onEscape_();
     return true;
   }
