@@ -98,6 +98,10 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
     plan.check = true;
     return std::nullopt;
   }
+  if (option == "--quiet") {
+    plan.quiet = true;
+    return std::nullopt;
+  }
   if (option == "--run=all") {
     plan.commands.push_back({BatchCommandKind::RunAll});
     return std::nullopt;

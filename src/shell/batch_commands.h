@@ -53,6 +53,8 @@ struct BatchPlan {
   std::optional<std::uint32_t> seed;
   // --check: load both files and warn of what they hold, run no command.
   bool check = false;
+  // --quiet: the warnings of a load are not printed.
+  bool quiet = false;
 };
 
 struct BatchParse {

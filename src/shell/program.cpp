@@ -11,6 +11,7 @@
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
 #include "shell/command_line.h"
+#include "shell/name_warnings.h"
 #include "shell/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"
@@ -120,7 +121,8 @@ StatusFacts Program::statusFacts() const {
           .clockSeed = clockSeed_,
           .lastWritten = lastWritten_,
           .recordingSpikes = recordingSpikes(),
-          .recordingPotentials = recordingPotentials()};
+          .recordingPotentials = recordingPotentials(),
+          .warnings = loadWarnings_.size()};
 }
 
 // ---------------------------------------------------------------- start-up
@@ -179,6 +181,7 @@ bool Program::openProtocolAndReadNet() {
   FileSink sink(*protocol);
   LoadOutcome outcome = loadNet(options_, edition_, sink);
   missingCells_ = std::move(outcome.missingCells);
+  loadWarnings_ = nameWarnings(outcome.cutNames, options_.netFile, edition_);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);
   // Each load decides anew: a restart after the file was corrected runs.
@@ -193,6 +196,7 @@ bool Program::openProtocolAndReadNet() {
     report(*error);
     return false;
   }
+  if (!loadWarnings_.empty()) port_.loadWarned(loadWarnings_);
   return true;
 }
 

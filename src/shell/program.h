@@ -11,6 +11,7 @@
 #include "net/file_writer.h"
 #include "net/loader.h"
 #include "net/options.h"
+#include "shell/check_warning.h"
 #include "shell/command_look.h"
 #include "shell/key_table.h"
 #include "shell/recordings.h"
@@ -130,6 +131,8 @@ class Program {
   StatusFacts statusFacts() const;
   // The connections to missing cells that the last loading of the net found.
   const std::vector<MissingCell>& missingCells() const { return missingCells_; }
+  // What the last load of the net warned of (names it cut), file order.
+  const std::vector<CheckWarning>& loadWarnings() const { return loadWarnings_; }
   // The net error in words: each missing cell with the description file and
   // line, and the full path of the protocol file (several lines, no line end
   // after the last). Empty while the net has no error.
@@ -175,6 +178,7 @@ class Program {
   std::optional<std::string> startupError_;
   std::optional<std::string> lastWritten_;
   std::vector<MissingCell> missingCells_;
+  std::vector<CheckWarning> loadWarnings_;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 

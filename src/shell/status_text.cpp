@@ -21,9 +21,9 @@ std::string stateText(const StatusFacts& facts) {
 std::string paceText(const StatusFacts& facts) {
   std::string text =
       facts.pauseMs <= 0 ? "ohne Pause" : "Pause " + std::to_string(facts.pauseMs) + " ms";
-  if (!facts.pauseKeys) return text;
-  // The ends of the list of pauses cannot go further.
-  if (facts.pauseMs <= 0) return text + " (+ l\u00e4nger)";
+  // Without a pause the keys at the end of the text name + and −.
+  if (!facts.pauseKeys || facts.pauseMs <= 0) return text;
+  // The longest pause cannot be lengthened.
   if (facts.pauseMs >= kPacePauses.back()) return text + " (\u2212 k\u00fcrzer)";
   return text + " (+ l\u00e4nger, \u2212 k\u00fcrzer)";
 }
@@ -48,6 +48,8 @@ std::string statusText(const StatusFacts& facts) {
   // Before a completed start-up there is no step to speak of.
   if (!facts.startupError) parts.push_back("Zeittakt " + std::to_string(facts.timeStep));
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
+  if (facts.warnings == 1) parts.emplace_back("1 Warnung");
+  if (facts.warnings > 1) parts.push_back(std::to_string(facts.warnings) + " Warnungen");
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));
   parts.push_back(paceText(facts));

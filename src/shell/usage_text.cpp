@@ -34,6 +34,9 @@ constexpr BatchCommandDescription kBatchCommands[] = {
      "not a command: the random generator's seed before the first step, in place of the "
      "clock's with option P (which prints its seed as \"Startwert: N\")"},
     {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
+    {"--quiet",
+     "not a command: the warnings of loading the net (names cut to the edition's length) "
+     "are not printed"},
     {"--check",
      "instead of commands: loads both files without a step and warns, with file and line, "
      "of what loads without error but likely not as meant"},

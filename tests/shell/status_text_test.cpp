@@ -75,7 +75,7 @@ TEST(StatusText, PartsInOrderOfImportance) {
 // list of pauses lets them.
 TEST(StatusText, ThePauseSaysWhichKeysChangeIt) {
   const std::pair<int, const char*> cases[] = {
-      {0, "ohne Pause (+ l\u00e4nger)"},
+      {0, "ohne Pause"},
       {200, "Pause 200 ms (+ l\u00e4nger, \u2212 k\u00fcrzer)"},
       {1000, "Pause 1000 ms (\u2212 k\u00fcrzer)"},
   };

@@ -43,8 +43,8 @@ TEST(StartParametersWindow, WithoutThePauseParameterRunsGoAsFastAsTheyCan) {
   WindowUnderTest window(Edition::full(), demoParameters());
   ASSERT_TRUE(window.showAndStart());
   EXPECT_EQ(window.program().pauseMs(), 0);
-  EXPECT_TRUE(window.form().statusLabel().fullText().contains(
-      QStringLiteral("ohne Pause (+ l\u00e4nger)")));
+  EXPECT_TRUE(
+      window.form().statusLabel().fullText().contains(QStringLiteral("ohne Pause \u00b7 ")));
 }
 
 TEST(StartParametersWindow, AnEmptyFileNameIsNamedInTheMessage) {
@@ -55,6 +55,17 @@ TEST(StartParametersWindow, AnEmptyFileNameIsNamedInTheMessage) {
   EXPECT_EQ(error.text(), "Ung\u00fcltiger Dateiname");
   EXPECT_TRUE(window.form().statusLabel().fullText().contains(
       QStringLiteral("Ung\u00fcltiger Dateiname: (leerer Dateiname)")))
+      << window.form().statusLabel().fullText().toStdString();
+}
+
+// Loading warns of a name it cut; the status text counts the warnings.
+TEST(StartParametersWindow, TheStatusTextCountsTheWarningsOfTheLoad) {
+  WindowUnderTest window(Edition::full(), demoParameters());
+  writeFile(window.dir() / "netz.txt", "z NEURON1 1 2\r\nz NEURON2 1 4\r\nz A 2 2\r\n");
+  ASSERT_TRUE(window.showAndStart());
+  EXPECT_EQ(window.program().loadWarnings().size(), 2u);
+  EXPECT_TRUE(window.form().statusLabel().fullText().startsWith(
+      QStringLiteral("Zeittakt 0 \u00b7 2 Warnungen \u00b7 ")))
       << window.form().statusLabel().fullText().toStdString();
 }
 

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
 
   Canvas canvas(parse.plan->width, parse.plan->height, *font);
   StderrPort port;
+  port.setQuiet(parse.plan->quiet || parse.plan->check);
   Program program(parse.plan->parameters, edition, canvas, port);
   if (parse.plan->check) {
     const CheckRun check = runCheck(program);
