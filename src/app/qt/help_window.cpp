@@ -1,6 +1,8 @@
 // Building the help window's text and legend pictures.
 #include "help_window.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -84,6 +86,13 @@ HelpWindow::HelpWindow(const Edition& edition, const Font& font, QWidget* parent
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(760, 820);
+  // The keys that close a window of its kind elsewhere; F1 opened it.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F1),
+                                  QKeySequence(QKeySequence::Close)}) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+  }
 }
 
 QString HelpWindow::html() const { return browser_->toHtml(); }
