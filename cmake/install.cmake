@@ -100,9 +100,11 @@ cells at given steps and tells a run where to stop.
 The package holds the desktop program zellnetz, whose window shows a run
 live as a table of potentials, a firing graph, a spike list, a diagram of
 the net or a matrix of cell blocks; the headless driver zellnetz-batch for
-scripts; the basic edition of both as zellnetz-basic and
-zellnetz-basic-batch; the Python module zellnetz (import zellnetz) over the
-same engine; and example nets.")
+scripts; the exporter zellnetz-export, which writes a net and its input as
+a SONATA network of point neurons for NEST and other simulators that run on
+many machines; the basic edition of the window program and the driver as
+zellnetz-basic and zellnetz-basic-batch; the Python module zellnetz (import
+zellnetz) over the same engine; and example nets.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,6 +1,7 @@
 // Writing the edges file of the SONATA export.
 #include "export/edge_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "export/sonata_layout.h"
@@ -35,19 +36,24 @@ EdgeWriter::EdgeWriter(EdgeWriter&&) noexcept = default;
 EdgeWriter& EdgeWriter::operator=(EdgeWriter&&) noexcept = default;
 EdgeWriter::~EdgeWriter() = default;
 
+std::size_t EdgeWriter::chunkLength(std::uint64_t expectedEdges) {
+  return static_cast<std::size_t>(std::clamp<std::uint64_t>(expectedEdges, 1, kBuffer));
+}
+
 FileResult<EdgeWriter> EdgeWriter::create(Hdf5File& file, const EdgePopulation& population) {
+  const std::size_t chunk = chunkLength(population.expectedEdges);
   const std::string base = "/edges/" + population.name;
   if (FileStatus s = file.createGroup("/edges")) return *s;
   if (FileStatus s = file.createGroup(base)) return *s;
   if (FileStatus s = file.createGroup(base + "/0")) return *s;
   auto u64 = [&](const std::string& name) {
-    return file.createAppendable<std::uint64_t>(base + name, kBuffer);
+    return file.createAppendable<std::uint64_t>(base + name, chunk);
   };
   auto u32 = [&](const std::string& name) {
-    return file.createAppendable<std::uint32_t>(base + name, kBuffer);
+    return file.createAppendable<std::uint32_t>(base + name, chunk);
   };
   auto f64 = [&](const std::string& name) {
-    return file.createAppendable<double>(base + name, kBuffer);
+    return file.createAppendable<double>(base + name, chunk);
   };
   FileResult<AppendableDataset> results[] = {
       u64("/source_node_id"),   u64("/target_node_id"), u32("/edge_type_id"), u32("/edge_group_id"),

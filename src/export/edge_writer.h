@@ -16,12 +16,17 @@ struct EdgePopulation {
   std::string name;
   std::string sourcePopulation;
   std::string targetPopulation;
+  // At least the number of edges that will be added: a small population gets
+  // small chunks, so its file is not a chunk's worth of empty space.
+  std::uint64_t expectedEdges = 0;
 };
 
 class EdgeWriter {
  public:
   // Edges handed to add() are written in pieces of this many.
   static constexpr std::size_t kBuffer = std::size_t{1} << 16;
+  // The HDF5 chunk length, in edges, of a population of `expectedEdges`.
+  static std::size_t chunkLength(std::uint64_t expectedEdges);
 
   [[nodiscard]] static FileResult<EdgeWriter> create(Hdf5File& file,
                                                      const EdgePopulation& population);

@@ -36,8 +36,9 @@ struct CellEdges {
 };
 
 FileStatus streamCellEdges(Hdf5File& file, const CellEdges& what, ApproximationCounts& counts) {
-  FileResult<EdgeWriter> writer = EdgeWriter::create(
-      file, EdgePopulation{kCellEdgePopulation, kCellPopulation, kCellPopulation});
+  FileResult<EdgeWriter> writer =
+      EdgeWriter::create(file, EdgePopulation{kCellEdgePopulation, kCellPopulation, kCellPopulation,
+                                              what.net.connectionCount()});
   if (!writer) return writer.error();
   ConnectionStream stream(what.net);
   std::vector<ExportConnection> buffer(EdgeWriter::kBuffer);

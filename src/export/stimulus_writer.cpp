@@ -66,8 +66,9 @@ FileStatus writeVirtualEdgesFile(const std::string& path, const StimulusExport& 
   FileResult<Hdf5File> file = Hdf5File::create(path);
   if (!file) return file.error();
   {
-    FileResult<EdgeWriter> writer = EdgeWriter::create(
-        *file, EdgePopulation{kStimulusEdgePopulation, kStimulusPopulation, kCellPopulation});
+    FileResult<EdgeWriter> writer =
+        EdgeWriter::create(*file, EdgePopulation{kStimulusEdgePopulation, kStimulusPopulation,
+                                                 kCellPopulation, nodes.stimulatedCells.size()});
     if (!writer) return writer.error();
     for (std::uint32_t node = 0; node < nodes.stimulatedCells.size(); ++node) {
       const auto cell = static_cast<std::size_t>(nodes.stimulatedCells[node]);

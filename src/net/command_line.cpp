@@ -1,6 +1,7 @@
 // Reading the program's parameters and option letters into Options.
 #include "net/command_line.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -93,6 +94,20 @@ std::optional<std::uint32_t> threadCountOf(std::string_view parameter) {
   }
   if (count < 1 || count > kMostThreads) return std::nullopt;
   return count;
+}
+
+std::optional<int> startPause(std::span<const std::string> parameters) {
+  constexpr std::string_view kPrefix = "--pause=";
+  std::optional<int> pause;
+  for (std::size_t i = 3; i < parameters.size(); ++i) {
+    const std::string_view parameter = parameters[i];
+    if (!parameter.starts_with(kPrefix)) continue;
+    const std::string_view digits = parameter.substr(kPrefix.size());
+    int value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc() && end == digits.data() + digits.size() && value >= 0) pause = value;
+  }
+  return pause;
 }
 
 CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition) {

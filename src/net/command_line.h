@@ -34,4 +34,10 @@ std::optional<std::uint32_t> threadCountOf(std::string_view parameter);
 
 CommandLine readCommandLine(std::span<const std::string> parameters, const Edition& edition);
 
+// The pause between the steps of a run that the window starts with:
+// "--pause=MS" among the parameters from the fourth on (the last one
+// counts; a value that is no number is left alone). Option letters read
+// such a parameter as a letter '-', which no option has.
+std::optional<int> startPause(std::span<const std::string> parameters);
+
 }  // namespace zellnetz

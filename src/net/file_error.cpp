@@ -19,6 +19,8 @@ std::string FileError::text() const {
       return "Versuch hinter dem Dateiende zu lesen";
     case FileErrorCause::DiskFull:
       return "Zu wenig Speicherplatz";
+    case FileErrorCause::UnfitCharacter:
+      return "Zeichen au\u00dferhalb von Latin-1 (Windows-1252) in Zeile " + std::to_string(code);
     case FileErrorCause::Other:
       break;
   }

@@ -9,17 +9,19 @@
 namespace zellnetz {
 
 enum class FileErrorCause {
-  NotFound,      // "Datei nicht gefunden"
-  InvalidName,   // "Ungültiger Dateiname"
-  TooManyOpen,   // "Zu viele geöffnete Dateien"
-  AccessDenied,  // "Dateizugriff verweigert"
-  ReadPastEnd,   // "Versuch hinter dem Dateiende zu lesen"
-  DiskFull,      // "Zu wenig Speicherplatz"
-  Other,         // "E/A-Fehler %d"
+  NotFound,        // "Datei nicht gefunden"
+  InvalidName,     // "Ungültiger Dateiname"
+  TooManyOpen,     // "Zu viele geöffnete Dateien"
+  AccessDenied,    // "Dateizugriff verweigert"
+  ReadPastEnd,     // "Versuch hinter dem Dateiende zu lesen"
+  UnfitCharacter,  // "Zeichen außerhalb von Latin-1 in Zeile %d"; code is the line
+  DiskFull,        // "Zu wenig Speicherplatz"
+  Other,           // "E/A-Fehler %d"
 };
 
 // A failed file operation: its cause, the system's error number and the
-// file's name. text() is the German message that the user sees.
+// file's name (for UnfitCharacter, `code` is the line). text() is the
+// German message that the user sees.
 struct FileError {
   FileErrorCause cause = FileErrorCause::Other;
   int code = 0;

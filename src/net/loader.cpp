@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "net/loader_lookahead.h"
 #include "net/loader_net_builder.h"
@@ -81,6 +82,7 @@ class NetLoader {
   void handleCellLine(char key, std::string_view rest);
   FileStatus handleConnectionLine(char key, std::string_view rest, std::string_view line);
   void createCell(std::string_view rest);
+  void noteName(std::string_view written, std::string_view kept);
   void selectCell(std::string_view rest);
   FileStatus createConnection(std::string_view rest, std::string_view line);
   void setConnectionParameter(const ConnectionFieldRow& field, std::string_view rest);
@@ -95,6 +97,9 @@ class NetLoader {
   bool defaultsMode_ = false;
   bool netError_ = false;
   std::vector<MissingCell> missingCells_;
+  std::vector<CutName> cutNames_;
+  // The kept name of every cut one: what was written first, and where.
+  std::unordered_map<std::string, std::pair<std::string, std::uint64_t>> firstCut_;
   std::uint64_t lineNumber_ = 0;  // of the line being handled
   std::size_t connectionLines_ = 0;
 };
@@ -112,6 +117,7 @@ LoadOutcome NetLoader::run() {
   outcome.net = builder_.build(!failure, edition_.defaultPlasticity);
   outcome.netError = netError_;
   outcome.missingCells = std::move(missingCells_);
+  outcome.cutNames = std::move(cutNames_);
   outcome.error = std::move(failure);
   return outcome;
 }
@@ -177,12 +183,41 @@ void NetLoader::handleCellLine(char key, std::string_view rest) {
 
 void NetLoader::createCell(std::string_view rest) {
   defaultsMode_ = false;
-  std::string_view name = nextWord(rest).substr(0, static_cast<std::size_t>(edition_.nameLength));
+  const std::string_view written = nextWord(rest);
+  const std::string_view name = written.substr(0, static_cast<std::size_t>(edition_.nameLength));
+  // Cut names are rare; only then, and for a name as long as the edition
+  // keeps after one was cut, is there more to look at.
+  if (written.size() > name.size() || (!firstCut_.empty() && name.size() == written.size())) {
+    noteName(written, name);
+  }
   bool ignored = false;
   const std::int32_t row = shifted(readInt(rest, ignored), options_.rowOffset);
   const std::int32_t col = shifted(readInt(rest, ignored), options_.colOffset);
   builder_.createCell(name, row, col);
   if (observer_ != nullptr) observer_->cellMade(lineNumber_);
+}
+
+void NetLoader::noteName(std::string_view written, std::string_view kept) {
+  const bool cut = written.size() > kept.size();
+  const auto first = firstCut_.find(std::string(kept));
+  if (!cut) {
+    // A full-length name that a cut one already became.
+    if (first == firstCut_.end()) return;
+    cutNames_.push_back(
+        {lineNumber_, std::string(written), std::string(kept), true, first->second.second});
+    return;
+  }
+  CutName note{lineNumber_, std::string(written.substr(0, kMissingCellLineLength)),
+               std::string(kept)};
+  if (first != firstCut_.end()) {
+    // The same name written again defines the cell anew, as an uncut one would.
+    note.sharesName = first->second.first != written;
+    note.sharedWithLine = first->second.second;
+  } else {
+    note.sharesName = builder_.findCell(kept) != kNoCell;
+    firstCut_.emplace(std::string(kept), std::pair(std::string(written), lineNumber_));
+  }
+  cutNames_.push_back(std::move(note));
 }
 
 FileStatus NetLoader::handleConnectionLine(char key, std::string_view rest, std::string_view line) {

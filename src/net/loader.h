@@ -25,8 +25,23 @@ struct MissingCell {
 // the whole line.
 inline constexpr std::size_t kMissingCellLineLength = 250;
 
+// A cell line whose name is longer than the edition keeps: loading cuts it,
+// and a later line that names the cell in full does not find it.
+struct CutName {
+  std::uint64_t lineNumber;
+  std::string written;  // as written, cut to kMissingCellLineLength
+  std::string kept;     // the name the cell has
+  // Another cell already had the kept name (with another name written):
+  // connections and stimuli go to one of the two. Its line, or 0 when that
+  // cell's name was not cut.
+  bool sharesName = false;
+  std::uint64_t sharedWithLine = 0;
+};
+
 struct LoadOutcome {
   Net net;
+  // Every cut name, in file order.
+  std::vector<CutName> cutNames;
   // A connection named a cell that does not exist (protocol lines written).
   bool netError = false;
   // Every such connection, in file order.

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 
 #include "net/sys_io.h"
+#include "net/text_encoding.h"
 
 namespace zellnetz {
 
@@ -47,7 +49,9 @@ TextFileReader::TextFileReader(TextFileReader&& other) noexcept
       bufferOffset_(other.bufferOffset_),
       ended_(other.ended_),
       pendingErrno_(other.pendingErrno_),
-      failure_(std::move(other.failure_)) {
+      failure_(std::move(other.failure_)),
+      linesRead_(other.linesRead_),
+      decoded_(std::move(other.decoded_)) {
   other.fd_ = -1;
 }
 
@@ -63,6 +67,8 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
     ended_ = other.ended_;
     pendingErrno_ = other.pendingErrno_;
     failure_ = std::move(other.failure_);
+    linesRead_ = other.linesRead_;
+    decoded_ = std::move(other.decoded_);
     other.fd_ = -1;
   }
   return *this;
@@ -158,7 +164,8 @@ bool TextFileReader::nextLine(std::string_view& line) {
       line = std::string_view(buffer_.data() + position_, stop - position_);
       position_ = stop + 1;
       if (buffer_[stop] == '\r' && buffer_[position_] == '\n') ++position_;
-      return true;
+      failure_ = decode(line);
+      return !failure_;
     }
   }
   if (atEnd()) return false;
@@ -210,6 +217,15 @@ FileStatus TextFileReader::readLine(std::string_view& line) {
     ended_ = true;
     return FileError::fromErrno(err, fileName_);
   }
+  return decode(line);
+}
+
+FileStatus TextFileReader::decode(std::string_view& line) {
+  ++linesRead_;
+  // A line with a character that the stored set cannot hold stays as it
+  // was read, as a Latin-1 line does, so that binary and mixed files load
+  // as they always did.
+  if (decodeLine(line, decoded_) == LineDecoding::Converted) line = decoded_;
   return std::nullopt;
 }
 

@@ -14,7 +14,10 @@ namespace zellnetz {
 
 // Reads a text file line by line. A line ends at CR, CR LF or LF (LF CR is
 // two line ends); the character 26 (Ctrl-Z) ends the file. Lines are read
-// whole, however long.
+// whole, however long. A line that is UTF-8 with non-ASCII characters is
+// handed out in the stored character set, one byte a character (see
+// decodeLine); one with a character that set cannot hold ends the reading
+// with a file error naming the line.
 class TextFileReader {
  public:
   [[nodiscard]] static FileResult<TextFileReader> open(const std::string& path);
@@ -63,6 +66,9 @@ class TextFileReader {
   bool readMore();
   // Index of the first line end or Ctrl-Z from `from` on, or size_.
   std::size_t lineEndFrom(std::size_t from) const;
+  // Counts the line and turns a UTF-8 line into stored bytes; the error of
+  // a character that they cannot hold.
+  [[nodiscard]] FileStatus decode(std::string_view& line);
 
   int fd_ = -1;
   std::string fileName_;
@@ -73,6 +79,8 @@ class TextFileReader {
   bool ended_ = false;
   int pendingErrno_ = 0;
   FileStatus failure_;
+  std::uint64_t linesRead_ = 0;
+  std::string decoded_;  // the last line handed out, when it was converted
 };
 
 }  // namespace zellnetz

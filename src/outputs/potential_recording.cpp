@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "net/text_encoding.h"
 #include "outputs/csv_format.h"
 
 namespace zellnetz {
@@ -27,7 +28,7 @@ FileStatus PotentialRecording::writeHeader(const Net& net) {
   for (const Cell& cell : net.cells()) {
     names_.push_back(cell.name);
     row_.push_back(',');
-    appendCsvText(row_, cell.name);
+    appendCsvText(row_, utf8FromStored(cell.name));
   }
   row_.append(kCsvLineEnd);
   headerWritten_ = true;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "net/text_encoding.h"
 #include "outputs/csv_format.h"
 
 namespace zellnetz {
@@ -26,7 +27,8 @@ FileStatus SpikeRecording::recordStep(const Net& net, std::int32_t step,
     rows_.append(stepField);
     appendCsvInteger(rows_, std::int64_t{index} + 1);
     rows_.push_back(',');
-    appendCsvText(rows_, net.cell(index).name);
+    // The recordings are UTF-8, as the tools that read CSV files expect.
+    appendCsvText(rows_, utf8FromStored(net.cell(index).name));
     rows_.append(kCsvLineEnd);
   }
   return writer_.write(rows_);

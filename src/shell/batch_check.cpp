@@ -1,6 +1,8 @@
 // Running the file check after the start-up and turning its findings into an exit status.
 #include "shell/batch_check.h"
 
+#include <algorithm>
+
 #include "shell/batch_commands.h"
 #include "shell/check_warning.h"
 #include "shell/input_check.h"
@@ -15,6 +17,11 @@ FileResult<std::vector<CheckWarning>> checkBothFiles(const Program& program,
   const Options& options = program.options();
   const Net& net = program.simulation().net;
   std::vector<CheckWarning> warnings = netCheck.warnings(options.netFile, net);
+  // The names that loading cut, among the net file's warnings in line order.
+  const std::vector<CheckWarning>& cut = program.loadWarnings();
+  warnings.insert(warnings.end(), cut.begin(), cut.end());
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const CheckWarning& a, const CheckWarning& b) { return a.line < b.line; });
   auto inputWarnings = checkInputFile(options.inputFile, net, program.edition());
   if (!inputWarnings) return inputWarnings;
   warnings.insert(warnings.end(), inputWarnings->begin(), inputWarnings->end());

@@ -89,6 +89,14 @@ constexpr FileOption kFileOptions[] = {
     {"--record-potentials=", BatchCommandKind::RecordPotentials},
 };
 
+// Options whose value may also come as the next parameter (GNU style).
+constexpr std::string_view kValueOptions[] = {"--record-spikes", "--record-potentials", "--seed",
+                                              "--size"};
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Adds the batch option to the plan; an error text when it is refused.
 std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) {
   for (const PlainOption& plain : kPlainOptions) {
@@ -114,6 +122,14 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
     plan.check = true;
     return std::nullopt;
   }
+  if (option == "--quiet") {
+    plan.quiet = true;
+    return std::nullopt;
+  }
+  if (option == "--run=all") {
+    plan.commands.push_back({BatchCommandKind::RunAll});
+    return std::nullopt;
+  }
   if (option == "--step") {
     plan.commands.push_back({BatchCommandKind::Step, 1});
     return std::nullopt;
@@ -135,12 +151,51 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
     if (!parseSize(option.substr(7), plan)) return "malformed size in " + std::string(option);
     return std::nullopt;
   }
+  if (std::ranges::find(kValueOptions, option) != std::end(kValueOptions)) {
+    return std::string(option) + " needs a value (" + std::string(option) + "=VALUE)";
+  }
   return "unknown option " + std::string(option);
 }
 
 bool startsRecording(const BatchCommand& command) {
   return command.kind == BatchCommandKind::RecordSpikes ||
          command.kind == BatchCommandKind::RecordPotentials;
+}
+
+bool steps(const BatchCommand& command) {
+  return command.kind == BatchCommandKind::Step || command.kind == BatchCommandKind::Run ||
+         command.kind == BatchCommandKind::RunAll;
+}
+
+// Whether `option`, given without "=", takes the parameter after it as its
+// value: always for an option that needs one, and for the optional values
+// only when the parameter reads as one (a count after --step, "all" after
+// --run), so that option letters after them stay option letters.
+bool takesNextParameter(std::string_view option, const std::string* next) {
+  if (next == nullptr) return false;
+  if (option == "--step") return allDigits(*next);
+  if (option == "--run") return *next == "all";
+  return std::ranges::find(kValueOptions, option) != std::end(kValueOptions);
+}
+
+// A recording records the steps that run while it is on. When no command
+// steps and no --record-stop says where recording ends, the run until stop
+// follows the last recording started, so that "--record-spikes=FILE --dump"
+// records the run before the dump. Without any command the driver runs
+// until stop as well.
+void addRunForRecordings(std::vector<BatchCommand>& commands) {
+  const auto stopsRecording = [](const BatchCommand& c) {
+    return c.kind == BatchCommandKind::RecordStop;
+  };
+  if (std::ranges::any_of(commands, steps) || std::ranges::any_of(commands, stopsRecording)) {
+    return;
+  }
+  const auto lastStart = std::ranges::find_if(commands.rbegin(), commands.rend(), startsRecording);
+  if (lastStart != commands.rend()) {
+    commands.insert(lastStart.base(), {BatchCommandKind::Run});
+  } else if (commands.empty()) {
+    commands.push_back({BatchCommandKind::Run});
+  }
 }
 
 // The command text that a batch command clicks, if it is a click.
@@ -161,6 +216,16 @@ std::optional<CommandText> clickedText(BatchCommandKind kind) {
   }
 }
 
+// As many presses of u as it takes to reach the end of the input; a file
+// error, the net error or a request to stop ends it early, as it ends a
+// single run.
+void runThroughEveryStop(Program& program, const StopQuery& stopRequested) {
+  while (program.started() && !program.inputEnded() && !program.fileErrorReported() &&
+         !program.netErrorMet() && !(stopRequested && stopRequested())) {
+    program.keyPressed('u');
+  }
+}
+
 // Runs one command; a text saying why when it cannot be carried out.
 std::optional<std::string> runCommand(const BatchCommand& command, Program& program,
                                       const StopQuery& stopRequested) {
@@ -178,6 +243,9 @@ std::optional<std::string> runCommand(const BatchCommand& command, Program& prog
       break;
     case BatchCommandKind::Run:
       program.keyPressed('u');
+      break;
+    case BatchCommandKind::RunAll:
+      runThroughEveryStop(program, stopRequested);
       break;
     case BatchCommandKind::Png:
       program.savePng();
@@ -214,6 +282,12 @@ std::optional<std::string> runCommand(const BatchCommand& command, Program& prog
 
 }  // namespace
 
+std::optional<std::string> captionMissing(std::span<const std::string> arguments) {
+  if (arguments.size() < 3 || !arguments[2].starts_with("--")) return std::nullopt;
+  return "the caption is missing: CAPTION NETFILE INPUTFILE come first, and " + arguments[2] +
+         " stands where the input file belongs";
+}
+
 BatchParse parseBatchArguments(std::span<const std::string> arguments) {
   BatchPlan plan;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -222,20 +296,25 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
       // An option of the program itself, read with the option letters.
       if (!threadCountOf(argument)) return {std::nullopt, "malformed thread count in " + argument};
       plan.parameters.push_back(argument);
-    } else if (i >= 3 && argument.starts_with("--")) {
-      if (auto error = takeOption(argument, plan)) return {std::nullopt, *error};
-    } else {
-      plan.parameters.push_back(argument);
+      continue;
     }
+    if (i < 3 || !argument.starts_with("--")) {
+      plan.parameters.push_back(argument);
+      continue;
+    }
+    std::string option = argument;
+    const std::string* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+    if (takesNextParameter(option, next)) {
+      option += "=" + *next;
+      ++i;
+    }
+    if (auto error = takeOption(option, plan)) return {std::nullopt, *error};
   }
   if (plan.check) {
     if (!plan.commands.empty()) return {std::nullopt, "--check runs no batch command"};
     return {std::move(plan), {}};
   }
-  // Recordings alone would record nothing: they record a run until stop.
-  if (std::ranges::all_of(plan.commands, startsRecording)) {
-    plan.commands.push_back({BatchCommandKind::Run});
-  }
+  addRunForRecordings(plan.commands);
   return {std::move(plan), {}};
 }
 

@@ -25,6 +25,7 @@ inline constexpr int kExitWarnings = 6;   // --check found something to warn of
 enum class BatchCommandKind {
   Step,
   Run,
+  RunAll,  // u again after every stop marker, up to the end of the input
   Restart,
   Dump,
   Picture,
@@ -58,6 +59,8 @@ struct BatchPlan {
   std::optional<std::uint32_t> seed;
   // --check: load both files and warn of what they hold, run no command.
   bool check = false;
+  // --quiet: the warnings of a load are not printed.
+  bool quiet = false;
 };
 
 struct BatchParse {
@@ -67,12 +70,19 @@ struct BatchParse {
 
 // `arguments` are the process's parameters without the program name. From
 // the fourth on, every one that begins with "--" is a batch option and is
-// taken out before the option letters are read.
+// taken out before the option letters are read. An option that needs a
+// value takes it after "=" or as the next parameter (--seed 42); --step and
+// --run take the next parameter only when it is a count or "all". When
+// recordings are started and neither a command steps nor --record-stop
+// ends them, a run until stop follows the last recording started.
 [[nodiscard]] BatchParse parseBatchArguments(std::span<const std::string> arguments);
 
 // Asked before every command and between the steps of "--step=N": true
 // once the run is to end early. A run until stop asks through the port.
 using StopQuery = std::function<bool()>;
+// The third parameter begins with "--": the caption was left out, and the
+// files would be read from the wrong places. The English reason, or nothing.
+[[nodiscard]] std::optional<std::string> captionMissing(std::span<const std::string> arguments);
 
 // The start-up (the window's first paint), the commands in order, then the
 // window closes. Returns the exit status. A command that cannot be carried

@@ -5,6 +5,7 @@
 
 #include "net/net_format.h"
 #include "net/number_format.h"
+#include "shell/printable_text.h"
 #include "views/coordinates.h"
 #include "views/net_view_geometry.h"
 #include "views/trace_view.h"
@@ -40,9 +41,10 @@ std::string connectionValue(const Connection& connection, char key) {
 
 std::string connectionLine(const Net& net, std::uint32_t k) {
   const Connection connection = net.connection(k);
-  const std::string target = connection.target == kNoCell
-                                 ? std::string("(fehlende Zelle)")
-                                 : net.cell(static_cast<std::size_t>(connection.target)).name;
+  const std::string target =
+      connection.target == kNoCell
+          ? std::string("(fehlende Zelle)")
+          : shownText(net.cell(static_cast<std::size_t>(connection.target)).name);
   std::string line = "  \u2192 " + target + ": Gewicht w " + connectionValue(connection, 'w') +
                      ", Verz\u00f6gerung d " + connectionValue(connection, 'd') + ", ";
   const std::int32_t transit = net.transit(k);
@@ -61,7 +63,8 @@ std::optional<std::size_t> cellAtPoint(const Net& net, const Options& options,
 
 std::string describeCell(const Net& net, std::size_t index) {
   const Cell& cell = net.cell(index);
-  std::string text = "Zelle " + cell.name + ", Listenplatz " + std::to_string(index + 1) + "\n";
+  std::string text =
+      "Zelle " + shownText(cell.name) + ", Listenplatz " + std::to_string(index + 1) + "\n";
   text +=
       "Potential " + formatFixed(cell.potential, 2) + ", Schwelle s " + cellValue(cell, 's') + "\n";
   text += "Refrakt\u00e4rz\u00e4hler " + formatInteger(cell.refractoryCount) +

@@ -11,7 +11,7 @@ std::string warningLine(const CheckWarning& warning) {
   return text + ")";
 }
 
-std::string quoted(std::string_view word) { return "\"" + printableText(word) + "\""; }
+std::string quoted(std::string_view word) { return "\"" + shownText(word) + "\""; }
 
 std::string listed(const std::vector<std::string>& items) {
   std::string text;

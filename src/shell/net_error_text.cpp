@@ -17,7 +17,7 @@ std::string netErrorText(std::span<const MissingCell> cells, std::string_view ne
   for (std::size_t i = 0; i < named; ++i) {
     if (i > 0) text += '\n';
     text.append("Netzfehler: Zelle \"")
-        .append(printableText(cells[i].name))
+        .append(shownText(cells[i].name))
         .append("\" fehlt (")
         .append(file)
         .append(", Zeile ")

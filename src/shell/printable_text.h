@@ -10,4 +10,9 @@ namespace zellnetz {
 // so that bytes from a file cannot move the cursor or recolour a terminal.
 std::string printableText(std::string_view text);
 
+// A name or a word from a net or input file (stored bytes) as UTF-8 for a
+// terminal, a label or a dialog, made printable as above; the five bytes
+// that Windows-1252 leaves undefined are shown as "?" too.
+std::string shownText(std::string_view stored);
+
 }  // namespace zellnetz

@@ -12,6 +12,7 @@
 #include "net/text_sink.h"
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
+#include "shell/name_warnings.h"
 #include "shell/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"
@@ -88,7 +89,10 @@ Program::Program(std::vector<std::string> parameters, const Edition& edition, Ca
       canvas_(canvas),
       port_(port),
       display_(options_, edition, canvas),
-      look_(port) {}
+      look_(port) {
+  // Once: a restart keeps the pause that + and - chose since.
+  if (const std::optional<int> pause = startPause(parameters_)) pace_.startAt(*pause);
+}
 
 void Program::report(const FileError& error) {
   fileErrorReported_ = true;
@@ -115,12 +119,14 @@ StatusFacts Program::statusFacts() const {
           .startupError = startupError_,
           .netError = std::move(netError),
           .pauseMs = pace_.pauseMs(),
+          .pauseKeys = true,
           .clockSeed = clockSeed_,
           .lastWritten = lastWritten_,
           .recordingSpikes = recordingSpikes(),
           .recordingPotentials = recordingPotentials(),
           .zoomPercent = zoomable() ? std::optional<double>(display_.transform().scale * 100.0)
-                                    : std::nullopt};
+                                    : std::nullopt,
+          .warnings = loadWarnings_.size()};
 }
 
 // ---------------------------------------------------------------- start-up
@@ -161,7 +167,7 @@ bool Program::startUp() {
 
 void Program::startUpFailed() {
   startupFailed_ = true;
-  startupError_ = lastError_ ? lastError_->text() + ": " + lastError_->fileName
+  startupError_ = lastError_ ? lastError_->text() + ": " + shownFileName(lastError_->fileName)
                              : std::string("Start fehlgeschlagen");
 }
 
@@ -187,6 +193,7 @@ bool Program::openProtocolAndReadNet() {
     outcome.netError = std::find(targets.begin(), targets.end(), kNoCell) != targets.end();
   }
   missingCells_ = std::move(outcome.missingCells);
+  loadWarnings_ = nameWarnings(outcome.cutNames, options_.netFile, edition_);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);
   // Each load decides anew: a restart after the file was corrected runs.
@@ -201,6 +208,7 @@ bool Program::openProtocolAndReadNet() {
     report(*error);
     return false;
   }
+  if (!loadWarnings_.empty()) port_.loadWarned(loadWarnings_);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "net/file_writer.h"
 #include "net/loader.h"
 #include "net/options.h"
+#include "shell/check_warning.h"
 #include "shell/command_look.h"
 #include "shell/key_table.h"
 #include "shell/recordings.h"
@@ -24,6 +25,11 @@
 namespace zellnetz {
 
 inline constexpr const char* kProtocolFile = "protok.txt";
+// A file name as a message shows it: an empty parameter gives a file
+// without a name, and the message still says which name it could not use.
+inline std::string shownFileName(const std::string& name) {
+  return name.empty() ? std::string("(leerer Dateiname)") : name;
+}
 
 // The window (or the headless driver) owns the canvas and the port, turns
 // its events into calls of the handlers below, and keeps the canvas at the
@@ -177,6 +183,8 @@ class Program {
   StatusFacts statusFacts() const;
   // The connections to missing cells that the last loading of the net found.
   const std::vector<MissingCell>& missingCells() const { return missingCells_; }
+  // What the last load of the net warned of (names it cut), file order.
+  const std::vector<CheckWarning>& loadWarnings() const { return loadWarnings_; }
   // The net error in words: each missing cell with the description file and
   // line, and the full path of the protocol file (several lines, no line end
   // after the last). Empty while the net has no error.
@@ -240,6 +248,7 @@ class Program {
   LoadObserver* loadObserver_ = nullptr;
   // The net the next start-up takes instead of loading the file.
   std::optional<Net> netInsteadOfFile_;
+  std::vector<CheckWarning> loadWarnings_;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 

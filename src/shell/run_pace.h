@@ -20,6 +20,11 @@ class RunPace {
     if (index_ > 0) --index_;
   }
   int pauseMs() const { return kPacePauses[index_]; }
+  // Starts at the longest pause that is not longer than `milliseconds`.
+  void startAt(int milliseconds) {
+    index_ = 0;
+    while (index_ + 1 < kPacePauses.size() && kPacePauses[index_ + 1] <= milliseconds) ++index_;
+  }
 
  private:
   std::size_t index_ = 0;

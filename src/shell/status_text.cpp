@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/run_pace.h"
+
 namespace zellnetz {
 
 namespace {
@@ -17,9 +19,14 @@ std::string stateText(const StatusFacts& facts) {
   return {};
 }
 
-std::string paceText(int pauseMs) {
-  if (pauseMs <= 0) return "ohne Pause";
-  return "Pause " + std::to_string(pauseMs) + " ms";
+std::string paceText(const StatusFacts& facts) {
+  std::string text =
+      facts.pauseMs <= 0 ? "ohne Pause" : "Pause " + std::to_string(facts.pauseMs) + " ms";
+  // Without a pause the keys at the end of the text name + and −.
+  if (!facts.pauseKeys || facts.pauseMs <= 0) return text;
+  // The longest pause cannot be lengthened.
+  if (facts.pauseMs >= kPacePauses.back()) return text + " (\u2212 k\u00fcrzer)";
+  return text + " (+ l\u00e4nger, \u2212 k\u00fcrzer)";
 }
 
 std::string recordingText(const StatusFacts& facts) {
@@ -55,10 +62,12 @@ std::string statusText(const StatusFacts& facts) {
   if (facts.editing) parts.emplace_back("Bearbeiten");
   if (facts.unsavedEdits) parts.emplace_back("Netz ungespeichert (Strg+S speichert)");
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
+  if (facts.warnings == 1) parts.emplace_back("1 Warnung");
+  if (facts.warnings > 1) parts.push_back(std::to_string(facts.warnings) + " Warnungen");
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));
   if (facts.zoomPercent) parts.push_back(zoomText(*facts.zoomPercent));
-  parts.push_back(paceText(facts.pauseMs));
+  parts.push_back(paceText(facts));
   if (facts.clockSeed) parts.push_back("Zufallsstartwert " + std::to_string(*facts.clockSeed));
   if (facts.lastWritten) parts.push_back(writtenText(*facts.lastWritten));
   parts.emplace_back(kStatusKeys);

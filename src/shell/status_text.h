@@ -19,6 +19,8 @@ struct StatusFacts {
   // The first line of the net error's text, once a step met it.
   std::optional<std::string> netError;
   int pauseMs = 0;
+  // A pause is followed by the keys that change it, "(+ länger, − kürzer)".
+  bool pauseKeys = false;
   std::optional<std::uint32_t> clockSeed;
   std::optional<std::string> lastWritten;
   bool recordingSpikes = false;
@@ -28,6 +30,8 @@ struct StatusFacts {
   // The window is in edit mode; edits that no file holds yet exist.
   bool editing = false;
   bool unsavedEdits = false;
+  // Warnings of the last load, "N Warnungen".
+  std::size_t warnings = 0;
 };
 
 // The keys the status text names at its end.

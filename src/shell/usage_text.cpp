@@ -18,8 +18,10 @@ constexpr const char* kThreadsEffect =
     "threads, at most 8); every count gives the same results";
 
 constexpr BatchCommandDescription kBatchCommands[] = {
-    {"--step[=N]", "N steps, as N presses of the space key (default 1)"},
-    {"--run", "the key u: steps until a stop marker *** or the end of the input"},
+    {"--step[=N]", "N steps, as N presses of the space key (default 1; also --step N)"},
+    {"--run[=all]",
+     "the key u: steps until a stop marker *** or the end of the input; with =all (or "
+     "--run all) on through every stop marker to the end of the input"},
     {"--restart", "\"Neustart\": reads the net again and restarts the input"},
     {"--dump", "\"Zustandsausgabe\": writes the net with its learned values to zustand.txt"},
     {"--picture", "\"Druckausgabe\": writes bild.pcl (bild.bmp with option c)"},
@@ -42,6 +44,9 @@ constexpr BatchCommandDescription kBatchCommands[] = {
      "clock's with option P (which prints its seed as \"Startwert: N\")"},
     {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
     {"--threads=N", kThreadsEffect},
+    {"--quiet",
+     "not a command: the warnings of loading the net (names cut to the edition's length) "
+     "are not printed"},
     {"--check",
      "instead of commands: loads both files without a step and warns, with file and line, "
      "of what loads without error but likely not as meant"},
@@ -176,8 +181,10 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
     text += "Runs the net without a window (" + editionWords(edition) +
             "): the start-up, then the batch\n"
             "commands in order, each as the window command it names; without a command\n"
-            "(or with recordings only) it runs as --run. protok.txt and the files that\n"
-            "the commands write go into the current directory.\n\n";
+            "it runs as --run, and recordings without a --step or --run record a --run\n"
+            "that follows the last recording started. A value is given as --seed=42 or\n"
+            "--seed 42. protok.txt and the files that the commands write go into the\n"
+            "current directory.\n\n";
   } else {
     text += "Opens the window on the net (" + editionWords(edition) +
             "). Without a view option the\n"
@@ -197,7 +204,11 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
   } else {
     const Rows threads{{"--threads=N", std::string(kThreadsEffect).substr(15)}};
     text += "\nAfter the option letters:\n" + table(threads);
-    text += "\nKeys (the command texts along the top of the window do the same):\n" + keyRows();
+    text +=
+        "  --pause=MS  not a letter: a run until stop pauses MS milliseconds a step\n"
+        "              (rounded down to 0, 1, 2, 5 \u2026 500 or 1000; + and - change it)\n"
+        "\nKeys (the command texts along the top of the window do the same):\n" +
+        keyRows();
   }
   return text + "\nExit status:\n" + statusRows(frontEnd);
 }

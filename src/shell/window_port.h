@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/file_error.h"
+#include "shell/check_warning.h"
 
 namespace zellnetz {
 
@@ -54,6 +55,9 @@ class WindowPort {
   // A start-up with option "P" seeded the random generator with `seed`, so
   // that the run can be repeated with it.
   virtual void seedChosen(std::uint32_t /*seed*/) {}
+  // Loading the net warned of something (a name it cut); the window counts
+  // the warnings in its status text, the headless driver prints them.
+  virtual void loadWarned(const std::vector<CheckWarning>& /*warnings*/) {}
 };
 
 }  // namespace zellnetz

@@ -137,6 +137,39 @@ TEST_F(Recording, AStopWithoutStepsLeavesTheHeaderOnly) {
   EXPECT_EQ(file("potentials.csv"), kPotentialHeader);
 }
 
+// GNU style: the file name as the next parameter. A --dump after a
+// recording does not take the place of the run that the recording records.
+TEST_F(Recording, ARecordingBeforeADumpRecordsTheRunUntilStopFirst) {
+  const auto outcome = run({"--record-spikes", "spikes.csv", "--dump"});
+  EXPECT_EQ(outcome.status, 0) << outcome.standardError;
+  EXPECT_EQ(file("spikes.csv"), "step,position,cell\r\n1,5,A\r\n3,3,D\r\n");
+  EXPECT_NE(file("zustand.txt").find("Zeittakt 5 "), std::string::npos) << file("zustand.txt");
+}
+
+// --run=all goes on through the stop marker to the end of the input, as
+// presses of u until the input has ended would.
+TEST_F(Recording, RunAllGoesThroughEveryStopMarker) {
+  const auto all = run({"--record-spikes=spikes.csv", "--run=all", "--dump"});
+  EXPECT_EQ(all.status, 0) << all.standardError;
+  const std::string spikes = file("spikes.csv");
+  const std::string dump = file("zustand.txt");
+  EXPECT_NE(spikes.find("7,6,E\r\n"), std::string::npos) << spikes;
+
+  testing::TempDir other;
+  const Args presses{"Demo",
+                     testing::fixture("e2e/recording.net").string(),
+                     testing::fixture("e2e/recording.inp").string(),
+                     "--record-spikes=spikes.csv",
+                     "--run",
+                     "--run",
+                     "--run",
+                     "--dump"};
+  const auto pressed = testing::runBatchProcess(other.path(), presses);
+  EXPECT_EQ(pressed.status, 0) << pressed.standardError;
+  EXPECT_EQ(readFile(other / "spikes.csv"), spikes);
+  EXPECT_EQ(readFile(other / "zustand.txt"), dump);
+}
+
 // A file that cannot be created is reported with its name; the run and the
 // other recording go on, and nothing else is left in the directory.
 TEST_F(Recording, AFileBelowARegularFileIsReportedAndTheRestRuns) {

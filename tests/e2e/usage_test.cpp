@@ -139,6 +139,23 @@ TEST(Usage, BadBatchOptionNamesItselfTheCommandLineAndHelp) {
   EXPECT_TRUE(testing::fileNamesIn(dir.path()).empty());
 }
 
+// Without the caption the net file would be read as the caption and the
+// input file as the net: the program says what is missing and runs nothing.
+TEST(Usage, AnOptionInPlaceOfTheInputFileSaysTheCaptionIsMissing) {
+  testing::TempDir dir;
+  const Args cases[] = {{"n.txt", "e.txt", "--check"}, {"n.txt", "e.txt", "--run", "v"}};
+  for (const Args& arguments : cases) {
+    const Result result = runIn(dir.path(), programPath(kPrograms[0]), arguments);
+    EXPECT_EQ(result.status, 2) << arguments[2];
+    EXPECT_NE(result.err.find("the caption is missing"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(arguments[2]), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("usage: zellnetz-batch CAPTION NETFILE INPUTFILE"),
+              std::string::npos);
+    EXPECT_EQ(result.err.find("Datei nicht gefunden"), std::string::npos) << result.err;
+    EXPECT_TRUE(testing::fileNamesIn(dir.path()).empty());
+  }
+}
+
 // The scripts of scripts/ answer --help at once, with their usage, instead
 // of doing their work. scripts/bench is checked with the benchmarks.
 TEST(Usage, EveryScriptAnswersHelp) {

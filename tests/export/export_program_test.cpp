@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 struct ExportRun {
   int status = -1;
   std::string standardError;
+  std::string standardOutput;
 };
 
 std::string shellQuoted(const std::string& text) {
@@ -33,12 +35,13 @@ std::string shellQuoted(const std::string& text) {
 ExportRun runExport(const TempDir& dir, const std::vector<std::string>& arguments,
                     const std::string& prefix = "") {
   const fs::path errors = dir / "stderr.txt";
+  const fs::path output = dir / "stdout.txt";
   std::string command = "cd " + shellQuoted(dir.path().string()) + " && " + prefix + " exec " +
                         shellQuoted((binaryDir() / "zellnetz-export").string());
   for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
-  command += " 2>" + shellQuoted(errors.string());
+  command += " 2>" + shellQuoted(errors.string()) + " >" + shellQuoted(output.string());
   const int raw = std::system(("/bin/bash -c " + shellQuoted(command)).c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors), readFile(output)};
 }
 
 template <class T>
@@ -306,6 +309,44 @@ TEST(ExportProgram, FileErrorsAndBadOptions) {
       EXPECT_FALSE(fs::exists(dir / "out/network/edges.h5")) << c.what;
     }
   }
+}
+
+TEST(ExportProgram, AnswersHelpAndVersionLikeTheOtherPrograms) {
+  TempDir dir;
+  for (const char* help : {"--help", "-h"}) {
+    const ExportRun run = runExport(dir, {help});
+    EXPECT_EQ(run.status, 0) << help << run.standardError;
+    EXPECT_TRUE(run.standardOutput.starts_with(
+        "usage: zellnetz-export NETFILE INPUTFILE OUTDIR [OPTION...] [--steps=N]\n"))
+        << run.standardOutput;
+    EXPECT_NE(run.standardOutput.find("Exit status:"), std::string::npos);
+    EXPECT_EQ(run.standardError, "");
+  }
+  const ExportRun version = runExport(dir, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.standardOutput.starts_with("zellnetz-export 0.")) << version.standardOutput;
+  EXPECT_TRUE(version.standardOutput.ends_with(" edition)\n")) << version.standardOutput;
+  // Nothing was written for either but the captured output.
+  std::vector<std::string> written;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
+    written.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(written);
+  EXPECT_EQ(written, (std::vector<std::string>{"stderr.txt", "stdout.txt"}));
+}
+
+// The edge files grow with the net: a net of a few cells gives files of a
+// few kilobytes, not a chunk of 65,536 edges per dataset.
+TEST(ExportProgram, SmallNetGivesSmallEdgeFiles) {
+  TempDir dir;
+  writeFile(dir / "net.txt", kNet);
+  writeFile(dir / "in.txt", "A 2 B 2\r\n.\r\n");
+  const ExportRun run = runExport(dir, {"net.txt", "in.txt", "out"});
+  ASSERT_NE(run.status, 1) << run.standardError;
+  for (const char* file : {"out/network/edges.h5", "out/network/stimulus_edges.h5"}) {
+    EXPECT_LT(fs::file_size(dir / file), 64U * 1024U) << file;
+  }
+  EXPECT_EQ(ids(dir / "out/network/edges.h5", "/edges/zellen_zellen/target_node_id").size(), 2U);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "shell/run_pace.h"
 
 namespace zellnetz {
 namespace {
@@ -113,6 +116,37 @@ TEST(ReadCommandLine, MissingParametersAreEmpty) {
 TEST(ReadCommandLine, OptionsStandOnlyFromTheFourthParameterOn) {
   const std::vector<std::string> parameters = {"v", "g", "k"};
   EXPECT_EQ(summary(readCommandLine(parameters, Edition::full())), kDefaults);
+}
+
+// --pause=MS picks the longest pause of the list of + and - that is not
+// longer; the option letters around it read as before.
+TEST(StartPause, ChoosesTheLongestListedPauseNotLongerThanAsked) {
+  struct PauseCase {
+    std::vector<std::string> parameters;
+    std::optional<int> asked;
+    int pauseMs;
+  };
+  const PauseCase cases[] = {
+      {{"T", "n", "e", "v", "--pause=200"}, 200, 200},
+      {{"T", "n", "e", "--pause=150", "g"}, 150, 100},
+      {{"T", "n", "e", "--pause=5000"}, 5000, 1000},
+      {{"T", "n", "e", "--pause=0"}, 0, 0},
+      // The last one counts; malformed values are left alone.
+      {{"T", "n", "e", "--pause=20", "--pause=x", "--pause=-3"}, 20, 20},
+      {{"T", "n", "e", "--pause="}, std::nullopt, 0},
+      // Only from the fourth parameter on, as the option letters.
+      {{"--pause=200", "n", "e"}, std::nullopt, 0},
+  };
+  for (const PauseCase& c : cases) {
+    EXPECT_EQ(startPause(c.parameters), c.asked) << c.parameters.back();
+    RunPace pace;
+    if (c.asked) pace.startAt(*c.asked);
+    EXPECT_EQ(pace.pauseMs(), c.pauseMs) << c.parameters.back();
+  }
+  const std::vector<std::string> withLetters = {"T", "n", "e", "v", "--pause=200", "g"};
+  const CommandLine line = readCommandLine(withLetters, Edition::full());
+  EXPECT_TRUE(line.options.netView);
+  EXPECT_TRUE(line.options.graph);
 }
 
 }  // namespace

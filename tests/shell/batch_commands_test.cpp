@@ -131,5 +131,94 @@ TEST(BatchArguments, RefusesUnknownOptionsAndMalformedValues) {
   }
 }
 
+TEST(BatchArguments, ValuesMayFollowAsTheNextParameter) {
+  struct Case {
+    Args options;  // after "D", "n", "e"
+    Args parameters;
+    std::vector<BatchCommand> commands;
+  };
+  const Case cases[] = {
+      {{"--record-spikes", "sp.csv", "--step", "4"},
+       {"D", "n", "e"},
+       {{Kind::RecordSpikes, 1, "sp.csv"}, {Kind::Step, 4}}},
+      // A file name that looks like an option letter or begins with "--" is
+      // still the value.
+      {{"--record-potentials", "v", "--record-spikes", "--x.csv"},
+       {"D", "n", "e"},
+       {{Kind::RecordPotentials, 1, "v"}, {Kind::RecordSpikes, 1, "--x.csv"}, {Kind::Run}}},
+      // --step and --run take the next parameter only when it is their value.
+      {{"--step", "k", "--run", "v"}, {"D", "n", "e", "k", "v"}, {{Kind::Step, 1}, {Kind::Run}}},
+      {{"--run", "all", "--dump"}, {"D", "n", "e"}, {{Kind::RunAll}, {Kind::Dump}}},
+      {{"--run=all"}, {"D", "n", "e"}, {{Kind::RunAll}}},
+      {{"--size", "640x480", "--seed", "42", "g"}, {"D", "n", "e", "g"}, {{Kind::Run}}},
+  };
+  for (const Case& c : cases) {
+    Args arguments{"D", "n", "e"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    BatchParse parse = parseBatchArguments(arguments);
+    ASSERT_TRUE(parse.plan) << parse.error;
+    EXPECT_EQ(parse.plan->parameters, c.parameters);
+    EXPECT_EQ(parse.plan->commands, c.commands);
+  }
+  const BatchParse spaced =
+      parseBatchArguments(Args{"D", "n", "e", "--size", "640x480", "--seed", "42"});
+  ASSERT_TRUE(spaced.plan);
+  EXPECT_EQ(spaced.plan->width, 640);
+  EXPECT_EQ(spaced.plan->seed, 42u);
+  // The value after a space is checked as after "=".
+  for (const Args& bad :
+       {Args{"--seed", "x"}, Args{"--size", "640"}, Args{"--record-spikes", ""}}) {
+    Args arguments{"D", "n", "e"};
+    arguments.insert(arguments.end(), bad.begin(), bad.end());
+    const BatchParse parse = parseBatchArguments(arguments);
+    EXPECT_FALSE(parse.plan) << bad[0];
+    EXPECT_NE(parse.error.find(bad[0]), std::string::npos) << parse.error;
+  }
+  const BatchParse last = parseBatchArguments(Args{"D", "n", "e", "--seed"});
+  EXPECT_EQ(last.error, "--seed needs a value (--seed=VALUE)");
+}
+
+TEST(BatchArguments, RecordingsWithoutAStepRecordARunBeforeTheOtherCommands) {
+  struct Case {
+    Args options;
+    std::vector<BatchCommand> commands;
+  };
+  const Case cases[] = {
+      {{"--record-spikes=s.csv", "--dump"},
+       {{Kind::RecordSpikes, 1, "s.csv"}, {Kind::Run}, {Kind::Dump}}},
+      {{"--dump", "--record-spikes=s.csv", "--record-potentials=p.csv", "--png"},
+       {{Kind::Dump},
+        {Kind::RecordSpikes, 1, "s.csv"},
+        {Kind::RecordPotentials, 1, "p.csv"},
+        {Kind::Run},
+        {Kind::Png}}},
+      // A recording stopped before any step records nothing, as asked.
+      {{"--record-spikes=s.csv", "--record-stop", "--dump"},
+       {{Kind::RecordSpikes, 1, "s.csv"}, {Kind::RecordStop}, {Kind::Dump}}},
+      // A command that steps says when the recording runs.
+      {{"--record-spikes=s.csv", "--dump", "--step=2"},
+       {{Kind::RecordSpikes, 1, "s.csv"}, {Kind::Dump}, {Kind::Step, 2}}},
+      {{"--record-spikes=s.csv", "--run=all"}, {{Kind::RecordSpikes, 1, "s.csv"}, {Kind::RunAll}}},
+      // Without a recording, --dump alone writes the state before any step.
+      {{"--dump"}, {{Kind::Dump}}},
+  };
+  for (const Case& c : cases) {
+    Args arguments{"D", "n", "e"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    BatchParse parse = parseBatchArguments(arguments);
+    ASSERT_TRUE(parse.plan) << parse.error;
+    EXPECT_EQ(parse.plan->commands, c.commands) << c.options[0];
+  }
+}
+
+TEST(BatchArguments, AnOptionInPlaceOfTheInputFileMeansTheCaptionIsMissing) {
+  const auto missing = captionMissing(Args{"net.txt", "in.txt", "--check"});
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->find("caption is missing"), std::string::npos);
+  EXPECT_NE(missing->find("--check"), std::string::npos);
+  EXPECT_FALSE(captionMissing(Args{"D", "net.txt", "in.txt", "--check"}));
+  EXPECT_FALSE(captionMissing(Args{"D", "net.txt"}));
+}
+
 }  // namespace
 }  // namespace zellnetz

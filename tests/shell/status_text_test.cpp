@@ -71,5 +71,22 @@ TEST(StatusText, PartsInOrderOfImportance) {
   }
 }
 
+// The program's status names the keys that change the pause, as far as the
+// list of pauses lets them.
+TEST(StatusText, ThePauseSaysWhichKeysChangeIt) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "ohne Pause"},
+      {200, "Pause 200 ms (+ l\u00e4nger, \u2212 k\u00fcrzer)"},
+      {1000, "Pause 1000 ms (\u2212 k\u00fcrzer)"},
+  };
+  for (const auto& [pauseMs, expected] : cases) {
+    StatusFacts facts;
+    facts.pauseMs = pauseMs;
+    facts.pauseKeys = true;
+    EXPECT_EQ(statusText(facts),
+              std::string("Zeittakt 0 \u00b7 ") + expected + " \u00b7 " + kStatusKeys);
+  }
+}
+
 }  // namespace
 }  // namespace zellnetz

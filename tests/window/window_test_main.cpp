@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <cstdlib>
+
+#include "support/test_support.h"
 
 int main(int argc, char** argv) {
   // Scaling from the environment would move the command texts away from the
@@ -17,5 +20,12 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("zellnetz"));
+  // What the window remembers goes to a folder of this run, never to the
+  // user's own settings.
+  const zellnetz::testing::TempDir settings;
+  for (const auto format : {QSettings::IniFormat, QSettings::NativeFormat}) {
+    QSettings::setPath(format, QSettings::UserScope,
+                       QString::fromStdString(settings.path().string()));
+  }
   return RUN_ALL_TESTS();
 }

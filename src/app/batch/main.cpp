@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   BatchParse parse = parseBatchArguments(arguments);
+  if (auto missing = captionMissing(arguments)) parse = {std::nullopt, *missing};
   if (!parse.plan) {
     std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for the options and commands.\n", name.c_str(),
                  parse.error.c_str(), usageSynopsis(FrontEnd::Batch, name).c_str(), name.c_str());
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
   Canvas canvas(parse.plan->width, parse.plan->height, *font);
   StderrPort port;
+  port.setQuiet(parse.plan->quiet || parse.plan->check);
   Program program(parse.plan->parameters, edition, canvas, port);
   if (parse.plan->check) {
     const CheckRun check = runCheck(program);

@@ -29,9 +29,14 @@ class StderrPort final : public WindowPort {
   void quit() override {}
   // Prints "Startwert: N", so that the run can be repeated with --seed=N.
   void seedChosen(std::uint32_t seed) override;
+  // The warnings of a load, ten at most and a line that counts the rest.
+  void loadWarned(const std::vector<CheckWarning>& warnings) override;
+  // --quiet, and --check, which reports them itself.
+  void setQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
   std::function<void()> duringRun_;
+  bool quiet_ = false;
 };
 
 }  // namespace zellnetz

@@ -14,14 +14,40 @@
 #include "net/edition.h"
 #include "net/loader.h"
 #include "net/text_sink.h"
+#include "shell/usage_text.h"
 
 #ifndef ZELLNETZ_BASIC_EDITION
 #define ZELLNETZ_BASIC_EDITION 0
+#endif
+#ifndef ZELLNETZ_VERSION
+#define ZELLNETZ_VERSION "unknown"
 #endif
 
 namespace {
 
 using namespace zellnetz;
+
+// What --help prints; the exit statuses are those of kExport… in
+// export_command_line.h.
+constexpr const char* kHelpText =
+    "usage: zellnetz-export NETFILE INPUTFILE OUTDIR [OPTION...] [--steps=N]\n"
+    "       zellnetz-export --help | -h | --version\n"
+    "\n"
+    "Writes the net and its input file as a SONATA network of point neurons into\n"
+    "OUTDIR (network/, components/, inputs/ and the two JSON configurations), for\n"
+    "NEST and other simulators that run on many machines. The run ends at the\n"
+    "first stop marker *** or the end of the input, as \"Simulation bis Stop\".\n"
+    "\n"
+    "Options: the option letters of zellnetz; x N, y N (offsets) and p N / P N\n"
+    "(transport value) change the export, the others nothing.\n"
+    "  --steps=N  export N steps instead of the run until the first stop marker\n"
+    "\n"
+    "Exit status:\n"
+    "  0  written, nothing approximated\n"
+    "  1  a file error (its German cause and the file name on standard error)\n"
+    "  2  a malformed command line: nothing written\n"
+    "  3  a connection names a missing cell (written without it)\n"
+    "  5  written; what the exported model cannot express is listed on standard error\n";
 
 int reportFileError(const FileError& error) {
   std::fprintf(stderr, "zellnetz-export: %s: %s\n", error.text().c_str(), error.fileName.c_str());
@@ -40,9 +66,20 @@ void printProtocol(const std::string& protocol) {
 int main(int argc, char** argv) {
   const Edition& edition = ZELLNETZ_BASIC_EDITION ? Edition::basic() : Edition::full();
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  switch (infoRequest(arguments)) {
+    case InfoRequest::Help:
+      std::fputs(kHelpText, stdout);
+      return kExportOk;
+    case InfoRequest::Version:
+      std::fputs(versionText("zellnetz-export", ZELLNETZ_VERSION, edition).c_str(), stdout);
+      return kExportOk;
+    case InfoRequest::None:
+      break;
+  }
   const ExportParse parse = parseExportArguments(arguments, edition);
   if (!parse.command) {
-    std::fprintf(stderr, "zellnetz-export: %s\n%s\n", parse.error.c_str(), kExportUsageText);
+    std::fprintf(stderr, "zellnetz-export: %s\n%s\nTry 'zellnetz-export --help' for the options.\n",
+                 parse.error.c_str(), kExportUsageText);
     return kExportUsage;
   }
   const ExportCommand& command = *parse.command;

@@ -10,6 +10,7 @@
 
 #include "help_window.h"
 #include "main_window.h"
+#include "window_settings.h"
 
 namespace zellnetz {
 
@@ -89,7 +90,11 @@ void MainWindow::setStaysOnTop(bool onTop) {
   if (wasVisible) show();
 }
 
-void MainWindow::toggleStaysOnTop() { setStaysOnTop(!staysOnTop()); }
+// The choice holds for the next start too.
+void MainWindow::toggleStaysOnTop() {
+  setStaysOnTop(!staysOnTop());
+  rememberStaysOnTop(staysOnTop());
+}
 
 QString MainWindow::askSavePath(const QString& title, const QString& proposal,
                                 const QString& filter) {

@@ -1,6 +1,8 @@
 // Building the help window's text and legend pictures.
 #include "help_window.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -84,6 +86,18 @@ HelpWindow::HelpWindow(const Edition& edition, const Font& font, QWidget* parent
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(760, 820);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // The keys that close a window of its kind elsewhere; F1 opened it.
+  const bool closes = event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1 ||
+                      event->matches(QKeySequence::Close) ||
+                      (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier);
+  if (!closes) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  close();
 }
 
 QString HelpWindow::html() const { return browser_->toHtml(); }

@@ -6,6 +6,7 @@
 #include "net/edition.h"
 #include "views/font.h"
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace zellnetz {
@@ -19,6 +20,10 @@ class HelpWindow : public QWidget {
   // The help as the window shows it, for tests.
   QString html() const;
   QTextBrowser& browser() const { return *browser_; }
+
+ protected:
+  // Esc, F1 and Ctrl+W close the window; the text browser passes them on.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTextBrowser* browser_;

@@ -34,6 +34,7 @@
 #include "shell/cell_details.h"
 #include "shell/command_table.h"
 #include "shell/status_text.h"
+#include "window_settings.h"
 
 namespace zellnetz {
 
@@ -73,6 +74,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
               canvas_.height());
   createCommandTexts(edition);
   refreshStatus();
+  setStaysOnTop(rememberedStaysOnTop());
 }
 
 MainWindow::~MainWindow() = default;

@@ -29,7 +29,7 @@ Qt::CursorShape cursorShape(Pointer pointer) {
 void showFileErrorBox(const FileError& error, QWidget* parent) {
   auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
                               QString::fromStdString(error.text()), QMessageBox::Ok, parent);
-  box->setInformativeText(QString::fromLocal8Bit(error.fileName));
+  box->setInformativeText(QString::fromLocal8Bit(shownFileName(error.fileName)));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   // A window on top would hide its message otherwise.

@@ -2,6 +2,7 @@
 #include "status_label.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 
 namespace zellnetz {
 
@@ -11,6 +12,10 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setTextFormat(Qt::PlainText);
+  // Dark on the command bar's green, whatever colours the desktop uses.
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, Qt::black);
+  setPalette(colours);
 }
 
 void StatusLabel::setFullText(const QString& text) {
