@@ -124,8 +124,8 @@ StatusFacts Program::statusFacts() const {
           .lastWritten = lastWritten_,
           .recordingSpikes = recordingSpikes(),
           .recordingPotentials = recordingPotentials(),
-          .zoomPercent = zoomable() ? std::optional<double>(display_.transform().scale * 100.0)
-                                    : std::nullopt,
+          .zoomPercent =
+              zoomable() ? std::optional<double>(display_.transform().scale * 100.0) : std::nullopt,
           .warnings = loadWarnings_.size()};
 }
 

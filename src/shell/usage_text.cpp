@@ -139,16 +139,7 @@ std::string statusRows(FrontEnd frontEnd) {
   return table(rows);
 }
 
-std::string editionWords(const Edition& edition) { return std::string(edition.name) + " edition"; }
-
 }  // namespace
-
-InfoRequest infoRequest(std::span<const std::string> arguments) {
-  if (arguments.size() != 1) return InfoRequest::None;
-  if (arguments[0] == "--help" || arguments[0] == "-h") return InfoRequest::Help;
-  if (arguments[0] == "--version") return InfoRequest::Version;
-  return InfoRequest::None;
-}
 
 std::span<const BatchCommandDescription> batchCommandTable() { return kBatchCommands; }
 
@@ -211,11 +202,6 @@ std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition
         keyRows();
   }
   return text + "\nExit status:\n" + statusRows(frontEnd);
-}
-
-std::string versionText(std::string_view program, std::string_view version,
-                        const Edition& edition) {
-  return std::string(program) + " " + std::string(version) + " (" + editionWords(edition) + ")\n";
 }
 
 }  // namespace zellnetz

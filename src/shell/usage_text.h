@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "net/edition.h"
+#include "net/info_request.h"
 
 namespace zellnetz {
 
 enum class FrontEnd { Window, Batch };
-
-// A request for information instead of a run: only when it is the one
-// parameter.
-enum class InfoRequest { None, Help, Version };
-InfoRequest infoRequest(std::span<const std::string> arguments);
 
 struct BatchCommandDescription {
   std::string_view syntax;  // "--step[=N]"
@@ -37,7 +33,5 @@ std::string calledName(const char* argv0, std::string_view fallback);
 std::string usageSynopsis(FrontEnd frontEnd, std::string_view program);
 // The whole usage text, ending in a line end.
 std::string usageText(FrontEnd frontEnd, std::string_view program, const Edition& edition);
-// "zellnetz 0.1 (full edition)" and a line end.
-std::string versionText(std::string_view program, std::string_view version, const Edition& edition);
 
 }  // namespace zellnetz

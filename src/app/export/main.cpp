@@ -12,9 +12,9 @@
 #include "export/sonata_export.h"
 #include "export/stimulus_plan.h"
 #include "net/edition.h"
+#include "net/info_request.h"
 #include "net/loader.h"
 #include "net/text_sink.h"
-#include "shell/usage_text.h"
 
 #ifndef ZELLNETZ_BASIC_EDITION
 #define ZELLNETZ_BASIC_EDITION 0
