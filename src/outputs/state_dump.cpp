@@ -5,8 +5,8 @@
 
 #include "net/file_writer.h"
 #include "net/net_format.h"
-#include "net/wrapping.h"
 #include "net/number_format.h"
+#include "net/wrapping.h"
 
 namespace zellnetz {
 

@@ -76,7 +76,8 @@ ViewTransform centredOn(const ViewTransform& view, double x, double y, const Can
 // Scale 1 around the middle of `viewport`, with the origin on whole pixels.
 // When all of `box` lies in the viewport unzoomed, the identity: the picture
 // exactly as it is drawn without zoom.
-ViewTransform oneToOne(const ViewTransform& view, const PictureBox& box, const CanvasRect& viewport);
+ViewTransform oneToOne(const ViewTransform& view, const PictureBox& box,
+                       const CanvasRect& viewport);
 
 // The next scale up (steps > 0) or down (steps < 0) by kZoomStep per step,
 // stopping at 1 on the way through it and held within `lowest` …
