@@ -109,6 +109,15 @@ class Monkey {
     });
     form.setSaveDialogHook(
         [this] { return below(3) == 0 ? QString() : QStringLiteral("affe%1.csv").arg(below(4)); });
+    // The editor's question about unsaved edits and its file dialog: any
+    // answer, a net file in the test's directory or cancelled.
+    form.netEditor().setQuestionHook([this] {
+      constexpr NetEditor::Answer kAnswers[] = {NetEditor::Answer::Save, NetEditor::Answer::Discard,
+                                                NetEditor::Answer::Cancel};
+      return kAnswers[below(3)];
+    });
+    form.netEditor().setSavePathHook(
+        [this] { return below(3) == 0 ? QString() : QStringLiteral("netz%1.txt").arg(below(2)); });
   }
 
   // One random action; runs and dialogs it starts are ended by `guard`.
@@ -236,6 +245,9 @@ TEST(MonkeyWindow, RandomInputLeavesAWindowThatAnswersAndADumpThatLoads) {
     ASSERT_TRUE(waitUntil([&] { return !window.program().running(); }));
     window.form().setSaveDialogHook({});
     window.form().setMenuHook({});
+    // Edits the monkey made are dropped, so that closing asks nothing.
+    window.form().netEditor().setQuestionHook([] { return NetEditor::Answer::Discard; });
+    if (window.form().editing()) window.form().netEditor().setEditing(false);
     ASSERT_TRUE(window.form().isVisible());
     const std::int32_t before = window.program().simulation().timeStep;
     QTest::keyClick(&window.form(), ' ');
@@ -249,7 +261,9 @@ TEST(MonkeyWindow, RandomInputLeavesAWindowThatAnswersAndADumpThatLoads) {
     const LoadOutcome loaded = loadNet(dump, Edition::full(), protocol);
     ASSERT_FALSE(loaded.error);
     EXPECT_FALSE(loaded.netError) << protocol.text();
-    EXPECT_EQ(loaded.net.cells().size(), static_cast<std::size_t>(kCells));
+    // The monkey's edits may have added or removed cells: the dump holds
+    // those of the net that runs.
+    EXPECT_EQ(loaded.net.cells().size(), window.program().simulation().net.cells().size());
   }
 }
 
