@@ -9,6 +9,20 @@
 
 #include "support/test_support.h"
 
+namespace {
+
+// Every test starts from the settings of a first start: what one test's
+// window remembers must not reach the next test's.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zellnetz"),
+              QStringLiteral("zellnetz"))
+        .clear();
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Scaling from the environment would move the command texts away from the
   // positions the tests expect.
@@ -27,5 +41,6 @@ int main(int argc, char** argv) {
     QSettings::setPath(format, QSettings::UserScope,
                        QString::fromStdString(settings.path().string()));
   }
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
   return RUN_ALL_TESTS();
 }
