@@ -26,7 +26,7 @@ std::uint32_t ownerOf(const ConnectionLayout& layout, std::uint32_t connection) 
   return static_cast<std::uint32_t>(after - layout.firstOutput.begin() - 1);
 }
 
-const auto byConnection = [](const SpikeUnderWay& spike, std::uint32_t index) {
+const auto kByConnection = [](const SpikeUnderWay& spike, std::uint32_t index) {
   return spike.connection < index;
 };
 
@@ -35,7 +35,7 @@ const auto byConnection = [](const SpikeUnderWay& spike, std::uint32_t index) {
 std::int32_t SpikesUnderWay::transit(std::uint32_t connection,
                                      const ConnectionLayout& layout) const {
   const auto it =
-      std::lower_bound(perConnection_.begin(), perConnection_.end(), connection, byConnection);
+      std::lower_bound(perConnection_.begin(), perConnection_.end(), connection, kByConnection);
   if (it != perConnection_.end() && it->connection == connection) return it->transit;
   if (firings_.empty()) return 0;
   const std::uint32_t owner = ownerOf(layout, connection);
@@ -69,7 +69,7 @@ std::string SpikesUnderWay::brokenInvariant(const ConnectionLayout& layout) cons
       if (firing.countdown(layout.delays[k]) == 0) continue;
       carries = true;
       const auto it =
-          std::lower_bound(perConnection_.begin(), perConnection_.end(), k, byConnection);
+          std::lower_bound(perConnection_.begin(), perConnection_.end(), k, kByConnection);
       if (it != perConnection_.end() && it->connection == k)
         return "a connection with a spike in both forms";
     }
@@ -145,9 +145,9 @@ void SpikesUnderWay::replaceSpikesPerConnection(std::span<const std::uint32_t> f
     const Outputs range = outputsOf(layout, cell);
     // The spikes before this cell's connections are copied as one block;
     // those still under way on its connections are replaced.
-    const auto before = std::lower_bound(old, perConnection_.end(), range.first, byConnection);
+    const auto before = std::lower_bound(old, perConnection_.end(), range.first, kByConnection);
     merged.insert(merged.end(), old, before);
-    old = std::lower_bound(before, perConnection_.end(), range.end, byConnection);
+    old = std::lower_bound(before, perConnection_.end(), range.end, kByConnection);
     if (!withNewSpikes) continue;
     for (std::uint32_t index = range.first; index < range.end; ++index) {
       const std::int32_t transit = countdownAfter(layout.delays[index], 0);

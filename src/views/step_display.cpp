@@ -243,8 +243,7 @@ FileStatus StepDisplay::showStep(const Net& net, std::int32_t timeStep) {
     const OverviewFrame frame = overviewFrame();
     return showStepOn(net, pass, levels_, timeStep, {canvas_, &frame});
   }
-  const FileStatus status =
-      showStepOn(net, pass, levels_, timeStep, {magnified_.picture(), nullptr});
+  FileStatus status = showStepOn(net, pass, levels_, timeStep, {magnified_.picture(), nullptr});
   magnified_.present(canvas_);
   return status;
 }
