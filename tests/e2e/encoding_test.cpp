@@ -51,6 +51,8 @@ class Encoding : public ::testing::Test {
 };
 
 TEST_F(Encoding, Windows1252AndUtf8FilesGiveTheSameNetAndUtf8Outputs) {
+  // Its names are six characters long, more than the basic edition keeps.
+  if (testing::buildEdition().nameLength < 6) GTEST_SKIP() << "names of six characters";
   std::string dumps[2];
   int i = 0;
   for (const Files* files : {&kWindows1252, &kUtf8}) {
@@ -97,6 +99,8 @@ TEST_F(Encoding, Utf8NamesAreCutByCharacters) {
 // A line with a character that Windows-1252 cannot hold is read as its
 // bytes, as before; the other lines are still converted.
 TEST_F(Encoding, ALineThatWindows1252CannotHoldIsReadAsItsBytes) {
+  // Its names are six characters long, more than the basic edition keeps.
+  if (testing::buildEdition().nameLength < 6) GTEST_SKIP() << "names of six characters";
   const Files polish{
       "z GR\xC3\x9CN 1 2\r\nz \xC5\x81\xC3\xB3"
       "d 1 4\r\n",
