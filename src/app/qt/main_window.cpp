@@ -58,8 +58,8 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
               scaleToScreen(edition.clientHeight, edition.layoutDpi, screenDpi_), font),
       port_(*this),
       program_(std::move(parameters), edition, canvas_, port_),
-      editor_(new NetEditor(program_, canvas_, port_, *this)) {
-  connect(editor_, &NetEditor::changed, this, [this] {
+      editor_(std::make_unique<NetEditor>(program_, canvas_, port_, *this)) {
+  connect(editor_.get(), &NetEditor::changed, this, [this] {
     refreshStatus();
     if (canvas_.revision() != shownRevision_) update();
   });

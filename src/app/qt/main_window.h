@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,8 @@ class MainWindow : public QWidget {
   QRect foundMark_;
   int barTextsRight_ = 0;
 
-  NetEditor* editor_ = nullptr;
+  // Owned here (not a Qt child) so it goes before the program it edits.
+  std::unique_ptr<NetEditor> editor_;
   WindowDeferral deferral_;
   bool leftDownOnWindow_ = false;
   std::uint64_t shownRevision_ = 0;
