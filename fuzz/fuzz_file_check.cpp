@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StringSink protocol;
   const LoadOutcome loaded = loadNet(options, edition, protocol);
   if (loaded.error) __builtin_trap();
-  auto netWarnings = checkNetFile(options.netFile, loaded.net);
+  auto netWarnings = checkNetFile(options, edition);
   auto inputWarnings = checkInputFile(options.inputFile, loaded.net, edition);
   if (!netWarnings || !inputWarnings) __builtin_trap();
   checkLines(*netWarnings, options.netFile, linesIn(net));
