@@ -47,13 +47,13 @@ void CommandBar::createStatus(const QFont& textFont) {
   status_ = new StatusLabel(&window_);
   status_->setFont(textFont);
   status_->setContentsMargins(0, 0, 0, 0);
-  placeStatus();
+  placeStatus(window_.width());
   status_->show();
 }
 
-void CommandBar::placeStatus() {
+void CommandBar::placeStatus(int right) {
   const int height = scaleToScreen(edition_.commandTextHeight, edition_.layoutDpi, screenDpi_);
-  status_->setGeometry(textsRight_, 0, std::max(0, window_.width() - textsRight_), height);
+  status_->setGeometry(textsRight_, 0, std::max(0, right - textsRight_), height);
 }
 
 CommandTextLabel& CommandBar::text(CommandText text) const {

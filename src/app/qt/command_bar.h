@@ -30,8 +30,8 @@ class CommandBar {
 
   CommandTextLabel& text(CommandText text) const;
   StatusLabel& status() const { return *status_; }
-  // Fits the status text to the window's width.
-  void placeStatus();
+  // Fits the status text between the command texts and `right`.
+  void placeStatus(int right);
 
  private:
   void createStatus(const QFont& textFont);

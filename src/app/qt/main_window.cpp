@@ -53,6 +53,10 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
       navigation_(program_, [this](const std::function<void()>& command) { run(command); }),
       finder_(program_, *this, [this](const std::function<void()>& command) { run(command); }),
       editor_(std::make_unique<NetEditor>(program_, canvas_, port_, *this)) {
+  connect(editor_.get(), &NetEditor::modeChanged, this, [this] {
+    layOutEditPanel();
+    syncCanvasSize();
+  });
   connect(editor_.get(), &NetEditor::changed, this, [this] {
     refreshStatus();
     if (canvas_.revision() != shownRevision_) update();
@@ -135,7 +139,8 @@ void MainWindow::paintCommandArrived() {
 // During a run the canvas keeps its size: the steps draw on it.
 void MainWindow::syncCanvasSize() {
   if (program_.running()) return;
-  const QSize outer = frameGeometry().size();
+  // The value panel's strip beside the canvas is not drawn on.
+  const QSize outer = frameGeometry().size() - QSize(editPanelWidth(), 0);
   if (outer.isEmpty() || (outer.width() == canvas_.width() && outer.height() == canvas_.height()))
     return;
   canvas_.resize(outer.width(), outer.height());
@@ -145,7 +150,7 @@ void MainWindow::syncCanvasSize() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (bar_) bar_->placeStatus();
+  layOutEditPanel();
   syncCanvasSize();
 }
 
@@ -185,9 +190,10 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   shownRevision_ = canvas_.revision();
 }
 
+// The left button edits while editing; the middle button always pans.
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (editor_->editing()) return editor_->pressed(*event);
+  if (editor_->editing() && event->button() != Qt::MiddleButton) return editor_->pressed(*event);
   navigation_.pressed(*event);
 }
 
@@ -198,13 +204,13 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  if (editor_->editing()) return editor_->moved(*event);
+  if (editor_->editing()) editor_->moved(*event);
   navigation_.moved(*event);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (editor_->editing()) return editor_->released(*event);
+  if (editor_->editing() && event->button() != Qt::MiddleButton) return editor_->released(*event);
   navigation_.released(*event, rect().contains(event->position().toPoint()));
 }
 
@@ -223,17 +229,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeOnSignal() {
+  endingOnSignal_ = true;
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
     modal->close();
   }
+  rescueUnsavedEdits();
   close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing during a run stops it; the window closes once the run is over.
   const bool running = program_.running();
-  if (!running && !editor_->mayDiscardEdits()) {
+  // A signal that came while the question was open has saved the edits.
+  if (!running && !editor_->mayDiscardEdits() && !endingOnSignal_) {
     event->ignore();
     return;
   }

@@ -52,8 +52,10 @@ class MainWindow : public QWidget {
   // The open help window, or null.
   HelpWindow* helpWindow() const { return help_; }
 
-  // SIGTERM or SIGHUP: open dialogs and menus are cancelled, then the window
-  // closes as on "q" (after the step in progress during a run).
+  // SIGTERM or SIGHUP: open dialogs and menus are cancelled, unsaved edits
+  // are saved beside the net file as NAME.gerettet.txt (see rescueFilePath)
+  // instead of being asked about, then the window closes as on "q" (after
+  // the step in progress during a run).
   void closeOnSignal();
 
   // Shows the program's state in the status text.
@@ -137,6 +139,11 @@ class MainWindow : public QWidget {
   // edited net starts running) or, for "Neustart", unsaved edits are asked
   // about; false when the user cancelled.
   bool leaveEditingFor(void (Program::*handler)());
+  // While editing, the value panel takes a strip along the right edge,
+  // beside the canvas, and the status text ends before it.
+  int editPanelWidth() const;
+  void layOutEditPanel();
+  void rescueUnsavedEdits();
   // The file chosen in a save dialog (or its test hook), given the suffix of
   // `proposal` when it has none; empty when cancelled.
   QString askSavePath(const QString& title, const QString& proposal, const QString& filter);
@@ -157,6 +164,8 @@ class MainWindow : public QWidget {
   // Owned here (not a Qt child) so it goes before the program it edits.
   std::unique_ptr<NetEditor> editor_;
   WindowDeferral deferral_;
+  // A termination signal closes the window whatever a question answers.
+  bool endingOnSignal_ = false;
   std::uint64_t shownRevision_ = 0;
 };
 
