@@ -7,14 +7,16 @@
 #include "views/colour.h"
 #include "views/coordinates.h"
 #include "views/drawn_levels.h"
+#include "views/magnified_view.h"
 #include "views/net_view.h"
+#include "views/net_view_geometry.h"
+#include "views/overview.h"
 #include "views/primitives.h"
 
 namespace zellnetz {
 
 namespace {
 
-constexpr std::int64_t kRingRadius = 16;
 constexpr std::int64_t kWeightGlyphRadius = 7;
 // How far from a connection's line a click still picks it.
 constexpr double kLineReach = 3.0;
@@ -64,6 +66,22 @@ void markConnection(Canvas& canvas, const Net& net, std::uint32_t k) {
   canvas.ellipse(mx - 9, my - 9, mx + 10, my + 10);
 }
 
+// A gesture's points as the canvas shows them (the overview draws on the
+// canvas itself).
+EditGesture gestureOnCanvas(const EditGesture& gesture, const ViewTransform& view) {
+  const auto shown = [&view](CanvasPoint p) {
+    return CanvasPoint{clampedPosition(std::llround(view.toCanvasX(p.x))),
+                       clampedPosition(std::llround(view.toCanvasY(p.y)))};
+  };
+  EditGesture onCanvas;
+  if (gesture.band)
+    onCanvas.band = std::pair{shown(gesture.band->first), shown(gesture.band->second)};
+  if (gesture.connection)
+    onCanvas.connection =
+        std::pair{shown(gesture.connection->first), shown(gesture.connection->second)};
+  return onCanvas;
+}
+
 void drawGesture(Canvas& canvas, const EditGesture& gesture) {
   if (gesture.band) {
     const auto [a, b] = *gesture.band;
@@ -94,6 +112,60 @@ Options editViewOptions(const Options& options) {
   return shown;
 }
 
+namespace {
+
+// The unzoomed scene on `canvas`: the net, the selection and the gesture.
+void drawUnzoomedScene(Canvas& canvas, const EditScene& scene, const Options& shown,
+                       const Edition& edition) {
+  DrawnLevels levels;
+  levels.reset(scene.net);
+  drawNetView(scene.net, ViewSettings{shown, edition, canvas}, levels, false);
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.setPenColour(clRed);
+  for (std::uint32_t k : scene.selection.connections) markConnection(canvas, scene.net, k);
+  for (std::uint32_t index : scene.selection.cells) markCell(canvas, scene.net.cell(index));
+  drawGesture(canvas, scene.gesture);
+}
+
+// Below scale 1: the overview's marks, a red frame round each selected
+// mark and a red line for each selected connection.
+void drawOverviewScene(const EditScene& scene, const OverviewFrame& frame) {
+  Canvas& canvas = frame.canvas;
+  drawOverview(scene.net, frame);
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.setPenColour(clRed);
+  const ViewTransform& view = frame.view;
+  for (std::uint32_t k : scene.selection.connections) {
+    const auto line = connectionLine(scene.net, k);
+    if (!line) continue;
+    canvas.moveTo(clampedPosition(std::llround(view.toCanvasX(line->first.x))),
+                  clampedPosition(std::llround(view.toCanvasY(line->first.y))));
+    canvas.lineTo(clampedPosition(std::llround(view.toCanvasX(line->second.x))),
+                  clampedPosition(std::llround(view.toCanvasY(line->second.y))));
+  }
+  constexpr int kOverviewMargin = 3;
+  for (std::uint32_t index : scene.selection.cells) {
+    const Cell& cell = scene.net.cell(index);
+    if (!placed(cell)) continue;
+    const CanvasRect mark = overviewMarkRect(cell, frame);
+    if (mark.empty()) continue;
+    canvas.rectangle(mark.left - kOverviewMargin, mark.top - kOverviewMargin,
+                     mark.right() + kOverviewMargin, mark.bottom() + kOverviewMargin);
+  }
+  drawGesture(canvas, gestureOnCanvas(scene.gesture, view));
+}
+
+}  // namespace
+
+CanvasPoint picturePointAt(const ViewTransform& view, int x, int y) {
+  if (view.isIdentity()) return {x, y};
+  const auto held = [](double value) {
+    constexpr double kLimit = 1e9;
+    return static_cast<int>(std::clamp(std::floor(value), -kLimit, kLimit));
+  };
+  return {held(view.toPictureX(x + 0.5)), held(view.toPictureY(y + 0.5))};
+}
+
 void drawEditView(Canvas& canvas, const EditScene& scene, const Options& options,
                   const Edition& edition) {
   canvas.setPenColour(clWhite);
@@ -102,15 +174,18 @@ void drawEditView(Canvas& canvas, const EditScene& scene, const Options& options
   canvas.rectangle(0, 0, canvas.width(), canvas.height());
   canvas.setPenColour(clBlack);
   const Options shown = editViewOptions(options);
-  DrawnLevels levels;
-  levels.reset(scene.net);
-  drawNetView(scene.net, ViewSettings{shown, edition, canvas}, levels, false);
-
-  canvas.setBrushStyle(BrushStyle::Clear);
-  canvas.setPenColour(clRed);
-  for (std::uint32_t k : scene.selection.connections) markConnection(canvas, scene.net, k);
-  for (std::uint32_t index : scene.selection.cells) markCell(canvas, scene.net.cell(index));
-  drawGesture(canvas, scene.gesture);
+  const ViewTransform& view = scene.view;
+  if (view.isIdentity()) {
+    drawUnzoomedScene(canvas, scene, shown, edition);
+  } else if (view.isOverview()) {
+    drawOverviewScene(scene,
+                      {shown, edition, canvas, view, netViewport(canvas.width(), canvas.height())});
+  } else {
+    MagnifiedView magnified(canvas.font());
+    magnified.frame(view, netViewport(canvas.width(), canvas.height()));
+    drawUnzoomedScene(magnified.picture(), scene, shown, edition);
+    magnified.present(canvas, true);
+  }
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColour(clWhite);
   canvas.setPenColour(clBlack);
@@ -118,16 +193,10 @@ void drawEditView(Canvas& canvas, const EditScene& scene, const Options& options
 }
 
 std::optional<std::uint32_t> editedCellAt(const Net& net, CanvasPoint point) {
-  // Cells drawn later lie on top, so the search runs from the list's end.
-  for (std::size_t index = net.cellCount(); index-- > 0;) {
-    const Cell& cell = net.cell(index);
-    if (!placed(cell)) continue;
-    if (squared(point.x - std::int64_t{cellCentreX(cell)}) +
-            squared(point.y - std::int64_t{cellCentreY(cell)}) <=
-        squared(kRingRadius))
-      return static_cast<std::uint32_t>(index);
-  }
-  return std::nullopt;
+  // The rings as the net view draws them; cells drawn later lie on top.
+  const auto index = NetViewGeometry::rings().cellAt(net, point.x, point.y);
+  if (!index) return std::nullopt;
+  return static_cast<std::uint32_t>(*index);
 }
 
 std::optional<std::uint32_t> editedConnectionAt(const Net& net, CanvasPoint point) {

@@ -25,9 +25,10 @@ constexpr HelpRow kMouse[] = {
     {"Linksklick auf die Zeichenfl\u00e4che", "zeichnet die Ansicht und die Befehlsleiste neu"},
     {"Rechtsklick auf die Zeichenfl\u00e4che",
      "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Spikes aufzeichnen\u2026, "
-     "Potentiale aufzeichnen\u2026 (erneut gew\u00e4hlt: Aufzeichnung beenden), Netz bearbeiten, "
-     "Netz speichern, Netz speichern unter\u2026, Neues Netz, Hilfe; beim Bearbeiten auch "
-     "R\u00fcckg\u00e4ngig und Wiederholen mit dem, was sie tun"},
+     "Potentiale aufzeichnen\u2026 (erneut gew\u00e4hlt: Aufzeichnung beenden), Hilfe, "
+     "Netz bearbeiten; nach dem ersten Bearbeiten auch Netz speichern, Netz speichern "
+     "unter\u2026, Neues Netz, beim Bearbeiten R\u00fcckg\u00e4ngig und Wiederholen mit dem, "
+     "was sie tun"},
     {"Bearbeiten: Klick auf eine freie Stelle",
      "neue Zelle Z1, Z2, \u2026 am n\u00e4chsten Rasterplatz, mit allen Werten"},
     {"Bearbeiten: Zelle ziehen", "verschiebt sie (und alle gew\u00e4hlten) auf Rasterpl\u00e4tze"},

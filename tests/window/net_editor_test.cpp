@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <cmath>
+#include <filesystem>
 
 #include "net/loader.h"
 #include "net/text_sink.h"
+#include "views/colour.h"
 #include "window_fixture.h"
 
 namespace zellnetz::testing {
@@ -210,6 +213,171 @@ TEST_P(NetEditorWindow, RemovingACellTakesItsConnectionsAndPasteGivesNewNames) {
   key(Qt::Key_Z);
   EXPECT_EQ(edited().cellCount(), 3u);
   EXPECT_EQ(edited().connectionCount(), 1u);
+}
+
+// "Netz bearbeiten" is in the right-click menu before any edit, as Ctrl+E.
+TEST_P(NetEditorWindow, TheMenuEntryStartsEditing) {
+  form().setMenuHook([](QMenu& menu) -> QAction* {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == QStringLiteral("Netz bearbeiten")) return action;
+    }
+    return nullptr;
+  });
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(400, 300),
+                              form().mapToGlobal(QPoint(400, 300)));
+  QCoreApplication::sendEvent(&form(), &menuEvent);
+  EXPECT_TRUE(editor().editing());
+  EXPECT_TRUE(status().contains(QStringLiteral("Bearbeiten")));
+}
+
+// Zoomed and moved, the pointer still edits the cell it is over: clicks,
+// drags and the frame of a selection go through the view's transform.
+TEST_P(NetEditorWindow, ZoomedAndPannedClicksAndDragsEditTheCellsUnderThePointer) {
+  struct Case {
+    double scale;
+    double panX;
+    double panY;
+  };
+  for (const Case c : {Case{2.0, -30.0, -20.0}, Case{0.5, 0.0, 0.0}}) {
+    SCOPED_TRACE(c.scale);
+    key(Qt::Key_E);
+    ASSERT_TRUE(editor().editing());
+    form().run([&] {
+      form().program().zoomTo(c.scale);
+      form().program().panBy(c.panX, c.panY);
+    });
+    const ViewTransform view = form().program().viewTransform();
+    ASSERT_EQ(view.scale, c.scale);
+    const auto onCanvas = [&view](QPoint picture) {
+      return QPoint(static_cast<int>(std::floor(view.toCanvasX(picture.x()))),
+                    static_cast<int>(std::floor(view.toCanvasY(picture.y()))));
+    };
+
+    // A click on an empty place adds a cell there.
+    QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, onCanvas(kNewPlace));
+    ASSERT_EQ(edited().cellCount(), 3u);
+    EXPECT_EQ(edited().cell(0).row, 8);
+    EXPECT_EQ(edited().cell(0).col, 20);
+    EXPECT_EQ(editor().selection().cells, std::vector<std::uint32_t>{0});
+    // Its selection frame (19 pixels left of the centre, unzoomed) is drawn
+    // where the magnified cell is shown.
+    if (c.scale > 1) {
+      const QPoint frameLeft = onCanvas(kNewPlace - QPoint(19, 0));
+      EXPECT_EQ(form().canvas().row(frameLeft.y())[frameLeft.x()], clRed);
+    }
+
+    // Dragging A moves it by whole grid places.
+    const QPoint target = placeCentre(4, 10);
+    QTest::mousePress(&form(), Qt::LeftButton, Qt::NoModifier, onCanvas(kCellA));
+    QTest::mouseMove(&form(), onCanvas((kCellA + target) / 2));
+    QTest::mouseMove(&form(), onCanvas(target));
+    QTest::mouseRelease(&form(), Qt::LeftButton, Qt::NoModifier, onCanvas(target));
+    const std::uint32_t a = 2;  // list order Z1, B, A
+    EXPECT_EQ(edited().cell(a).row, 4);
+    EXPECT_EQ(edited().cell(a).col, 10);
+
+    // Shift and a drag from A to Z1 connects them.
+    QTest::mousePress(&form(), Qt::LeftButton, Qt::ShiftModifier, onCanvas(target));
+    QTest::mouseMove(&form(), onCanvas(kNewPlace));
+    QTest::mouseRelease(&form(), Qt::LeftButton, Qt::ShiftModifier, onCanvas(kNewPlace));
+    ASSERT_EQ(edited().connectionCount(), 2u);
+    EXPECT_EQ(edited().target(edited().firstOutput(a)), 0);
+
+    // A click on B selects it.
+    QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, onCanvas(placeCentre(2, 6)));
+    EXPECT_EQ(editor().selection().cells, std::vector<std::uint32_t>{1});
+
+    // Back to the loaded net for the next case.
+    editor().dropEdits();
+    form().run([&] { form().program().viewOneToOne(); });
+  }
+}
+
+// The middle button moves the view while editing too; the cells follow.
+TEST_P(NetEditorWindow, TheMiddleButtonPansWhileEditing) {
+  key(Qt::Key_E);
+  form().run([&] { form().program().zoomTo(2.0); });
+  const double before = form().program().viewTransform().originX;
+  QTest::mousePress(&form(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
+  QTest::mouseMove(&form(), QPoint(260, 300));
+  QTest::mouseRelease(&form(), Qt::MiddleButton, Qt::NoModifier, QPoint(260, 300));
+  EXPECT_EQ(form().program().viewTransform().originX, before + 20.0);
+  EXPECT_TRUE(editor().editing());
+  EXPECT_EQ(edited().cellCount(), 2u) << "a pan adds no cell";
+}
+
+// The net in a saved or rescued file, as the loader reads it.
+Net loadedNet(const std::filesystem::path& file, const Edition& edition) {
+  Options options;
+  options.netFile = file.string();
+  StringSink protocol;
+  LoadOutcome loaded = loadNet(options, edition, protocol);
+  EXPECT_FALSE(loaded.error);
+  EXPECT_FALSE(loaded.netError) << protocol.text();
+  return std::move(loaded.net);
+}
+
+// SIGTERM and SIGHUP (the session ends) cannot wait for an answer: unsaved
+// edits go to NAME.gerettet.txt beside the net file, the net file stays.
+TEST_P(NetEditorWindow, EndingOnASignalSavesUnsavedEditsBesideTheNetFileWithoutAsking) {
+  key(Qt::Key_E);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  ASSERT_TRUE(editor().hasUnsavedEdits());
+  writeFile(window_->dir() / "netz.gerettet.txt", "ein frueherer Rest");
+
+  form().closeOnSignal();
+  EXPECT_EQ(questions_, 0);
+  ASSERT_TRUE(waitUntil([&] { return !form().isVisible(); }));
+  EXPECT_EQ(readFile(window_->dir() / "netz.txt"), kNetFile);
+  EXPECT_EQ(readFile(window_->dir() / "netz.gerettet.txt"), "ein frueherer Rest");
+  const Net rescued = loadedNet(window_->dir() / "netz.gerettet-2.txt", *GetParam());
+  ASSERT_EQ(rescued.cellCount(), 3u);
+  EXPECT_EQ(rescued.cell(0).name, "Z1");
+  EXPECT_EQ(rescued.cell(0).row, 8);
+  EXPECT_EQ(rescued.cell(0).col, 20);
+}
+
+// The signal comes while "Änderungen speichern?" waits for an answer: the
+// question goes (as "Abbrechen"), the edits are rescued and the window ends.
+TEST_P(NetEditorWindow, ASignalDuringTheQuestionRescuesTheEditsAndEnds) {
+  key(Qt::Key_E);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  editor().setQuestionHook([this] {
+    ++questions_;
+    form().closeOnSignal();
+    return NetEditor::Answer::Cancel;
+  });
+  form().close();
+  EXPECT_EQ(questions_, 1);
+  ASSERT_TRUE(waitUntil([&] { return !form().isVisible(); }));
+  EXPECT_EQ(loadedNet(window_->dir() / "netz.gerettet.txt", *GetParam()).cellCount(), 3u);
+}
+
+// Nothing unsaved: nothing is written. A rescue that cannot be written is
+// named on standard error, and the window still ends.
+TEST_P(NetEditorWindow, ARescueThatFailsIsReportedAndTheWindowStillEnds) {
+  form().closeOnSignal();
+  ASSERT_TRUE(waitUntil([&] { return !form().isVisible(); }));
+  EXPECT_FALSE(std::filesystem::exists(window_->dir() / "netz.gerettet.txt"));
+
+  WindowUnderTest other(*GetParam(), demoParameters({"v"}));
+  ASSERT_TRUE(other.showAndStart());
+  other.form().netEditor().setQuestionHook([] { return NetEditor::Answer::Cancel; });
+  QTest::keyClick(&other.form(), Qt::Key_E, Qt::ControlModifier);
+  QTest::mouseClick(&other.form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  ASSERT_TRUE(other.form().netEditor().hasUnsavedEdits());
+  // Saved into a folder that is gone by the time of the signal.
+  other.form().netEditor().setSavePathHook([] { return QStringLiteral("fort/netz.txt"); });
+  std::filesystem::create_directory(other.dir() / "fort");
+  ASSERT_TRUE(other.form().netEditor().saveAs());
+  QTest::mouseClick(&other.form(), Qt::LeftButton, Qt::NoModifier, placeCentre(12, 30));
+  std::filesystem::remove_all(other.dir() / "fort");
+  ::testing::internal::CaptureStderr();
+  other.form().closeOnSignal();
+  const std::string note = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(waitUntil([&] { return !other.form().isVisible(); }));
+  EXPECT_NE(note.find("nicht gesichert"), std::string::npos) << note;
+  EXPECT_NE(note.find("fort/netz.gerettet.txt"), std::string::npos) << note;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, NetEditorWindow,

@@ -187,7 +187,8 @@ TEST_P(WindowAids, RightClickMenuTogglesOnTopSavesAPictureAndShowsHelp) {
             (QStringList{QStringLiteral("Immer im Vordergrund"),
                          QStringLiteral("Bild als PNG speichern\u2026"),
                          QStringLiteral("Spikes aufzeichnen\u2026"),
-                         QStringLiteral("Potentiale aufzeichnen\u2026"), QStringLiteral("Hilfe")}));
+                         QStringLiteral("Potentiale aufzeichnen\u2026"), QStringLiteral("Hilfe"),
+                         QString(), QStringLiteral("Netz bearbeiten")}));
   EXPECT_TRUE(onTopChecked);
   EXPECT_FALSE(form().staysOnTop());
   EXPECT_TRUE(form().isVisible());

@@ -27,9 +27,13 @@ const ContextMenuEntry kEntries[] = {
     {"Hilfe", nullptr, &MainWindow::showHelp},
 };
 
-// The editor's entries, once the net has been edited (Ctrl+E opens it).
-const ContextMenuEntry kEditEntries[] = {
+// Edit mode on and off, always there (as Ctrl+E).
+const ContextMenuEntry kEditModeEntry[] = {
     {"Netz bearbeiten", &MainWindow::editing, &MainWindow::toggleEditing},
+};
+
+// The editor's entries, once the net has been edited.
+const ContextMenuEntry kEditEntries[] = {
     {"Netz speichern", nullptr, &MainWindow::saveNet},
     {"Netz speichern unter\u2026", nullptr, &MainWindow::saveNetAs},
     {"Neues Netz", nullptr, &MainWindow::startNewNet},
@@ -72,8 +76,9 @@ static void addEntries(QMenu& menu, MainWindow& window, std::span<const ContextM
 
 void fillContextMenu(QMenu& menu, MainWindow& window) {
   addEntries(menu, window, contextMenuEntries());
-  if (window.netEditor().editedNet() == nullptr) return;
   menu.addSeparator();
+  addEntries(menu, window, kEditModeEntry);
+  if (window.netEditor().editedNet() == nullptr) return;
   addEntries(menu, window, kEditEntries);
   addUndoEntries(menu, window);
 }

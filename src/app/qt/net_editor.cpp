@@ -9,10 +9,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 
 #include "edit/net_writer.h"
 #include "views/coordinates.h"
@@ -23,11 +21,6 @@ namespace {
 
 // A press that moves less than this far is a click.
 constexpr int kDragDistance = 4;
-
-CanvasPoint pointOf(const QMouseEvent& event) {
-  const QPoint point = event.position().toPoint();
-  return {point.x(), point.y()};
-}
 
 void toggle(std::vector<std::uint32_t>& indices, std::uint32_t index) {
   const auto it = std::lower_bound(indices.begin(), indices.end(), index);
@@ -46,7 +39,8 @@ NetEditor::NetEditor(Program& program, Canvas& canvas, WindowPort& port, QWidget
       port_(port),
       window_(window),
       panel_(new FieldPanel(program.edition(), program.options(), &window)) {
-  panel_->setFloating(true);
+  // A strip of the window beside the canvas, laid out by the window.
+  panel_->setFeatures(QDockWidget::NoDockWidgetFeatures);
   panel_->hide();
   panel_->setSubmit([this](EditCommand command) {
     push(std::move(command));
@@ -70,20 +64,23 @@ void NetEditor::setEditing(bool on) {
     }
     revisionAtEnter_ = edited_->revision;
     canvasBeforeEditing_ = canvas_;
+    viewAtEnter_ = program_.viewTransform();
     window_.setMouseTracking(true);
-    placePanel();
     panel_->show();
+    emit modeChanged();
     redraw();
     return;
   }
   window_.setMouseTracking(false);
   panel_->hide();
+  emit modeChanged();
   selection_.clear();
   if (edited_->revision != revisionAtEnter_) {
     programRunsEdits_ = true;
     program_.restartWithNet(edited_->net);
   } else if (canvasBeforeEditing_ && canvasBeforeEditing_->width() == canvas_.width() &&
-             canvasBeforeEditing_->height() == canvas_.height()) {
+             canvasBeforeEditing_->height() == canvas_.height() &&
+             program_.viewTransform() == viewAtEnter_) {
     canvas_ = *canvasBeforeEditing_;
   } else {
     program_.redrawView();
@@ -92,18 +89,14 @@ void NetEditor::setEditing(bool on) {
   emit changed();
 }
 
-// Beside the window's right edge, inside the screen.
-void NetEditor::placePanel() {
-  const QScreen* screen = window_.screen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-  const int width = 300;
-  const int height = std::min(640, area.height());
-  panel_->setGeometry(area.right() - width - 8, area.top() + 60, width, height);
+CanvasPoint NetEditor::pictureAt(QPoint pixel) const {
+  return picturePointAt(program_.viewTransform(), pixel.x(), pixel.y());
 }
 
-CanvasPoint NetEditor::pointer() const {
-  const QPoint point = window_.mapFromGlobal(QCursor::pos());
-  return {point.x(), point.y()};
+CanvasPoint NetEditor::pointer() const { return pictureAt(window_.mapFromGlobal(QCursor::pos())); }
+
+CanvasPoint NetEditor::pointOf(const QMouseEvent& event) const {
+  return pictureAt(event.position().toPoint());
 }
 
 void NetEditor::push(EditCommand command) {
@@ -125,8 +118,8 @@ void NetEditor::afterStackChange() {
 
 void NetEditor::redraw() {
   if (!edited_ || !editing_) return;
-  drawEditView(canvas_, {edited_->net, selection_, gesture_}, program_.options(),
-               program_.edition());
+  drawEditView(canvas_, {edited_->net, selection_, gesture_, program_.viewTransform()},
+               program_.options(), program_.edition());
   panel_->showSelection(edited_->net, selection_);
   emit changed();
 }
@@ -142,12 +135,16 @@ void NetEditor::selectOnly(std::optional<std::uint32_t> cell,
 
 void NetEditor::pressed(const QMouseEvent& event) {
   if (!editing_ || event.button() != Qt::LeftButton) return;
+  drag_ = Drag::None;
+  // A zoomed view begins below the command bar.
+  const QPoint pixel = event.position().toPoint();
+  if (!program_.viewTransform().isIdentity() && pixel.y() < program_.netViewport().top) return;
   const Net& net = edited_->net;
   const CanvasPoint at = pointOf(event);
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   pressAt_ = at;
+  pressPixel_ = pixel;
   addToSelection_ = modifiers.testFlag(Qt::ControlModifier);
-  drag_ = Drag::None;
   if (const auto cell = editedCellAt(net, at)) {
     if (modifiers.testFlag(Qt::ShiftModifier)) {
       drag_ = Drag::Connect;
@@ -174,8 +171,8 @@ void NetEditor::pressed(const QMouseEvent& event) {
 void NetEditor::moved(const QMouseEvent& event) {
   if (!editing_ || drag_ == Drag::None) return;
   const CanvasPoint at = pointOf(event);
-  if (drag_ == Drag::Pending &&
-      std::abs(at.x - pressAt_.x) + std::abs(at.y - pressAt_.y) >= kDragDistance)
+  const QPoint pixel = event.position().toPoint();
+  if (drag_ == Drag::Pending && (pixel - pressPixel_).manhattanLength() >= kDragDistance)
     drag_ = Drag::Band;
   gesture_ = {};
   const Cell& from = edited_->net.cell(pressCell_);
@@ -369,9 +366,9 @@ bool NetEditor::mayDiscardEdits() {
   return answer == Answer::Discard;
 }
 
-bool NetEditor::saveUnsavedEditsTo(const std::string& path) {
-  if (!hasUnsavedEdits()) return true;
-  return !writeNetDescription(edited_->net, program_.options(), path).has_value();
+FileStatus NetEditor::saveUnsavedEditsTo(const std::string& path) {
+  if (!hasUnsavedEdits()) return std::nullopt;
+  return writeNetDescription(edited_->net, program_.options(), path);
 }
 
 void NetEditor::dropEdits() {
@@ -380,6 +377,7 @@ void NetEditor::dropEdits() {
     window_.setMouseTracking(false);
     panel_->hide();
     canvasBeforeEditing_.reset();
+    emit modeChanged();
   }
   stack_.clear();
   edited_.reset();

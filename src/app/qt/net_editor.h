@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "edit/net_edits.h"
 #include "edit_undo_command.h"
 #include "field_panel.h"
+#include "net/file_error.h"
 #include "shell/edit_view.h"
 #include "shell/program.h"
 #include "shell/window_port.h"
@@ -79,9 +81,9 @@ class NetEditor : public QObject {
   // discarded), false on "Abbrechen" or a failed save.
   bool mayDiscardEdits();
   // Saves unsaved edits to `path` without asking, e.g. when the program is
-  // told to end; true when saved or when there was nothing to save. The
-  // edits stay unsaved for the net's own file.
-  bool saveUnsavedEditsTo(const std::string& path);
+  // told to end; nothing happens without such edits. The edits stay unsaved
+  // for the net's own file.
+  [[nodiscard]] FileStatus saveUnsavedEditsTo(const std::string& path);
   // The program loaded its file again: the edits and their history go.
   void dropEdits();
 
@@ -98,6 +100,9 @@ class NetEditor : public QObject {
  signals:
   // The canvas or the editing state changed: present it, refresh the status.
   void changed();
+  // Edit mode began or ended: the window makes room for the value panel
+  // beside the canvas, or gives the room back to the canvas.
+  void modeChanged();
 
  private:
   enum class Drag { None, Pending, Band, Move, Connect };
@@ -106,8 +111,11 @@ class NetEditor : public QObject {
   void redraw();
   void afterStackChange();
   bool writeTo(const std::string& path);
-  void placePanel();
+  // Points of the unzoomed view: under a pixel of the window, under the
+  // pointer, at a mouse event.
+  CanvasPoint pictureAt(QPoint pixel) const;
   CanvasPoint pointer() const;
+  CanvasPoint pointOf(const QMouseEvent& event) const;
   void finishMove(CanvasPoint at);
   void finishConnect(CanvasPoint at);
   void finishBand(CanvasPoint at);
@@ -131,6 +139,8 @@ class NetEditor : public QObject {
   CellClipboard clipboard_;
   Drag drag_ = Drag::None;
   CanvasPoint pressAt_{0, 0};
+  QPoint pressPixel_;
+  ViewTransform viewAtEnter_;
   std::uint32_t pressCell_ = 0;
   bool addToSelection_ = false;
   QuestionHook questionHook_;
