@@ -53,11 +53,18 @@ Options netViewOptions() {
   return options;
 }
 
+// A fresh canvas of this size and the edition to draw it in.
+struct CanvasSpec {
+  int width;
+  int height;
+  const Edition* edition = &Edition::full();
+};
+
 // The whole view drawn by a display with `transform` on a fresh canvas.
-Canvas drawnWith(const Net& net, const Options& options, const ViewTransform& transform, int width,
-                 int height) {
-  Canvas canvas(width, height, testFont());
-  StepDisplay display(options, Edition::full(), canvas);
+Canvas drawnWith(const Net& net, const Options& options, const ViewTransform& transform,
+                 const CanvasSpec& spec) {
+  Canvas canvas(spec.width, spec.height, testFont());
+  StepDisplay display(options, *spec.edition, canvas);
   display.netLoaded(net);
   display.setTransform(transform);
   display.redrawView(net, false);
@@ -177,11 +184,14 @@ TEST(CanvasOrigin, ASmallCanvasWithAnOriginHoldsThatPartOfTheWholePicture) {
 TEST(MagnifiedView, ShowsTheUnzoomedPictureMagnifiedAndMoved) {
   const Net net = smallNet();
   const Options options = netViewOptions();
-  const Canvas unzoomed = drawnWith(net, options, {}, 200, 200);
   const ViewTransform cases[] = {{2.0, 0, 0}, {1.0, 13, -7}, {1.25, 10.4, 3.3}, {4.0, 40, 30}};
-  for (const ViewTransform& transform : cases) {
-    SCOPED_TRACE(transform.scale);
-    expectMagnifiedCopy(drawnWith(net, options, transform, 260, 220), unzoomed, transform);
+  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
+    const Canvas unzoomed = drawnWith(net, options, {}, {200, 200, edition});
+    for (const ViewTransform& transform : cases) {
+      SCOPED_TRACE(std::string(edition->name) + " " + std::to_string(transform.scale));
+      expectMagnifiedCopy(drawnWith(net, options, transform, {260, 220, edition}), unzoomed,
+                          transform);
+    }
   }
 }
 
@@ -217,21 +227,29 @@ TEST(MagnifiedView, StepsDrawAsTheyWouldUnzoomed) {
 // all blue, E a thin blue floor cut by the bottom edge, weight glyphs and
 // the "n" where they are unzoomed, lines solid from the owner and dotted to
 // the target; rows 0 … 18 (the command bar's) untouched.
+// zoomed_x2_basic.png, checked the same way and against zoomed_x2_full.png:
+// it differs only in the labels A, D, E and the "n", drawn in the plain
+// face as net_view_basic.png draws them, every pixel a block of 2 x 2.
 // overview_fit_full.png, checked at five times its size: five squares where
 // the cells are, Bx red, Cyz lime, A a black outline two thirds blue, D
 // all blue, E an empty outline (its level fills less than a row), thin grey
 // lines between connected cells; no label fits in so small a window.
+// overview_fit_basic.png is the same picture: without labels the editions
+// draw the overview alike.
 TEST(ZoomedViewGolden, MagnifiedTwiceAndFittedOverview) {
   const Net net = smallNet();
   const Options options = netViewOptions();
-  const Canvas twice = drawnWith(net, options, {2.0, 0, 0}, 300, 320);
-  EXPECT_EQ(testing::compareWithGolden(twice, "zoomed_x2_full"), "");
+  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
+    const std::string suffix(edition->name);
+    const Canvas twice = drawnWith(net, options, {2.0, 0, 0}, {300, 320, edition});
+    EXPECT_EQ(testing::compareWithGolden(twice, "zoomed_x2_" + suffix), "");
 
-  const PictureBox box = netPictureBox(net, options, Edition::full());
-  const ViewTransform fit = fittedTo(box, netViewport(90, 80));
-  ASSERT_LT(fit.scale, 1.0);
-  const Canvas overview = drawnWith(net, options, fit, 90, 80);
-  EXPECT_EQ(testing::compareWithGolden(overview, "overview_fit_full"), "");
+    const PictureBox box = netPictureBox(net, options, *edition);
+    const ViewTransform fit = fittedTo(box, netViewport(90, 80));
+    ASSERT_LT(fit.scale, 1.0);
+    const Canvas overview = drawnWith(net, options, fit, {90, 80, edition});
+    EXPECT_EQ(testing::compareWithGolden(overview, "overview_fit_" + suffix), "");
+  }
 }
 
 // A 4-connected region of blue pixels, counted by a flood fill.
@@ -277,7 +295,7 @@ TEST(Overview, FittedGridShowsEveryCellAsASeparateMark) {
     const ViewTransform fit =
         fittedTo(netPictureBox(net, options, Edition::full()), netViewport(width, height));
     ASSERT_TRUE(fit.isOverview());
-    const Canvas canvas = drawnWith(net, options, fit, width, height);
+    const Canvas canvas = drawnWith(net, options, fit, {width, height});
     EXPECT_EQ(blueRegions(canvas), 2000) << width << "x" << height;
   }
 }
