@@ -87,6 +87,17 @@ void Program::panByTenths(int columns, int rows) {
         -static_cast<double>(rows) * viewport.height / kTenths);
 }
 
+ViewScroll Program::viewScroll() const {
+  if (!zoomable()) return {};
+  const NetBoxes boxes{netExtent(), netCentreBox(sim_.net, options_, edition_)};
+  return zellnetz::viewScroll(boxes, display_.transform(), netViewport());
+}
+
+void Program::scrollViewTo(ScrollDirection direction, int value) {
+  if (!zoomable()) return;
+  changeView(scrolledTo(display_.transform(), netViewport(), direction, value), false);
+}
+
 bool Program::centreOnCell(const std::string& name) {
   if (!started_) return false;
   const std::int32_t index = sim_.net.findCell(name);
