@@ -4,14 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
-#include <QCompleter>
 #include <QContextMenuEvent>
-#include <QFont>
 #include <QHelpEvent>
 #include <QImage>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -19,21 +15,17 @@
 #include <QPalette>
 #include <QPen>
 #include <QScreen>
-#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <algorithm>
-#include <cassert>
 #include <utility>
 
 #include "canvas_image.h"
 #include "context_menu.h"
-#include "help_window.h"
-#include "outputs/picture_export.h"
 #include "qt_key_chord.h"
 #include "shell/cell_details.h"
 #include "shell/command_table.h"
 #include "shell/status_text.h"
+#include "window_keys.h"
 #include "window_settings.h"
 
 namespace zellnetz {
@@ -58,6 +50,8 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
               scaleToScreen(edition.clientHeight, edition.layoutDpi, screenDpi_), font),
       port_(*this),
       program_(std::move(parameters), edition, canvas_, port_),
+      navigation_(program_, [this](const std::function<void()>& command) { run(command); }),
+      finder_(program_, *this, [this](const std::function<void()>& command) { run(command); }),
       editor_(std::make_unique<NetEditor>(program_, canvas_, port_, *this)) {
   connect(editor_.get(), &NetEditor::changed, this, [this] {
     refreshStatus();
@@ -72,81 +66,34 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
   setGeometry(scaleToScreen(edition.windowLeft, edition.layoutDpi, screenDpi_),
               scaleToScreen(edition.windowTop, edition.layoutDpi, screenDpi_), canvas_.width(),
               canvas_.height());
-  createCommandTexts(edition);
+  bar_ = std::make_unique<CommandBar>(
+      *this, edition, screenDpi_,
+      [this](void (Program::*handler)()) { commandTextChosen(handler); });
+  for (const CommandTextRow& design : commandTexts())
+    port_.setTextPointer(design.id, design.pointer);
   refreshStatus();
   setStaysOnTop(rememberedStaysOnTop());
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createCommandTexts(const Edition& edition) {
-  QFont textFont(QStringLiteral("DejaVu Sans"));
-  // The boxes were laid out for a narrower face than the ones at hand; the
-  // condensed stretch keeps every caption whole inside its box.
-  textFont.setStretch(QFont::Condensed);
-  textFont.setPixelSize(commandFontPixels(edition, screenDpi_));
-  createStatusLabel(edition, textFont);
-  for (const CommandTextRow& design : commandTexts()) {
-    auto* label = new CommandTextLabel(design, this);
-    const TextBox box = commandTextBox(edition, design.id, screenDpi_);
-    label->setGeometry(box.left, box.top, box.width, box.height);
-    label->setFont(textFont);
-    label->setVisible(design.visibleAtStart);
-    label->raise();
-    texts_[static_cast<std::size_t>(design.id)] = label;
-    port_.setTextPointer(design.id, design.pointer);
-    if (design.handler != nullptr) connectCommand(*label, design.reaction, design.handler);
-  }
-}
-
-// The status text begins a little right of the rightmost command text and
-// takes the rest of the row; it lies below the command texts.
-void MainWindow::createStatusLabel(const Edition& edition, const QFont& textFont) {
-  for (const CommandTextRow& design : commandTexts()) {
-    const TextBox box = commandTextBox(edition, design.id, screenDpi_);
-    barTextsRight_ = std::max(barTextsRight_, box.left + box.width);
-  }
-  barTextsRight_ += scaleToScreen(8, edition.layoutDpi, screenDpi_);
-  status_ = new StatusLabel(this);
-  status_->setFont(textFont);
-  status_->setContentsMargins(0, 0, 0, 0);
-  placeStatusLabel();
-  status_->show();
-}
-
-void MainWindow::placeStatusLabel() {
-  const int height = scaleToScreen(edition_.commandTextHeight, edition_.layoutDpi, screenDpi_);
-  status_->setGeometry(barTextsRight_, 0, std::max(0, width() - barTextsRight_), height);
-}
-
 void MainWindow::refreshStatus() {
   StatusFacts facts = program_.statusFacts();
   facts.editing = editor_ != nullptr && editor_->editing();
   facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
-  status_->setFullText(QString::fromStdString(statusText(facts)));
+  bar_->status().setFullText(QString::fromStdString(statusText(facts)));
 }
 
 void MainWindow::presentCanvas() {
   if (canvas_.revision() != shownRevision_) repaint();
 }
 
-void MainWindow::connectCommand(CommandTextLabel& label, CommandReaction reaction,
-                                void (Program::*handler)()) {
-  const auto command = [this, handler] {
-    if (!leaveEditingFor(handler)) return;
-    run([this, handler] { (program_.*handler)(); });
-  };
-  if (reaction == CommandReaction::Press)
-    connect(&label, &CommandTextLabel::pressed, this, command);
-  if (reaction == CommandReaction::Click)
-    connect(&label, &CommandTextLabel::clicked, this, command);
+void MainWindow::commandTextChosen(void (Program::*handler)()) {
+  if (!leaveEditingFor(handler)) return;
+  run([this, handler] { (program_.*handler)(); });
 }
 
-CommandTextLabel& MainWindow::commandText(CommandText text) const {
-  CommandTextLabel* label = texts_[static_cast<std::size_t>(text)];
-  assert(label);
-  return *label;
-}
+CommandTextLabel& MainWindow::commandText(CommandText text) const { return bar_->text(text); }
 
 void MainWindow::showMaximizedOnScreen() {
   if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
@@ -198,7 +145,7 @@ void MainWindow::syncCanvasSize() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (status_ != nullptr) placeStatusLabel();
+  if (bar_) bar_->placeStatus();
   syncCanvasSize();
 }
 
@@ -230,10 +177,10 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(area, picture, area);
   }
   // The cell found by Ctrl+F, marked over the canvas for a moment.
-  if (!foundMark_.isNull()) {
+  if (const QRect mark = finder_.mark(); !mark.isNull()) {
     painter.setPen(QPen(QColor(Qt::red), 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(foundMark_);
+    painter.drawRect(mark);
   }
   shownRevision_ = canvas_.revision();
 }
@@ -241,13 +188,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (editor_->editing()) return editor_->pressed(*event);
-  const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-  if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && ctrl)) {
-    panning_ = true;
-    pannedSincePress_ = false;
-    lastPanPoint_ = event->position().toPoint();
-  }
-  if (event->button() == Qt::LeftButton) leftDownOnWindow_ = true;
+  navigation_.pressed(*event);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -258,82 +199,18 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (editor_->editing()) return editor_->moved(*event);
-  if (!panning_ || program_.running()) return;
-  const QPoint point = event->position().toPoint();
-  const QPoint moved = point - lastPanPoint_;
-  if (moved.isNull()) return;
-  lastPanPoint_ = point;
-  pannedSincePress_ = true;
-  run([this, moved] { program_.panBy(moved.x(), moved.y()); });
+  navigation_.moved(*event);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (editor_->editing()) return editor_->released(*event);
-  const bool dragged = std::exchange(pannedSincePress_, false);
-  if (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) panning_ = false;
-  if (event->button() != Qt::LeftButton) return;
-  const bool wasDown = std::exchange(leftDownOnWindow_, false);
-  // A drag moved the view; only a click without one redraws it.
-  if (wasDown && !dragged && rect().contains(event->position().toPoint()))
-    run([this] { program_.redrawView(); });
+  navigation_.released(*event, rect().contains(event->position().toPoint()));
 }
 
-// The wheel zooms the net or matrix view around the pointer; in the table
-// and the graph it moves the first cell shown, three positions a notch.
 void MainWindow::wheelEvent(QWheelEvent* event) {
   event->accept();
-  const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-  if (notches == 0 || program_.running()) return;
-  const QPointF at = event->position();
-  if (program_.zoomable()) {
-    run([this, notches, at] { program_.zoomSteps(notches, at.x(), at.y()); });
-  } else {
-    constexpr int kPositionsPerNotch = 3;
-    run([this, notches] { program_.scrollTrace(-notches * kPositionsPerNotch); });
-  }
-}
-
-void MainWindow::findCell() {
-  if (!program_.started()) return;
-  const Net& net = program_.simulation().net;
-  QString name;
-  if (findDialogHook_) {
-    name = findDialogHook_();
-  } else {
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(net.cellCount()));
-    for (const Cell& cell : net.cells()) names.push_back(QString::fromLatin1(cell.name));
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Zelle suchen"));
-    dialog.setLabelText(QStringLiteral("Name der Zelle:"));
-    dialog.setTextValue(QString());
-    if (auto* edit = dialog.findChild<QLineEdit*>()) {
-      auto* completer = new QCompleter(names, &dialog);
-      completer->setCaseSensitivity(Qt::CaseSensitive);
-      edit->setCompleter(completer);
-    }
-    if (dialog.exec() != QDialog::Accepted) return;
-    name = dialog.textValue();
-  }
-  if (name.isEmpty()) return;
-  const std::string wanted = name.toLatin1().toStdString();
-  bool found = false;
-  run([this, &found, &wanted] { found = program_.centreOnCell(wanted); });
-  if (!found) {
-    QApplication::beep();
-    return;
-  }
-  const std::int32_t index = net.findCell(wanted);
-  if (!program_.zoomable() || index < 0) return;
-  const CanvasRect mark = program_.cellOnCanvas(static_cast<std::size_t>(index));
-  foundMark_ = QRect(mark.left, mark.top, mark.width, mark.height).adjusted(-3, -3, 3, 3);
-  update();
-  constexpr int kMarkMs = 1500;
-  QTimer::singleShot(kMarkMs, this, [this] {
-    foundMark_ = QRect();
-    update();
-  });
+  navigation_.wheelTurned(*event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -342,38 +219,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (editorKey(binding->action)) return;
-  switch (binding->action) {
-    case KeyAction::SavePicture:
-      run([this] { saveSeenPicture(kPngFile); });
-      return;
-    case KeyAction::ShowHelp:
-      showHelp();
-      return;
-    case KeyAction::StopRun:
-      // A run's event gate answers it; outside a run there is nothing to
-      // stop, and while editing it drops the selection.
-      if (editor_->editing()) editor_->cancelGesture();
-      return;
-    case KeyAction::Quit:
-      if (!editor_->mayDiscardEdits()) return;
-      // Asked once: the close that follows finds nothing unsaved.
-      editor_->dropEdits();
-      run([this] { program_.keyAction(KeyAction::Quit); });
-      return;
-    case KeyAction::SingleStep:
-    case KeyAction::RunUntilStop:
-      // Steps run the edited net: edit mode ends first.
-      editor_->setEditing(false);
-      run([this, action = binding->action] { program_.keyAction(action); });
-      return;
-    case KeyAction::FindCell:
-      findCell();
-      return;
-    default:
-      run([this, action = binding->action] { program_.keyAction(action); });
-      return;
-  }
+  answerKey(*this, binding->action);
 }
 
 void MainWindow::closeOnSignal() {
@@ -440,84 +286,6 @@ QImage MainWindow::seenPicture() {
 void MainWindow::saveSeenPicture(const std::string& path) {
   const Canvas picture = canvasOf(seenPicture(), font_);
   program_.savePng(picture, path);
-}
-
-// ---------------------------------------------------------------- editing
-
-bool MainWindow::editorKey(KeyAction action) {
-  switch (action) {
-    case KeyAction::ToggleEditing:
-      toggleEditing();
-      return true;
-    case KeyAction::SaveNet:
-      saveNet();
-      return true;
-    case KeyAction::SaveNetAs:
-      saveNetAs();
-      return true;
-    case KeyAction::NewNet:
-      startNewNet();
-      return true;
-    case KeyAction::UndoEdit:
-      if (editing()) editor_->undo();
-      return true;
-    case KeyAction::RedoEdit:
-      if (editing()) editor_->redo();
-      return true;
-    case KeyAction::CopyCells:
-      editor_->copySelection();
-      return true;
-    case KeyAction::PasteCells:
-      editor_->paste();
-      return true;
-    case KeyAction::RemoveSelection:
-      editor_->removeSelection();
-      return true;
-    case KeyAction::OpenValues:
-      editor_->openValues();
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool MainWindow::leaveEditingFor(void (Program::*handler)()) {
-  if (handler != &Program::restart) {
-    editor_->setEditing(false);
-    return true;
-  }
-  // "Neustart" loads the file: unsaved edits are asked about, and the
-  // editor begins again from what is loaded.
-  if (!editor_->mayDiscardEdits()) return false;
-  editor_->dropEdits();
-  return true;
-}
-
-void MainWindow::toggleEditing() {
-  if (program_.running() || !program_.started()) return;
-  editor_->toggleEditing();
-  refreshStatus();
-  if (canvas_.revision() != shownRevision_) update();
-}
-
-void MainWindow::saveNet() {
-  if (editor_->editedNet() != nullptr) editor_->save();
-  refreshStatus();
-}
-
-void MainWindow::saveNetAs() {
-  if (editor_->editedNet() != nullptr) editor_->saveAs();
-  refreshStatus();
-}
-
-void MainWindow::startNewNet() {
-  if (program_.running() || !program_.started() || !editor_->mayDiscardEdits()) return;
-  editor_->newNet();
-  refreshStatus();
-}
-
-bool MainWindow::saveUnsavedEdits(const std::string& path) {
-  return editor_->saveUnsavedEditsTo(path);
 }
 
 }  // namespace zellnetz

@@ -3,13 +3,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cell_finder.h"
+#include "command_bar.h"
 #include "command_text_label.h"
 #include "help_window.h"
 #include "net_editor.h"
@@ -17,6 +18,7 @@
 #include "shell/program.h"
 #include "shell/window_deferral.h"
 #include "status_label.h"
+#include "view_navigation.h"
 #include "views/canvas.h"
 
 class QMenu;
@@ -46,7 +48,7 @@ class MainWindow : public QWidget {
   QtWindowPort& port() { return port_; }
   // The resolution the command texts are laid out for.
   int screenDpi() const { return screenDpi_; }
-  StatusLabel& statusLabel() const { return *status_; }
+  StatusLabel& statusLabel() const { return bar_->status(); }
   // The open help window, or null.
   HelpWindow* helpWindow() const { return help_; }
 
@@ -56,6 +58,11 @@ class MainWindow : public QWidget {
 
   // Shows the program's state in the status text.
   void refreshStatus();
+  // Runs a command of the program, catches up with what waited for its
+  // end and shows what it drew.
+  void run(const std::function<void()>& command);
+  // The window as seen, as a PNG file.
+  void saveSeenPicture(const std::string& path);
   // The canvas shown now, when it changed since it was last shown.
   void presentCanvas();
   // The window as the user sees it: canvas, command texts and status text.
@@ -74,7 +81,7 @@ class MainWindow : public QWidget {
   void toggleSpikeRecording();
   void togglePotentialRecording();
   void showHelp();
-  // Edit mode and the editor's entries ("Netz bearbeiten", …).
+  // Edit mode and the editor's entries ("Netz bearbeiten", …; window_editing.cpp).
   bool editing() const { return editor_->editing(); }
   void toggleEditing();
   void saveNet();
@@ -94,13 +101,13 @@ class MainWindow : public QWidget {
   void setMenuHook(MenuHook hook) { menuHook_ = std::move(hook); }
   void setSaveDialogHook(SaveDialogHook hook) { saveDialogHook_ = std::move(hook); }
   // Test hook: the name that Ctrl+F's dialog answers (empty: cancelled).
-  using FindDialogHook = std::function<QString()>;
-  void setFindDialogHook(FindDialogHook hook) { findDialogHook_ = std::move(hook); }
+  using FindDialogHook = CellFinder::DialogHook;
+  void setFindDialogHook(FindDialogHook hook) { finder_.setDialogHook(std::move(hook)); }
   // Ctrl+F: asks for a cell name (completed from the net's names), centres
   // the net view on that cell and marks it for a moment.
-  void findCell();
+  void findCell() { finder_.find(); }
   // The canvas rectangle of the cell marked after Ctrl+F; empty when none.
-  QRect foundCellMark() const { return foundMark_; }
+  QRect foundCellMark() const { return finder_.mark(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -118,22 +125,14 @@ class MainWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  void createCommandTexts(const Edition& edition);
-  void connectCommand(CommandTextLabel& label, CommandReaction reaction,
-                      void (Program::*handler)());
+  // A command text's command: edit mode ends (or unsaved edits are asked
+  // about), then the program runs it.
+  void commandTextChosen(void (Program::*handler)());
   // Keeps the canvas at the window's outer size, frame included.
   void syncCanvasSize();
   // The posted paint command has come back from the event loop.
   void paintCommandArrived();
   void carryOut(WindowAction actions);
-  void createStatusLabel(const Edition& edition, const QFont& textFont);
-  void placeStatusLabel();
-  // Runs a command of the program, catches up with what waited for its
-  // end and shows what it drew.
-  void run(const std::function<void()>& command);
-  void saveSeenPicture(const std::string& path);
-  // The window's answer to a key of the editor; false for other keys.
-  bool editorKey(KeyAction action);
   // Before a command that runs steps or reloads: edit mode ends (and the
   // edited net starts running) or, for "Neustart", unsaved edits are asked
   // about; false when the user cancelled.
@@ -148,23 +147,16 @@ class MainWindow : public QWidget {
   Canvas canvas_;
   QtWindowPort port_;
   Program program_;
-  std::array<CommandTextLabel*, kCommandTextCount> texts_{};
-  StatusLabel* status_ = nullptr;
+  std::unique_ptr<CommandBar> bar_;
   QPointer<HelpWindow> help_;
   MenuHook menuHook_;
   SaveDialogHook saveDialogHook_;
-  FindDialogHook findDialogHook_;
-  // A drag that moves the net view: the middle button, or the left with Ctrl.
-  bool panning_ = false;
-  bool pannedSincePress_ = false;
-  QPoint lastPanPoint_;
-  QRect foundMark_;
-  int barTextsRight_ = 0;
+  ViewNavigation navigation_;
+  CellFinder finder_;
 
   // Owned here (not a Qt child) so it goes before the program it edits.
   std::unique_ptr<NetEditor> editor_;
   WindowDeferral deferral_;
-  bool leftDownOnWindow_ = false;
   std::uint64_t shownRevision_ = 0;
 };
 

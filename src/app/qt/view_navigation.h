@@ -1,0 +1,38 @@
+// Moving the view with the pointer outside edit mode: pan drags, the wheel, a click's redraw.
+#pragma once
+
+#include <QPoint>
+
+#include "command_runner.h"
+
+class QMouseEvent;
+class QWheelEvent;
+
+namespace zellnetz {
+
+class Program;
+
+// A drag with the middle button, or the left with Ctrl, pans the net or
+// matrix view; the wheel zooms it around the pointer (in the table and the
+// graph it moves the first cell shown); a left click without a drag draws
+// the view again. Nothing moves during a run.
+class ViewNavigation {
+ public:
+  ViewNavigation(Program& program, CommandRunner run);
+
+  void pressed(const QMouseEvent& event);
+  void moved(const QMouseEvent& event);
+  // `overWindow`: the button came up over the window's area.
+  void released(const QMouseEvent& event, bool overWindow);
+  void wheelTurned(const QWheelEvent& event);
+
+ private:
+  Program& program_;
+  CommandRunner run_;
+  bool panning_ = false;
+  bool pannedSincePress_ = false;
+  bool leftDown_ = false;
+  QPoint lastPanPoint_;
+};
+
+}  // namespace zellnetz
