@@ -45,7 +45,7 @@ void Program::changeView(const ViewTransform& transform, bool fitted) {
     canvas_.rectangle(viewport.left, viewport.top, viewport.right(), viewport.bottom());
     canvas_.setPenColour(clBlack);
   }
-  display_.redrawView(sim_.net, false);
+  display_.showMovedView(sim_.net);
   drawCommandBar(canvas_);
 }
 

@@ -9,6 +9,7 @@
 #include "golden_image.h"
 #include "support/test_support.h"
 #include "views/canvas.h"
+#include "views/magnified_view.h"
 #include "views/net_extent.h"
 #include "views/overview.h"
 #include "views/step_display.h"
@@ -219,6 +220,57 @@ TEST(MagnifiedView, StepsDrawAsTheyWouldUnzoomed) {
     ASSERT_FALSE(display->showStep(*net, 1));
   }
   expectMagnifiedCopy(zoomed, plain, transform);
+}
+
+// A zoom or move within the part drawn around the view shows the picture as
+// it stands; one beyond it, or after the net was drawn elsewhere, draws anew.
+TEST(MagnifiedView, MovesWithinThePartDrawnReuseThePicture) {
+  const Options options = netViewOptions();
+  Net net = smallNet();
+  Canvas canvas(260, 220, testFont());
+  StepDisplay display(options, Edition::full(), canvas);
+  display.netLoaded(net);
+  display.setTransform({2.0, 0, 0});
+  display.redrawView(net, false);
+  // D rises without a step: a redraw would show it, the picture does not.
+  const Net before = smallNet();
+  net.cell(3).potential = 0.0;
+  for (const ViewTransform& moved : {ViewTransform{2.0, 6, 4}, ViewTransform{2.5, 3, 2}}) {
+    display.setTransform(moved);
+    display.showMovedView(net);
+    expectMagnifiedCopy(canvas, drawnWith(before, options, {}, {200, 200}), moved);
+  }
+  // Far beyond the part drawn: drawn anew, with D as it is now.
+  const ViewTransform far{2.0, 120, 0};
+  display.setTransform(far);
+  display.showMovedView(net);
+  const Canvas now = drawnWith(net, options, {}, {400, 200});
+  expectMagnifiedCopy(canvas, now, far);
+
+  // A step shown unzoomed outdates the picture: back at the same place the
+  // view is drawn anew.
+  display.setTransform({});
+  display.redrawView(net, false);
+  net.cell(3).potential = 9.0;  // D, in the view at `far`
+  ASSERT_FALSE(display.showStep(net, 1));
+  display.setTransform(far);
+  display.showMovedView(net);
+  expectMagnifiedCopy(canvas, drawnWith(net, options, {}, {400, 200}), far);
+}
+
+// The picture holds the part shown and a quarter of its size on each side.
+TEST(MagnifiedView, PictureStaysWithinOneAndAHalfTimesTheViewport) {
+  MagnifiedView view(testFont());
+  const CanvasRect viewport = netViewport(1280, 1024);
+  for (const ViewTransform& transform :
+       {ViewTransform{1.0, 0, 0}, ViewTransform{1.0, 5e6, -3e6}, ViewTransform{2.0, 10, 10},
+        ViewTransform{4.0, -1000, 7.5}, ViewTransform{1.25, 1e12, 1e12}}) {
+    view.frame(transform, viewport);
+    const double shownWidth = viewport.width / transform.scale;
+    const double shownHeight = viewport.height / transform.scale;
+    EXPECT_LE(view.picture().width(), 1.5 * shownWidth + 2) << transform.scale;
+    EXPECT_LE(view.picture().height(), 1.5 * shownHeight + 2) << transform.scale;
+  }
 }
 
 // zoomed_x2_full.png, checked by eye at its own size against
