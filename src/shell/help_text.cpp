@@ -22,6 +22,9 @@ constexpr HelpRow kMouse[] = {
      "Netzansicht: vergr\u00f6\u00dfert oder verkleinert um den Mauszeiger (vom ganzen Netz bis "
      "4:1); Tabelle und Graph: fr\u00fchere oder sp\u00e4tere Zellen"},
     {"Ziehen mit der mittleren Taste (oder links mit Strg)", "verschiebt die Netzansicht"},
+    {"Bildlaufleisten am rechten und unteren Rand",
+     "erscheinen, wenn das Netz gr\u00f6\u00dfer als das Fenster ist, und verschieben die "
+     "Netzansicht"},
     {"Linksklick auf die Zeichenfl\u00e4che", "zeichnet die Ansicht und die Befehlsleiste neu"},
     {"Rechtsklick auf die Zeichenfl\u00e4che",
      "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Spikes aufzeichnen\u2026, "

@@ -21,6 +21,7 @@
 #include "shell/window_port.h"
 #include "views/canvas.h"
 #include "views/step_display.h"
+#include "views/view_scroll.h"
 
 namespace zellnetz {
 
@@ -109,6 +110,11 @@ class Program {
   void panBy(double dx, double dy);
   // Ctrl+arrows: a tenth of the view's width per column, height per row.
   void panByTenths(int columns, int rows);
+  // The window's scroll bars for the view as it stands; none is needed
+  // where the view does not zoom. A bar moved to `value` moves the view
+  // along its axis (see ScrollAxis).
+  ViewScroll viewScroll() const;
+  void scrollViewTo(ScrollDirection direction, int value);
   // The placed cell of that name in the middle of the view (Ctrl+F,
   // --center); false when there is none.
   bool centreOnCell(const std::string& name);

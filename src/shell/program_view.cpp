@@ -45,7 +45,7 @@ void Program::changeView(const ViewTransform& transform, bool fitted) {
     canvas_.rectangle(viewport.left, viewport.top, viewport.right(), viewport.bottom());
     canvas_.setPenColour(clBlack);
   }
-  display_.redrawView(sim_.net, false);
+  display_.showMovedView(sim_.net);
   drawCommandBar(canvas_);
 }
 
@@ -85,6 +85,17 @@ void Program::panByTenths(int columns, int rows) {
   // Ctrl+Right shows what lies to the right: the picture moves left.
   panBy(-static_cast<double>(columns) * viewport.width / kTenths,
         -static_cast<double>(rows) * viewport.height / kTenths);
+}
+
+ViewScroll Program::viewScroll() const {
+  if (!zoomable()) return {};
+  const NetBoxes boxes{netExtent(), netCentreBox(sim_.net, options_, edition_)};
+  return zellnetz::viewScroll(boxes, display_.transform(), netViewport());
+}
+
+void Program::scrollViewTo(ScrollDirection direction, int value) {
+  if (!zoomable()) return;
+  changeView(scrolledTo(display_.transform(), netViewport(), direction, value), false);
 }
 
 bool Program::centreOnCell(const std::string& name) {

@@ -31,6 +31,43 @@ bool onHatchLine(int x, int y, int phase) { return (x + y + phase) % kHatchSpaci
 // Dotted pen: two pixels on, two off, counted along the line from its start.
 bool dotOn(Coord step) { return (step / 2) % 2 == 0; }
 
+// A line's minor axis: step i lies at minor0 + minorSign · offset(i), with
+// offset(i) = floor((2 · i · minorAbs + steps) / (2 · steps)), and is on the
+// surface when 0 <= minor < minorLimit.
+struct MinorAxis {
+  Coord steps;
+  std::uint64_t minorAbs;
+  Coord minor0;
+  Coord minorSign;
+  Coord minorLimit;
+};
+
+// The first step whose offset is at least k.
+Coord firstStepReaching(const MinorAxis& axis, Coord k) {
+  if (k <= 0) return 0;
+  const auto steps = static_cast<std::uint64_t>(axis.steps);
+  // 2 · i · minorAbs >= 2 · steps · k - steps
+  const UInt128 needed = 2 * (UInt128{steps} * static_cast<std::uint64_t>(k)) - steps;
+  const UInt128 per = 2 * UInt128{axis.minorAbs};
+  const UInt128 step = (needed + per - 1) / per;
+  return step > UInt128{static_cast<std::uint64_t>(axis.steps)} ? axis.steps
+                                                                 : static_cast<Coord>(step);
+}
+
+// Narrows first … last to the steps whose minor coordinate lies on the
+// surface (offset grows with i, so they form one range); false when none
+// does. Leaves out only steps the line would not paint anyway.
+bool clipMinorSteps(const MinorAxis& axis, Coord& first, Coord& last) {
+  if (axis.minorAbs == 0) return true;
+  // The offsets that put the minor coordinate on the surface.
+  const Coord lowest = axis.minorSign > 0 ? -axis.minor0 : axis.minor0 - axis.minorLimit + 1;
+  const Coord highest = axis.minorSign > 0 ? axis.minorLimit - 1 - axis.minor0 : axis.minor0;
+  if (highest < 0 || lowest > highest) return false;
+  first = std::max(first, firstStepReaching(axis, lowest));
+  last = std::min(last, firstStepReaching(axis, highest + 1) - 1);
+  return first <= last;
+}
+
 // A row's pixels first … last; empty when first > last.
 struct Span {
   Coord first;
@@ -178,6 +215,7 @@ void Canvas::lineTo(int x, int y) {
     last = std::min<Coord>(last, major0);
   }
   if (first > last) return;
+  if (!clipMinorSteps({steps, minorAbs, minor0, minorSign, minorLimit}, first, last)) return;
 
   // offset = floor((2 · i · minorAbs + steps) / (2 · steps)), carried from
   // step to step as quotient and remainder. minorAbs <= steps, so the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "views/font.h"
 
@@ -26,33 +27,58 @@ int limitedCoordinate(std::int64_t value) {
 
 MagnifiedView::MagnifiedView(const Font& font) : picture_(0, 0, font) {}
 
-void MagnifiedView::frame(const ViewTransform& view, const CanvasRect& viewport) {
-  viewport_ = viewport;
+bool MagnifiedView::map(const ViewTransform& view, const CanvasRect& viewport) {
   const double scale = std::max(view.scale, 1.0);
-  const int firstX = limitedCoordinate(pictureCoordinate(view.originX, scale, viewport.left));
-  const int firstY = limitedCoordinate(pictureCoordinate(view.originY, scale, viewport.top));
   sourceColumn_.resize(static_cast<std::size_t>(std::max(viewport.width, 0)));
   sourceRow_.resize(static_cast<std::size_t>(std::max(viewport.height, 0)));
-  int lastX = 0;
-  for (int x = 0; x < viewport.width; ++x) {
-    const std::int64_t source = pictureCoordinate(view.originX, scale, viewport.left + x) - firstX;
-    sourceColumn_[static_cast<std::size_t>(x)] =
-        static_cast<int>(std::clamp<std::int64_t>(source, 0, viewport.width));
-    lastX = sourceColumn_[static_cast<std::size_t>(x)];
-  }
-  int lastY = 0;
-  for (int y = 0; y < viewport.height; ++y) {
-    const std::int64_t source = pictureCoordinate(view.originY, scale, viewport.top + y) - firstY;
-    sourceRow_[static_cast<std::size_t>(y)] =
-        static_cast<int>(std::clamp<std::int64_t>(source, 0, viewport.height));
-    lastY = sourceRow_[static_cast<std::size_t>(y)];
-  }
+  const auto fill = [scale](std::vector<int>& sources, double origin, int first, int pictureFirst,
+                            int pictureSize) {
+    bool inside = true;
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+      const std::int64_t source =
+          pictureCoordinate(origin, scale, first + static_cast<int>(k)) - pictureFirst;
+      inside = inside && source >= 0 && source < pictureSize;
+      sources[k] = static_cast<int>(std::clamp<std::int64_t>(source, 0, pictureSize - 1));
+    }
+    return inside;
+  };
+  const bool columns =
+      fill(sourceColumn_, view.originX, viewport.left, picture_.originX(), picture_.width());
+  const bool rows =
+      fill(sourceRow_, view.originY, viewport.top, picture_.originY(), picture_.height());
+  viewport_ = viewport;
+  line_.resize(static_cast<std::size_t>(std::max(viewport.width, 0)));
+  return columns && rows;
+}
+
+void MagnifiedView::frame(const ViewTransform& view, const CanvasRect& viewport) {
+  const double scale = std::max(view.scale, 1.0);
+  // The part shown, and a quarter of its size around it.
+  const auto part = [scale](double origin, int first, int size) {
+    const std::int64_t from = pictureCoordinate(origin, scale, first);
+    const std::int64_t to = pictureCoordinate(origin, scale, first + std::max(size, 1) - 1);
+    const std::int64_t margin = (to - from + 1) / 4;
+    return std::pair{limitedCoordinate(from - margin), limitedCoordinate(to + margin)};
+  };
+  const auto [firstX, lastX] = part(view.originX, viewport.left, viewport.width);
+  const auto [firstY, lastY] = part(view.originY, viewport.top, viewport.height);
   // A fresh canvas: white, and the drawing state the window's has at start.
-  picture_ = Canvas(lastX + 1, lastY + 1, picture_.font());
+  picture_ = Canvas(lastX - firstX + 1, lastY - firstY + 1, picture_.font());
   picture_.setFontHeight(14);
   picture_.setOrigin(firstX, firstY);
-  line_.resize(static_cast<std::size_t>(std::max(viewport.width, 0)));
+  map(view, viewport);
+  current_ = true;
   presentedRevision_ = picture_.revision() - 1;
+}
+
+bool MagnifiedView::reframe(const ViewTransform& view, const CanvasRect& viewport) {
+  if (!current_ || view.scale < 1.0) return false;
+  if (!map(view, viewport)) {
+    current_ = false;
+    return false;
+  }
+  presentedRevision_ = picture_.revision() - 1;
+  return true;
 }
 
 void MagnifiedView::present(Canvas& target, bool always) {

@@ -48,6 +48,23 @@ PictureBox netPictureBox(const Net& net, const Options& options, const Edition& 
   return any ? box : PictureBox{};
 }
 
+PictureBox netCentreBox(const Net& net, const Options& options, const Edition& edition) {
+  PictureBox box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                 std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+  bool any = false;
+  for (const Cell& cell : net.cells()) {
+    if (cell.col == kUnsetInt) continue;
+    const double x = cellPictureX(cell, options, edition);
+    const double y = cellPictureY(cell, options, edition);
+    box.left = std::min(box.left, x);
+    box.top = std::min(box.top, y);
+    box.right = std::max(box.right, x);
+    box.bottom = std::max(box.bottom, y);
+    any = true;
+  }
+  return any ? box : PictureBox{};
+}
+
 PictureBox cellPictureBox(const Cell& cell, const Options& options, const Edition& edition) {
   if (showsMatrix(options, edition)) return blockBox(cell, options.matrixBlockSize, 1.0);
   const double cx = cellCentreX(cell);

@@ -12,6 +12,10 @@ namespace zellnetz {
 // as the views draw them unzoomed; empty when no cell is placed.
 PictureBox netPictureBox(const Net& net, const Options& options, const Edition& edition);
 
+// The box of the placed cells' centres (cellPictureX and cellPictureY); a
+// single cell gives a box of no size, no placed cell an empty one.
+PictureBox netCentreBox(const Net& net, const Options& options, const Edition& edition);
+
 // The picture box of one cell's state glyph (net view) or block interior
 // (matrix view): what an overview mark of the cell stands for.
 PictureBox cellPictureBox(const Cell& cell, const Options& options, const Edition& edition);

@@ -218,6 +218,7 @@ FileStatus StepDisplay::beginStep(const Net& net, std::int32_t timeStep) {
 void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint32_t> cells) {
   if (!options_.anyNetView()) return;
   const bool overview = transform_.isOverview();
+  if (!magnifies()) magnified_.outdate();
   const OverviewFrame frame = overviewFrame();
   Canvas& canvas = netCanvas();
   for (const std::uint32_t index : cells) {
@@ -238,6 +239,7 @@ void StepDisplay::clearEndedRefractory(const Net& net, std::span<const std::uint
 
 FileStatus StepDisplay::showStep(const Net& net, std::int32_t timeStep) {
   const TracePass pass{options_, edition_, canvas_, trace_, log_.records()};
+  if (!magnifies() && options_.drawsNet()) magnified_.outdate();
   if (transform_.isIdentity()) return showStepOn(net, pass, levels_, timeStep, {canvas_, nullptr});
   if (transform_.isOverview()) {
     const OverviewFrame frame = overviewFrame();
@@ -264,14 +266,15 @@ void StepDisplay::showStepNumber(std::int32_t timeStep) {
   canvas_.textOut(1, counterY_, number);
 }
 
-Canvas& StepDisplay::netCanvas() {
-  return transform_.isIdentity() || transform_.isOverview() ? canvas_ : magnified_.picture();
-}
+bool StepDisplay::magnifies() const { return !transform_.isIdentity() && !transform_.isOverview(); }
+
+Canvas& StepDisplay::netCanvas() { return magnifies() ? magnified_.picture() : canvas_; }
 
 // A zoomed or moved view is drawn whole: the overview straight onto the
 // canvas, the magnified view on its picture, which is then copied.
 void StepDisplay::drawTransformed(const Net& net, bool initial, bool onClick) {
   if (transform_.isOverview()) {
+    // The picture stays current: only a step changes what it shows.
     drawOverview(net, overviewFrame());
     return;
   }
@@ -287,6 +290,7 @@ void StepDisplay::drawTransformed(const Net& net, bool initial, bool onClick) {
 
 void StepDisplay::drawInitialView(const Net& net) {
   if (transform_.isIdentity()) {
+    magnified_.outdate();
     drawNetViewInitial(net, view(), levels_);
   } else {
     drawTransformed(net, true, false);
@@ -300,6 +304,15 @@ void StepDisplay::redrawView(const Net& net, bool onClick) {
     drawTransformed(net, false, onClick);
   }
   counterStale_ = true;
+}
+
+void StepDisplay::showMovedView(const Net& net) {
+  if (magnifies() && magnified_.reframe(transform_, viewport())) {
+    magnified_.present(canvas_, true);
+    counterStale_ = true;
+    return;
+  }
+  redrawView(net, false);
 }
 
 void StepDisplay::drawUnzoomedView(const Net& net, Canvas& canvas) {

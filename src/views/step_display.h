@@ -34,7 +34,10 @@ class StepDisplay {
   StepDisplay(const Options& options, const Edition& edition, Canvas& canvas);
 
   // A newly loaded net: every drawn level back to 0.
-  void netLoaded(const Net& net) { levels_.reset(net); }
+  void netLoaded(const Net& net) {
+    levels_.reset(net);
+    magnified_.outdate();
+  }
 
   // Before the cell walk: the log row and the trace row of the step begin.
   [[nodiscard]] FileStatus beginStep(const Net& net, std::int32_t timeStep);
@@ -52,6 +55,10 @@ class StepDisplay {
   // Both draw through the view transform.
   void drawInitialView(const Net& net);
   void redrawView(const Net& net, bool onClick);
+  // The view after a zoom or a move: shown from the magnified view's
+  // picture when that holds all the view shows now, else redrawn as on a
+  // repaint.
+  void showMovedView(const Net& net);
 
   // Where the net or matrix view lands on the canvas from the next drawing
   // on; the identity draws exactly the unzoomed picture. A change is seen
@@ -79,6 +86,9 @@ class StepDisplay {
   // The canvas the net's glyphs go to: the window's, or the magnified
   // view's picture.
   Canvas& netCanvas();
+  // Whether the net is drawn through the magnified view (scale 1 or more,
+  // not the identity).
+  bool magnifies() const;
   void drawTransformed(const Net& net, bool initial, bool onClick);
 
   const Options& options_;

@@ -10,6 +10,7 @@
 #include "shell/program.h"
 #include "support/test_support.h"
 #include "views/canvas.h"
+#include "views/coordinates.h"
 
 namespace zellnetz {
 namespace {
@@ -119,8 +120,45 @@ TEST(ProgramView, WithoutTheNetViewZoomDoesNothing) {
   const std::uint64_t revision = session.canvas.revision();
   session.program->zoomSteps(2, 10, 10);
   session.program->fitView();
+  session.program->scrollViewTo(ScrollDirection::Vertical, 500);
   EXPECT_EQ(session.canvas.revision(), revision);
   EXPECT_FALSE(session.program->statusFacts().zoomPercent);
+  EXPECT_FALSE(session.program->viewScroll().vertical.needed);
+}
+
+// The scroll bars appear once the net is larger than the view, follow a
+// zoom, a move and a find, move the view, and go with a fit.
+TEST(ProgramView, ScrollBarsFollowTheViewAndMoveIt) {
+  ViewSession session({"v"});
+  Program& program = *session.program;
+  EXPECT_FALSE(program.viewScroll().horizontal.needed);
+  EXPECT_FALSE(program.viewScroll().vertical.needed);
+
+  program.zoomTo(2.0);
+  ViewScroll scroll = program.viewScroll();
+  EXPECT_TRUE(scroll.horizontal.needed);
+  EXPECT_TRUE(scroll.vertical.needed);
+  const std::uint64_t revision = session.canvas.revision();
+  const ViewTransform before = program.viewTransform();
+  program.scrollViewTo(ScrollDirection::Horizontal, scroll.horizontal.value + 50);
+  EXPECT_GT(session.canvas.revision(), revision);
+  EXPECT_DOUBLE_EQ(program.viewTransform().originX, before.originX + 25);
+  EXPECT_DOUBLE_EQ(program.viewTransform().originY, before.originY);
+  EXPECT_EQ(program.viewScroll().horizontal.value, scroll.horizontal.value + 50);
+
+  program.panBy(-30, 0);
+  EXPECT_EQ(program.viewScroll().horizontal.value, scroll.horizontal.value + 80);
+  ASSERT_TRUE(program.centreOnCell("E"));
+  scroll = program.viewScroll();
+  const CanvasRect viewport = program.netViewport();
+  const Cell& e = program.simulation().net.cell(
+      static_cast<std::size_t>(program.simulation().net.findCell("E")));
+  EXPECT_NEAR(scroll.horizontal.value + viewport.width / 2.0, 2.0 * cellCentreX(e), 1.0);
+  EXPECT_NEAR(scroll.vertical.value + viewport.height / 2.0, 2.0 * cellCentreY(e), 1.0);
+
+  program.fitView();
+  EXPECT_FALSE(program.viewScroll().horizontal.needed);
+  EXPECT_FALSE(program.viewScroll().vertical.needed);
 }
 
 TEST(ProgramView, TraceScrollsWithinTheNetAndKeepsItsStartOverARestart) {

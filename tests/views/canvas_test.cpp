@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "support/test_support.h"
@@ -173,6 +175,36 @@ TEST(CanvasLine, ClippedLinesKeepThePixelsOfTheWholeLine) {
       expectWindowOf(small, large, kWindowX, kWindowY);
       EXPECT_EQ(small.currentX(), c.x1 - kWindowX);
       EXPECT_EQ(small.currentY(), c.y1 - kWindowY);
+    }
+  }
+}
+
+// Many lines from all around the window, most of them passing beside it:
+// the window keeps exactly the pixels of the whole lines.
+TEST(CanvasLine, RandomLinesAroundTheWindowKeepThePixelsOfTheWholeLines) {
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> x(0, 159);
+  std::uniform_int_distribution<int> y(0, 129);
+  for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot}) {
+    for (int k = 0; k < 3000; ++k) {
+      const int x0 = x(random);
+      const int y0 = y(random);
+      const int x1 = x(random);
+      const int y1 = y(random);
+      // Each line alone, so that no later line hides a wrong pixel.
+      Canvas lineLarge = largeCanvas();
+      Canvas lineSmall = smallWindow();
+      for (auto [canvas, dx, dy] :
+           {std::tuple{&lineLarge, 0, 0}, std::tuple{&lineSmall, kWindowX, kWindowY}}) {
+        canvas->setPenStyle(style);
+        canvas->moveTo(x0 - dx, y0 - dy);
+        canvas->lineTo(x1 - dx, y1 - dy);
+      }
+      expectWindowOf(lineSmall, lineLarge, kWindowX, kWindowY);
+      if (::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << x0 << "," << y0 << " to " << x1 << "," << y1;
+        return;
+      }
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "golden_image.h"
 #include "support/test_support.h"
 #include "views/canvas.h"
+#include "views/magnified_view.h"
 #include "views/net_extent.h"
 #include "views/overview.h"
 #include "views/step_display.h"
@@ -53,11 +54,18 @@ Options netViewOptions() {
   return options;
 }
 
+// A fresh canvas of this size and the edition to draw it in.
+struct CanvasSpec {
+  int width;
+  int height;
+  const Edition* edition = &Edition::full();
+};
+
 // The whole view drawn by a display with `transform` on a fresh canvas.
-Canvas drawnWith(const Net& net, const Options& options, const ViewTransform& transform, int width,
-                 int height) {
-  Canvas canvas(width, height, testFont());
-  StepDisplay display(options, Edition::full(), canvas);
+Canvas drawnWith(const Net& net, const Options& options, const ViewTransform& transform,
+                 const CanvasSpec& spec) {
+  Canvas canvas(spec.width, spec.height, testFont());
+  StepDisplay display(options, *spec.edition, canvas);
   display.netLoaded(net);
   display.setTransform(transform);
   display.redrawView(net, false);
@@ -177,11 +185,14 @@ TEST(CanvasOrigin, ASmallCanvasWithAnOriginHoldsThatPartOfTheWholePicture) {
 TEST(MagnifiedView, ShowsTheUnzoomedPictureMagnifiedAndMoved) {
   const Net net = smallNet();
   const Options options = netViewOptions();
-  const Canvas unzoomed = drawnWith(net, options, {}, 200, 200);
   const ViewTransform cases[] = {{2.0, 0, 0}, {1.0, 13, -7}, {1.25, 10.4, 3.3}, {4.0, 40, 30}};
-  for (const ViewTransform& transform : cases) {
-    SCOPED_TRACE(transform.scale);
-    expectMagnifiedCopy(drawnWith(net, options, transform, 260, 220), unzoomed, transform);
+  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
+    const Canvas unzoomed = drawnWith(net, options, {}, {200, 200, edition});
+    for (const ViewTransform& transform : cases) {
+      SCOPED_TRACE(std::string(edition->name) + " " + std::to_string(transform.scale));
+      expectMagnifiedCopy(drawnWith(net, options, transform, {260, 220, edition}), unzoomed,
+                          transform);
+    }
   }
 }
 
@@ -211,27 +222,86 @@ TEST(MagnifiedView, StepsDrawAsTheyWouldUnzoomed) {
   expectMagnifiedCopy(zoomed, plain, transform);
 }
 
+// A zoom or move within the part drawn around the view shows the picture as
+// it stands; one beyond it, or after the net was drawn elsewhere, draws anew.
+TEST(MagnifiedView, MovesWithinThePartDrawnReuseThePicture) {
+  const Options options = netViewOptions();
+  Net net = smallNet();
+  Canvas canvas(260, 220, testFont());
+  StepDisplay display(options, Edition::full(), canvas);
+  display.netLoaded(net);
+  display.setTransform({2.0, 0, 0});
+  display.redrawView(net, false);
+  // D rises without a step: a redraw would show it, the picture does not.
+  const Net before = smallNet();
+  net.cell(3).potential = 0.0;
+  for (const ViewTransform& moved : {ViewTransform{2.0, 6, 4}, ViewTransform{2.5, 3, 2}}) {
+    display.setTransform(moved);
+    display.showMovedView(net);
+    expectMagnifiedCopy(canvas, drawnWith(before, options, {}, {200, 200}), moved);
+  }
+  // Far beyond the part drawn: drawn anew, with D as it is now.
+  const ViewTransform far{2.0, 120, 0};
+  display.setTransform(far);
+  display.showMovedView(net);
+  const Canvas now = drawnWith(net, options, {}, {400, 200});
+  expectMagnifiedCopy(canvas, now, far);
+
+  // A step shown unzoomed outdates the picture: back at the same place the
+  // view is drawn anew.
+  display.setTransform({});
+  display.redrawView(net, false);
+  net.cell(3).potential = 9.0;  // D, in the view at `far`
+  ASSERT_FALSE(display.showStep(net, 1));
+  display.setTransform(far);
+  display.showMovedView(net);
+  expectMagnifiedCopy(canvas, drawnWith(net, options, {}, {400, 200}), far);
+}
+
+// The picture holds the part shown and a quarter of its size on each side.
+TEST(MagnifiedView, PictureStaysWithinOneAndAHalfTimesTheViewport) {
+  MagnifiedView view(testFont());
+  const CanvasRect viewport = netViewport(1280, 1024);
+  for (const ViewTransform& transform :
+       {ViewTransform{1.0, 0, 0}, ViewTransform{1.0, 5e6, -3e6}, ViewTransform{2.0, 10, 10},
+        ViewTransform{4.0, -1000, 7.5}, ViewTransform{1.25, 1e12, 1e12}}) {
+    view.frame(transform, viewport);
+    const double shownWidth = viewport.width / transform.scale;
+    const double shownHeight = viewport.height / transform.scale;
+    EXPECT_LE(view.picture().width(), 1.5 * shownWidth + 2) << transform.scale;
+    EXPECT_LE(view.picture().height(), 1.5 * shownHeight + 2) << transform.scale;
+  }
+}
+
 // zoomed_x2_full.png, checked by eye at its own size against
 // net_view_full.png: the glyphs twice as large in blocks of 2 x 2 pixels, A
 // blue to two thirds with its self-loop, Bx a red disc, Cyz hatched lime, D
 // all blue, E a thin blue floor cut by the bottom edge, weight glyphs and
 // the "n" where they are unzoomed, lines solid from the owner and dotted to
 // the target; rows 0 … 18 (the command bar's) untouched.
+// zoomed_x2_basic.png, checked the same way and against zoomed_x2_full.png:
+// it differs only in the labels A, D, E and the "n", drawn in the plain
+// face as net_view_basic.png draws them, every pixel a block of 2 x 2.
 // overview_fit_full.png, checked at five times its size: five squares where
 // the cells are, Bx red, Cyz lime, A a black outline two thirds blue, D
 // all blue, E an empty outline (its level fills less than a row), thin grey
 // lines between connected cells; no label fits in so small a window.
+// overview_fit_basic.png is the same picture: without labels the editions
+// draw the overview alike.
 TEST(ZoomedViewGolden, MagnifiedTwiceAndFittedOverview) {
   const Net net = smallNet();
   const Options options = netViewOptions();
-  const Canvas twice = drawnWith(net, options, {2.0, 0, 0}, 300, 320);
-  EXPECT_EQ(testing::compareWithGolden(twice, "zoomed_x2_full"), "");
+  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
+    const std::string suffix(edition->name);
+    const Canvas twice = drawnWith(net, options, {2.0, 0, 0}, {300, 320, edition});
+    EXPECT_EQ(testing::compareWithGolden(twice, "zoomed_x2_" + suffix), "");
 
-  const PictureBox box = netPictureBox(net, options, Edition::full());
-  const ViewTransform fit = fittedTo(box, netViewport(90, 80));
-  ASSERT_LT(fit.scale, 1.0);
-  const Canvas overview = drawnWith(net, options, fit, 90, 80);
-  EXPECT_EQ(testing::compareWithGolden(overview, "overview_fit_full"), "");
+    const PictureBox box = netPictureBox(net, options, *edition);
+    const ViewTransform fit = fittedTo(box, netViewport(90, 80));
+    ASSERT_LT(fit.scale, 1.0);
+    const Canvas overview = drawnWith(net, options, fit, {90, 80, edition});
+    EXPECT_EQ(testing::compareWithGolden(overview, "overview_fit_" + suffix), "");
+  }
 }
 
 // A 4-connected region of blue pixels, counted by a flood fill.
@@ -277,7 +347,7 @@ TEST(Overview, FittedGridShowsEveryCellAsASeparateMark) {
     const ViewTransform fit =
         fittedTo(netPictureBox(net, options, Edition::full()), netViewport(width, height));
     ASSERT_TRUE(fit.isOverview());
-    const Canvas canvas = drawnWith(net, options, fit, width, height);
+    const Canvas canvas = drawnWith(net, options, fit, {width, height});
     EXPECT_EQ(blueRegions(canvas), 2000) << width << "x" << height;
   }
 }

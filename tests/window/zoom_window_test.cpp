@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -99,6 +102,74 @@ TEST_F(ZoomWindow, CtrlFCentresTheNamedCellAndMarksItForAMoment) {
   EXPECT_NEAR(b.top + b.height / 2.0, viewport.top + viewport.height / 2.0, 1.0);
   EXPECT_TRUE(form().foundCellMark().contains(b.left + b.width / 2, b.top + b.height / 2));
   EXPECT_TRUE(waitUntil([&] { return form().foundCellMark().isNull(); }));
+}
+
+// The handle of a scroll bar, where a user grabs it.
+QRect handleOf(const QScrollBar& bar) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                     &bar);
+}
+
+TEST_F(ZoomWindow, ScrollBarsShowOnALargeNetMoveTheViewAndGoWithAFit) {
+  // A at the top left, Z far beyond the window's right and bottom edges.
+  open({"v"}, "z A 2 4\r\nz Z 120 400\r\nf\r\ns 1.0\r\na 0.5\r\nr 1\r\n");
+  const ViewScrollBars& bars = form().scrollBars();
+  QScrollBar& horizontal = bars.horizontal();
+  QScrollBar& vertical = bars.vertical();
+  ASSERT_TRUE(horizontal.isVisible());
+  ASSERT_TRUE(vertical.isVisible());
+  EXPECT_EQ(horizontal.geometry().bottom(), form().height() - 1);
+  EXPECT_EQ(vertical.geometry().right(), form().width() - 1);
+  // The canvas keeps the window's size under the bars.
+  EXPECT_EQ(form().canvas().width(), form().width());
+  EXPECT_TRUE(program().viewTransform().isIdentity());
+
+  // A step of the bar moves the view by a tenth of its width.
+  horizontal.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  const CanvasRect viewport = program().netViewport();
+  EXPECT_DOUBLE_EQ(program().viewTransform().originX, viewport.width / 10);
+  EXPECT_EQ(program().viewScroll().horizontal.value, horizontal.value());
+
+  // Dragging the vertical handle down moves the picture up.
+  const QPoint grip = handleOf(vertical).center();
+  QTest::mousePress(&vertical, Qt::LeftButton, Qt::NoModifier, grip);
+  QTest::mouseMove(&vertical, grip + QPoint(0, 60));
+  QTest::mouseRelease(&vertical, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 60));
+  EXPECT_GT(program().viewTransform().originY, 60.0);
+  EXPECT_EQ(program().viewScroll().vertical.value, vertical.value());
+  EXPECT_EQ(vertical.value() - viewport.top, program().viewTransform().originY);
+
+  // The bars follow a move by the keys, and go when the whole net fits.
+  const int before = horizontal.value();
+  QTest::keyClick(&form(), Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(horizontal.value(), before + viewport.width / 10);
+  QTest::keyClick(&form(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_FALSE(horizontal.isVisible());
+  EXPECT_FALSE(vertical.isVisible());
+}
+
+TEST_F(ZoomWindow, ScrollBarsFollowTheZoomOfASmallNet) {
+  // A where the demo net has it, B some way right of and below it.
+  open({"v"}, "z A 2 2\r\nz B 20 60\r\nf\r\ns 1.0\r\na 0.5\r\nr 1\r\n");
+  ASSERT_EQ(program().cellAt(kCellA.x(), kCellA.y()), 1u);
+  EXPECT_FALSE(form().scrollBars().horizontal().isVisible());
+  EXPECT_FALSE(form().scrollBars().vertical().isVisible());
+  for (int k = 0; k < 8; ++k) wheel(kCellA, 1);
+  EXPECT_TRUE(form().scrollBars().horizontal().isVisible());
+  EXPECT_TRUE(form().scrollBars().vertical().isVisible());
+  EXPECT_EQ(form().scrollBars().horizontal().value(), program().viewScroll().horizontal.value);
+  QTest::keyClick(&form(), Qt::Key_1, Qt::ControlModifier);
+  EXPECT_FALSE(form().scrollBars().horizontal().isVisible());
 }
 
 TEST_F(ZoomWindow, TheWheelScrollsTheTableView) {

@@ -52,6 +52,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
       program_(std::move(parameters), edition, canvas_, port_),
       navigation_(program_, [this](const std::function<void()>& command) { run(command); }),
       finder_(program_, *this, [this](const std::function<void()>& command) { run(command); }),
+      scrollBars_(program_, *this, [this](const std::function<void()>& command) { run(command); }),
       editor_(std::make_unique<NetEditor>(program_, canvas_, port_, *this)) {
   connect(editor_.get(), &NetEditor::modeChanged, this, [this] {
     layOutEditPanel();
@@ -59,6 +60,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
   });
   connect(editor_.get(), &NetEditor::changed, this, [this] {
     refreshStatus();
+    followView();
     if (canvas_.revision() != shownRevision_) update();
   });
   setWindowTitle(QStringLiteral("simulation"));
@@ -116,6 +118,7 @@ void MainWindow::run(const std::function<void()>& command) {
   syncCanvasSize();
   carryOut(deferral_.on(WindowEvent::CommandEnded));
   refreshStatus();
+  followView();
   if (canvas_.revision() != shownRevision_) update();
 }
 
@@ -152,6 +155,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   layOutEditPanel();
   syncCanvasSize();
+  if (editor_) followView();
 }
 
 // The frame of a window manager shows up after the window is mapped, with a

@@ -19,6 +19,7 @@
 #include "shell/window_deferral.h"
 #include "status_label.h"
 #include "view_navigation.h"
+#include "view_scroll_bars.h"
 #include "views/canvas.h"
 
 class QMenu;
@@ -110,6 +111,8 @@ class MainWindow : public QWidget {
   void findCell() { finder_.find(); }
   // The canvas rectangle of the cell marked after Ctrl+F; empty when none.
   QRect foundCellMark() const { return finder_.mark(); }
+  // The net view's scroll bars, shown while the net is larger than the view.
+  const ViewScrollBars& scrollBars() const { return scrollBars_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -130,6 +133,8 @@ class MainWindow : public QWidget {
   // A command text's command: edit mode ends (or unsaved edits are asked
   // about), then the program runs it.
   void commandTextChosen(void (Program::*handler)());
+  // The scroll bars after a change of the view, the window or edit mode.
+  void followView() { scrollBars_.follow(!editor_->editing()); }
   // Keeps the canvas at the window's outer size, frame included.
   void syncCanvasSize();
   // The posted paint command has come back from the event loop.
@@ -160,6 +165,7 @@ class MainWindow : public QWidget {
   SaveDialogHook saveDialogHook_;
   ViewNavigation navigation_;
   CellFinder finder_;
+  ViewScrollBars scrollBars_;
 
   // Owned here (not a Qt child) so it goes before the program it edits.
   std::unique_ptr<NetEditor> editor_;
