@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 namespace zellnetz::fuzz {
@@ -40,16 +38,6 @@ std::pair<std::string_view, std::string_view> splitAtNulPair(const std::uint8_t*
   const std::size_t split = bytes.find(std::string_view("\0\0", 2));
   if (split == std::string_view::npos) return {bytes, fallback};
   return {bytes.substr(0, split), bytes.substr(split + 2)};
-}
-
-const Font& systemFont() {
-  static const std::unique_ptr<Font> loaded = [] {
-    std::string error;
-    auto font = Font::load(error);
-    if (!font) std::abort();
-    return font;
-  }();
-  return *loaded;
 }
 
 }  // namespace zellnetz::fuzz

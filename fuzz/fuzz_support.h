@@ -26,7 +26,8 @@ std::pair<std::string_view, std::string_view> splitAtNulPair(const std::uint8_t*
                                                              std::size_t size,
                                                              std::string_view fallback);
 
-// The font of the system, loaded once; aborts without one.
+// The font of the system, loaded once; aborts without one (fuzz_font.cpp,
+// not in the export target).
 const Font& systemFont();
 
 // A window that shows nothing and reports nothing.
