@@ -30,7 +30,8 @@ every connection every step).
 No monitor runs in the timed part: the share of firing cells is counted by a
 SpikeMonitor over the check steps first, then the monitor is switched off,
 WARMUP steps run (compiling the code on the cython target), and STEPS steps
-are timed. Brian2 runs single-threaded on both targets. Prints:
+are timed. Brian2 runs single-threaded on both targets unless --openmp-threads
+gives C++ standalone that many OpenMP threads. Prints:
 
     brian2 target=T per_step_ms=M steps=N fired_share=F
 """
@@ -172,11 +173,15 @@ def main(argv):
                         help="steps run before the timed ones (default 10)")
     parser.add_argument("--check-steps", type=int, default=100,
                         help="steps counted for the share of firing cells (default 100)")
+    parser.add_argument("--openmp-threads", type=int, default=0,
+                        help="C++ standalone: OpenMP threads (default 0: none, one thread)")
     parser.add_argument("--build-dir", default="bench/out/brian2_standalone",
                         help="project folder of the standalone target")
     args = parser.parse_args(argv[1:])
     if args.rotation < 1 or args.steps < 1 or args.check_steps < 1 or args.warmup < 0:
         parser.error("rotation, steps and check steps must be at least 1, warmup 0 or more")
+    if args.openmp_threads < 0 or (args.openmp_threads and args.target != "cpp_standalone"):
+        parser.error("--openmp-threads needs --target=cpp_standalone and 0 or more")
     if args.event_driven and args.plastic != "factor":
         parser.error("--event-driven needs --plastic=factor")
 
@@ -186,7 +191,7 @@ def main(argv):
     b2.BrianLogger.suppress_hierarchy("brian2.codegen.generators.base")
     if args.target == "cpp_standalone":
         b2.set_device("cpp_standalone", directory=args.build_dir, build_on_run=False)
-        b2.prefs.devices.cpp_standalone.openmp_threads = 0
+        b2.prefs.devices.cpp_standalone.openmp_threads = args.openmp_threads
     else:
         b2.prefs.codegen.target = "cython"
     b2.defaultclock.dt = 1 * b2.ms
@@ -214,6 +219,8 @@ def main(argv):
     fired_share = monitor.num_spikes / (args.check_steps * cells)
     if args.event_driven:
         args.target += "+event-driven"
+    if args.openmp_threads:
+        args.target += "+openmp%d" % args.openmp_threads
     print("brian2 target=%s per_step_ms=%.4f steps=%d fired_share=%.4f"
           % (args.target, seconds * 1000.0 / args.steps, args.steps, fired_share))
     return 0

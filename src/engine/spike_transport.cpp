@@ -97,21 +97,12 @@ CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t tr
   return counts;
 }
 
-std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
-                               std::size_t dueCount, std::uint64_t& stay,
-                               std::vector<FiringUnderWay>& staying) {
-  const std::span<const FiringUnderWay> firings = net.spikes().firings();
+FiringsTaken takeDueOfFirings(const Net& net, std::span<const FiringUnderWay> firings,
+                              SpikeUnderWay* out, std::vector<FiringUnderWay>& staying) {
   const std::span<const std::int32_t> delays = net.delays();
   const std::span<const std::int32_t> targets = net.targets();
-  // Room for every connection of every firing, so that each one can be
-  // written and kept only when it is due: which ones are due follows no
-  // pattern that a branch could learn.
-  std::size_t room = dueCount;
-  for (const FiringUnderWay& firing : firings) room += net.outputs(firing.cell).size();
-  makeRoom(due, room);
-  staying.clear();
-  SpikeUnderWay* const first = due.data();
-  SpikeUnderWay* out = first + dueCount;
+  SpikeUnderWay* const first = out;
+  FiringsTaken taken;
   for (FiringUnderWay firing : firings) {
     const ConnectionRange range = net.outputs(firing.cell);
     std::uint64_t later = 0;
@@ -122,17 +113,43 @@ std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
       later += countdown > 1 ? 1 : 0;
     }
     if (later == 0) continue;
-    stay += later;
+    taken.later += later;
     ++firing.transportPhases;
     staying.push_back(firing);
   }
+  taken.due = static_cast<std::size_t>(out - first);
+  return taken;
+}
+
+std::size_t connectionsOf(const Net& net, std::span<const FiringUnderWay> firings) {
+  std::size_t count = 0;
+  for (const FiringUnderWay& firing : firings) count += net.outputs(firing.cell).size();
+  return count;
+}
+
+void mergeDue(SpikeUnderWay* first, std::size_t dueCount, SpikeUnderWay* end) {
   // The two sets of connections are apart, each in walk order.
-  if (dueCount != 0 && out != first + dueCount) {
+  if (dueCount != 0 && end != first + dueCount) {
     std::inplace_merge(
-        first, first + dueCount, out,
+        first, first + dueCount, end,
         [](const SpikeUnderWay& a, const SpikeUnderWay& b) { return a.connection < b.connection; });
   }
-  return static_cast<std::size_t>(out - first);
+}
+
+std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
+                               std::size_t dueCount, std::uint64_t& stay,
+                               std::vector<FiringUnderWay>& staying) {
+  const std::span<const FiringUnderWay> firings = net.spikes().firings();
+  // Room for every connection of every firing, so that each one can be
+  // written and kept only when it is due: which ones are due follows no
+  // pattern that a branch could learn.
+  makeRoom(due, dueCount + connectionsOf(net, firings));
+  staying.clear();
+  const FiringsTaken taken = takeDueOfFirings(net, firings, due.data() + dueCount, staying);
+  stay += taken.later;
+  SpikeUnderWay* const end = due.data() + dueCount + taken.due;
+  mergeDue(due.data(), dueCount, end);
+  return dueCount + taken.due;
 }
 
 void arrive(Net& net, const TransportStep& step, std::span<const SpikeUnderWay> due) {

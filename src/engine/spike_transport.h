@@ -53,6 +53,25 @@ struct CountdownCounts {
 CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t transport,
                           Random& random, SpikeUnderWay* due, SpikeUnderWay* staying);
 
+// What taking the due spikes of some firings gave.
+struct FiringsTaken {
+  std::size_t due = 0;      // due spikes written
+  std::uint64_t later = 0;  // spikes that stay under way
+};
+
+// The due spikes of `firings`, written from `out` on in walk order (`out`
+// has room for every connection of the firings); appends the firings that
+// still carry a spike, one phase on, to `staying`.
+FiringsTaken takeDueOfFirings(const Net& net, std::span<const FiringUnderWay> firings,
+                              SpikeUnderWay* out, std::vector<FiringUnderWay>& staying);
+
+// The outgoing connections of `firings`, all together.
+std::size_t connectionsOf(const Net& net, std::span<const FiringUnderWay> firings);
+
+// Merges the due spikes first … first + dueCount - 1 with those from there
+// up to `end`, both in walk order, into one list in walk order.
+void mergeDue(SpikeUnderWay* first, std::size_t dueCount, SpikeUnderWay* end);
+
 // Puts the spikes of the firings under way that arrive now among the first
 // `dueCount` spikes of `due`, in walk order; returns how many are due in all,
 // adds those that stay under way to `stay` and writes the firings that still

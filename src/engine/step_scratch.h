@@ -21,11 +21,21 @@ struct TargetRuleState {
   std::uint8_t marks[2];
 };
 
+// What one part's run of the firings under way gave: its due spikes (written
+// from `room` on) and the firings that stay under way.
+struct FiringsTakenByPart {
+  std::size_t room = 0;
+  std::size_t due = 0;
+  std::uint64_t later = 0;
+  std::vector<FiringUnderWay> staying;
+};
+
 // What one part of a split step keeps for itself.
 struct PartScratch {
   StepReport report;                    // the part's cells, in walk order
   std::vector<SpikeUnderWay> arrivals;  // the due spikes to the part's cells
   std::size_t due = 0;                  // due spikes in the part's stretch of the list
+  FiringsTakenByPart firings;           // the part's run of the firings under way
 };
 
 // Scratch space of the steps; its contents mean nothing between steps.

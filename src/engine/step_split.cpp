@@ -12,7 +12,14 @@
 //   writes its own connection only, besides the target states, which are
 //   complete before any change starts; so the connections can be split
 //   anywhere.
-// - Starting spikes and the firings under way are merged on one thread.
+// - Starting spikes are merged on one thread.
+// - The firings under way (from p 99 on): each firing's due spikes and
+//   whether it stays under way follow from the firing alone. The firings
+//   are cut into runs in their order; each run writes its due spikes where
+//   its firings' connections begin in a buffer with room for every
+//   connection, and the runs are then moved together in run order, and
+//   their staying firings joined in the same order: the lists one thread
+//   would write. No draw is made there (every countdown step is taken).
 // - The countdown: the list of spikes per connection is cut into stretches.
 //   Each spike that stays draws once, in list order, from the one linear
 //   congruential generator, so the draws of a stretch start where the
@@ -140,6 +147,62 @@ void updateCellsInParts(Net& net, const SplitStep& step, std::int32_t timeStep, 
   startSpikes(net, report.fired, scratch);
 }
 
+namespace {
+
+// The firings' due spikes after the first `dueCount` of scratch.dueSpikes,
+// merged with them in walk order (see takeDueFromFirings), run by run of
+// firings; returns how many are due in all.
+std::size_t takeDueFromFiringsInParts(const Net& net, const SplitStep& step, std::size_t dueCount,
+                                      std::uint64_t& stay, StepScratch& scratch) {
+  const std::span<const FiringUnderWay> firings = net.spikes().firings();
+  const std::size_t total = connectionsOf(net, firings);
+  const unsigned parts = step.split.parts();
+  if (parts == 1 || total < step.split.smallestSpikeShare * parts) {
+    return takeDueFromFirings(net, scratch.dueSpikes, dueCount, stay, scratch.stayingFirings);
+  }
+  makeRoom(scratch.dueSpikes, dueCount + total);
+  // Runs of about equally many connections: run p starts at firing
+  // runBegin[p], its room at scratch.parts[p].firings.room.
+  std::vector<std::size_t> runBegin(parts + 1, firings.size());
+  runBegin[0] = 0;
+  std::size_t room = 0;
+  unsigned part = 0;
+  for (std::size_t f = 0; f < firings.size(); ++f) {
+    while (part < parts && room >= total * part / parts) {
+      runBegin[part] = f;
+      scratch.parts[part].firings.room = room;
+      ++part;
+    }
+    room += net.outputs(firings[f].cell).size();
+  }
+  for (; part < parts; ++part) scratch.parts[part].firings.room = room;
+  SpikeUnderWay* const due = scratch.dueSpikes.data() + dueCount;
+  forParts(step.threads, parts, [&](unsigned p) {
+    FiringsTakenByPart& run = scratch.parts[p].firings;
+    run.staying.clear();
+    const FiringsTaken taken =
+        takeDueOfFirings(net, firings.subspan(runBegin[p], runBegin[p + 1] - runBegin[p]),
+                         due + run.room, run.staying);
+    run.due = taken.due;
+    run.later = taken.later;
+  });
+  // Each run's due spikes move down to follow those of the runs before it.
+  std::size_t taken = 0;
+  scratch.stayingFirings.clear();
+  for (unsigned p = 0; p < parts; ++p) {
+    const FiringsTakenByPart& run = scratch.parts[p].firings;
+    if (run.room != taken) std::copy(due + run.room, due + run.room + run.due, due + taken);
+    taken += run.due;
+    stay += run.later;
+    scratch.stayingFirings.insert(scratch.stayingFirings.end(), run.staying.begin(),
+                                  run.staying.end());
+  }
+  mergeDue(scratch.dueSpikes.data(), dueCount, due + taken);
+  return dueCount + taken;
+}
+
+}  // namespace
+
 void deliverSpikesInParts(Net& net, const SplitStep& step, const TransportStep& transport,
                           Random& random, StepScratch& scratch) {
   SpikesUnderWay& store = net.spikes();
@@ -189,7 +252,7 @@ void deliverSpikesInParts(Net& net, const SplitStep& step, const TransportStep& 
   std::uint64_t draws = total - dueTotal;
   std::size_t dueCount = dueTotal;
   if (store.keepsFirings()) {
-    dueCount = takeDueFromFirings(net, scratch.dueSpikes, dueCount, draws, scratch.stayingFirings);
+    dueCount = takeDueFromFiringsInParts(net, step, dueCount, draws, scratch);
     store.replaceFirings(scratch.stayingFirings);
   }
   random.setSeed(skipDraws(seed, draws));

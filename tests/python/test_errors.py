@@ -71,7 +71,7 @@ def test_restart_after_the_file_went_away_is_a_file_error_until_it_returns(in_tm
 BAD_VALUES = [
     (dict(seed=-1), "seed"),
     (dict(seed=2**32), "seed"),
-    (dict(threads=4), "threads"),
+    (dict(threads=257), "threads"),
     (dict(threads=0), "threads"),
     (dict(edition="gold"), "edition"),
     (dict(size=(0, 768)), "size"),

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+
+#include "net/command_line.h"
 
 namespace py = pybind11;
 
@@ -48,15 +51,17 @@ std::optional<std::uint32_t> seedArgument(const py::handle& seed) {
   return static_cast<std::uint32_t>(value);
 }
 
-void checkThreads(const py::handle& threads) {
-  if (threads.is_none()) return;
+// "--threads=N" for a count, as the program reads it; nothing for None (the
+// program's default: the machine's hardware threads, at most 8).
+std::optional<std::string> threadsParameter(const py::handle& threads) {
+  if (threads.is_none()) return std::nullopt;
   if (!py::isinstance<py::int_>(threads) || py::isinstance<py::bool_>(threads))
     throw py::type_error("threads must be an int or None");
   const auto count = threads.cast<long long>();
-  if (count != 1)
-    throw py::value_error(
-        "threads must be None or 1: this build runs the engine on one thread (got " +
-        std::to_string(count) + ")");
+  if (count < 1 || count > kMostThreads)
+    throw py::value_error("threads must lie between 1 and " + std::to_string(kMostThreads) +
+                          ", not " + std::to_string(count));
+  return std::string(kThreadsOption) + std::to_string(count);
 }
 
 const Edition& editionArgument(const py::handle& edition) {
@@ -105,8 +110,9 @@ SessionSettings sessionSettings(const SimulationArguments& arguments) {
   settings.parameters.push_back(pathArgument(arguments.input, "input"));
   for (std::string& word : optionWords(arguments.options))
     settings.parameters.push_back(std::move(word));
+  if (auto threads = threadsParameter(arguments.threads))
+    settings.parameters.push_back(std::move(*threads));
   settings.seed = seedArgument(arguments.seed);
-  checkThreads(arguments.threads);
   settings.edition = &editionArgument(arguments.edition);
   takeSize(arguments.size, settings);
   return settings;

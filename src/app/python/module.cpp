@@ -220,7 +220,9 @@ options   the option letters as on the command line, "p 50 x 2" or
 caption   the window caption (the first command-line parameter).
 seed      the random generator's seed before the first step (as the
           batch driver's --seed); with option "P" also at every restart.
-threads   engine threads; this build runs one (None or 1).
+threads   the engine's threads, 1 to 256, as the program's --threads=N;
+          None: the machine's hardware threads, at most 8. Every count
+          gives the same results.
 edition   "full" or "basic".
 size      the window's outer size in pixels for the picture.
 
