@@ -1,7 +1,7 @@
+// Input files of the engine's tests, in a fresh directory that goes when the test ends.
 #pragma once
 
-// Input files of the engine's tests, in a fresh directory that goes when the
-// test ends. Needs nothing but the standard library and the system, so that
+// Needs nothing but the standard library and the system, so that
 // the engine's tests also build alone (the ThreadSanitizer build).
 
 #include <gtest/gtest.h>

@@ -36,8 +36,8 @@ inline Connection connectionTo(std::int32_t target, double weight, std::int32_t 
   k.weight = weight;
   k.initialWeight = weight;
   k.delay = delay;
-  k.weightFactor = 1.0;
-  k.maxWeight = weight;
+  k.rule.weightFactor = 1.0;
+  k.rule.maxWeight = weight;
   return k;
 }
 

@@ -47,10 +47,10 @@ Net smallNet() {
 
   Connection toAb = makeConnection(1, 0.125, 2);
   toAb.initialWeight = 0.9;  // not written: the dump carries the current weight
-  toAb.maxWeight = 1.0;
-  toAb.learnIncrement = -0.004;
-  toAb.weightFactor = 1.0;
-  toAb.window = 5;
+  toAb.rule.maxWeight = 1.0;
+  toAb.rule.learnIncrement = -0.004;
+  toAb.rule.weightFactor = 1.0;
+  toAb.rule.window = 5;
   toAb.transit = 1;
   Connection toCd = makeConnection(0, -0.5, kUnsetInt);
 
