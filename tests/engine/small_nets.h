@@ -43,7 +43,7 @@ inline Connection connectionTo(std::int32_t target, double weight, std::int32_t 
 
 inline Net netOf(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs = {}) {
   outputs.resize(cells.size());
-  return Net(std::move(cells), std::move(outputs));
+  return Net(std::move(cells), outputs);
 }
 
 }  // namespace zellnetz::testing

@@ -190,7 +190,7 @@ TEST(StateDump, LargeNetIsWrittenWhole) {
     cells.push_back(makeCell("c" + std::to_string(i % 1000), i, i));
     outputs.push_back({makeConnection((i + 1) % 5000, 0.5, 1)});
   }
-  Net net(std::move(cells), std::move(outputs));
+  Net net(std::move(cells), outputs);
   TempDir dir;
   auto path = (dir / "zustand.txt").string();
   ASSERT_EQ(writeStateDump(net, 3, Options{}, Edition::full(), path), std::nullopt);

@@ -52,7 +52,7 @@ class RandomNetMaker {
         list.push_back(makeConnection(cellCount, settings));
       }
     }
-    return Net(std::move(cells), std::move(outputs));
+    return Net(std::move(cells), outputs);
   }
 
   // Records in ascending order of step, for steps before the step counter
