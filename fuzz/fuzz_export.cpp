@@ -5,12 +5,9 @@
 // of the net, every cell has a node type, every connection is an edge or
 // left out for a reason, and an edge keeps the connection's weight bit for
 // bit.
-#include <unistd.h>
-
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,19 +24,12 @@
 #include "net/options.h"
 #include "net/text_sink.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (::chdir(zellnetz::fuzz::scratchDirectory().c_str()) != 0) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;
-  const auto [netBytes, inputBytes] = fuzz::splitAtNulPair(data, size, "A 0\r\n*** 20\r\n");
-  Options options;
-  options.netFile = fuzz::writeScratchFile(netBytes, "export.net");
-  options.inputFile = fuzz::writeScratchFile(inputBytes, "export.inp");
-  // The size picks the edition and whether spikes travel at random.
-  const Edition& edition = size % 2 == 0 ? Edition::full() : Edition::basic();
+  fuzz::FuzzFiles files = fuzz::writeFuzzFiles(data, size, "export");
+  Options& options = files.options;
+  const Edition& edition = *files.edition;
+  // The size also picks whether spikes travel at random.
   options.transport = size % 3 == 0 ? 50 : 100;
 
   StringSink protocol;

@@ -3,11 +3,8 @@
 // Loads the net as the start-up does, then checks both files. Beyond the
 // sanitizers: every warning names a line that its file has and makes one
 // line of the report.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,18 +49,11 @@ void checkLines(const std::vector<zellnetz::CheckWarning>& warnings, const std::
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (::chdir(zellnetz::fuzz::scratchDirectory().c_str()) != 0) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;
-  const auto [net, input] = fuzz::splitAtNulPair(data, size, "A 0\r\n*** 20\r\n");
-  Options options;
-  options.netFile = fuzz::writeScratchFile(net, "check.net");
-  options.inputFile = fuzz::writeScratchFile(input, "check.inp");
-  const Edition& edition = size % 2 == 0 ? Edition::full() : Edition::basic();
+  const fuzz::FuzzFiles files = fuzz::writeFuzzFiles(data, size, "check");
+  const Options& options = files.options;
+  const Edition& edition = *files.edition;
   // What the start-up of --check loads, then the checks of both files.
   StringSink protocol;
   const LoadOutcome loaded = loadNet(options, edition, protocol);
@@ -71,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto netWarnings = checkNetFile(options, edition);
   auto inputWarnings = checkInputFile(options.inputFile, loaded.net, edition);
   if (!netWarnings || !inputWarnings) __builtin_trap();
-  checkLines(*netWarnings, options.netFile, linesIn(net));
-  checkLines(*inputWarnings, options.inputFile, linesIn(input));
+  checkLines(*netWarnings, options.netFile, linesIn(files.netBytes));
+  checkLines(*inputWarnings, options.inputFile, linesIn(files.inputBytes));
   for (const auto* warnings : {&*netWarnings, &*inputWarnings}) {
     for (const CheckWarning& warning : *warnings) {
       const std::string line = warningLine(warning);

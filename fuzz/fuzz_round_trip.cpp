@@ -4,11 +4,8 @@
 // names the round trip is meant for (unique, non-empty, without blanks or
 // control characters) the second load is the same net: the same cell and
 // connection counts, and saving it gives the same file again.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,11 +46,6 @@ zellnetz::LoadOutcome load(const std::string& path, const zellnetz::Edition& edi
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (::chdir(zellnetz::fuzz::scratchDirectory().c_str()) != 0) std::abort();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;

@@ -3,11 +3,8 @@
 // picks a view, so the views draw the extreme values that odd nets produce.
 // Each input runs in a scratch directory: start-up, single steps with the
 // log open, the dump, a repaint and the window's close.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,20 +24,14 @@ const std::vector<std::string> kViewOptions[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (::chdir(zellnetz::fuzz::scratchDirectory().c_str()) != 0) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;
-  const auto [net, input] = fuzz::splitAtNulPair(data, size, "A 0\r\n*** 20\r\n");
-  std::vector<std::string> parameters{"F", fuzz::writeScratchFile(net, "run.net"),
-                                      fuzz::writeScratchFile(input, "run.inp")};
+  const fuzz::FuzzFiles files = fuzz::writeFuzzFiles(data, size, "run");
+  std::vector<std::string> parameters{"F", files.options.netFile, files.options.inputFile};
   const auto& view = kViewOptions[size % std::size(kViewOptions)];
   parameters.insert(parameters.end(), view.begin(), view.end());
 
-  const Edition& edition = size % 2 == 0 ? Edition::full() : Edition::basic();
+  const Edition& edition = *files.edition;
   Canvas canvas(400, 300, fuzz::systemFont());
   fuzz::SilentPort port;
   Program program(parameters, edition, canvas, port);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <tuple>
 
 namespace zellnetz::fuzz {
 
@@ -38,6 +39,15 @@ std::pair<std::string_view, std::string_view> splitAtNulPair(const std::uint8_t*
   const std::size_t split = bytes.find(std::string_view("\0\0", 2));
   if (split == std::string_view::npos) return {bytes, fallback};
   return {bytes.substr(0, split), bytes.substr(split + 2)};
+}
+
+FuzzFiles writeFuzzFiles(const std::uint8_t* data, std::size_t size, const std::string& stem) {
+  FuzzFiles files;
+  std::tie(files.netBytes, files.inputBytes) = splitAtNulPair(data, size, "A 0\r\n*** 20\r\n");
+  files.options.netFile = writeScratchFile(files.netBytes, (stem + ".net").c_str());
+  files.options.inputFile = writeScratchFile(files.inputBytes, (stem + ".inp").c_str());
+  files.edition = size % 2 == 0 ? &Edition::full() : &Edition::basic();
+  return files;
 }
 
 }  // namespace zellnetz::fuzz

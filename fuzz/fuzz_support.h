@@ -7,7 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/window_port.h"
+#include "net/edition.h"
+#include "net/options.h"
+#include "shell/headless_port.h"
 #include "views/font.h"
 
 namespace zellnetz::fuzz {
@@ -26,21 +28,27 @@ std::pair<std::string_view, std::string_view> splitAtNulPair(const std::uint8_t*
                                                              std::size_t size,
                                                              std::string_view fallback);
 
+// A fuzz input as the program's two files: the bytes up to the first pair of
+// NUL bytes as the net description file, the rest as the input file (without
+// a pair, an input that runs 20 steps), written to the scratch directory as
+// `<stem>.net` and `<stem>.inp`. An even size picks the full edition, an odd
+// one the basic edition.
+struct FuzzFiles {
+  std::string_view netBytes;
+  std::string_view inputBytes;
+  Options options;  // names the two files
+  const Edition* edition;
+};
+FuzzFiles writeFuzzFiles(const std::uint8_t* data, std::size_t size, const std::string& stem);
+
 // The font of the system, loaded once; aborts without one (fuzz_font.cpp,
 // not in the export target).
 const Font& systemFont();
 
 // A window that shows nothing and reports nothing.
-class SilentPort final : public WindowPort {
+class SilentPort final : public HeadlessPort {
  public:
-  void setCaption(const std::string&) override {}
-  void setTextVisible(CommandText, bool) override {}
-  void setTextPointer(CommandText, Pointer) override {}
-  void setWindowPointer(Pointer) override {}
   void reportFileError(const FileError&) override {}
-  void presentDuringRun() override {}
-  void pauseDuringRun(int) override {}
-  void quit() override {}
 };
 
 }  // namespace zellnetz::fuzz

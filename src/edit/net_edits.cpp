@@ -44,6 +44,31 @@ Connection newConnection(std::uint32_t target) {
   return connection;
 }
 
+// The cells or connections of `indices` as they are and as `change` leaves
+// them; none where `change` says the edit cannot be made.
+template <typename Change, typename Read, typename Modify>
+std::optional<Change> changedEach(const std::vector<std::uint32_t>& indices, Read read,
+                                  Modify change) {
+  Change result;
+  for (std::uint32_t index : indices) {
+    auto value = read(index);
+    result.indices.push_back(index);
+    result.before.push_back(value);
+    if (!change(value)) return std::nullopt;
+    result.after.push_back(std::move(value));
+  }
+  return result;
+}
+
+auto cellReader(const Net& net) {
+  return [&net](std::uint32_t index) { return net.cell(index); };
+}
+
+// "Schwelle von Zelle Z1 ändern".
+std::string fieldChangeText(const EditableField& field, const std::string& what) {
+  return std::string(field.label) + " von " + what + " \u00e4ndern";
+}
+
 std::string countedCells(std::size_t count, const std::string& oneName) {
   return count == 1 ? "Zelle " + oneName : std::to_string(count) + " Zellen";
 }
@@ -120,17 +145,15 @@ std::optional<EditCommand> addCell(const Net& net, GridPlace place, const Editio
 
 std::optional<EditCommand> moveCells(const Net& net, const std::vector<std::uint32_t>& cells,
                                      GridPlace by, const Options& options) {
-  ChangeCells change;
-  for (std::uint32_t index : cells) {
-    Cell cell = net.cell(index);
-    change.indices.push_back(index);
-    change.before.push_back(cell);
-    cell.row = movedCoordinate(cell.row, by.row);
-    cell.col = movedCoordinate(cell.col, by.col);
-    if (!movedToEditablePlace(change.before.back(), cell, options)) return std::nullopt;
-    change.after.push_back(std::move(cell));
-  }
-  return EditCommand{std::move(change), cellsText(net, cells) + " verschieben"};
+  std::optional<ChangeCells> change =
+      changedEach<ChangeCells>(cells, cellReader(net), [&](Cell& cell) {
+        const Cell before = cell;
+        cell.row = movedCoordinate(cell.row, by.row);
+        cell.col = movedCoordinate(cell.col, by.col);
+        return movedToEditablePlace(before, cell, options);
+      });
+  if (!change) return std::nullopt;
+  return EditCommand{std::move(*change), cellsText(net, cells) + " verschieben"};
 }
 
 EditCommand removeCells(const Net& net, std::vector<std::uint32_t> cells) {
@@ -181,36 +204,27 @@ EditCommand setCellField(const Net& net, const std::vector<std::uint32_t>& cells
                          double value, const Edition& edition) {
   const CellFieldRow* field = cellFieldOfKey(key);
   assert(field != nullptr);
-  ChangeCells change;
-  for (std::uint32_t index : cells) {
-    Cell cell = net.cell(index);
-    change.indices.push_back(index);
-    change.before.push_back(cell);
+  ChangeCells change = *changedEach<ChangeCells>(cells, cellReader(net), [&](Cell& cell) {
     field->store(cell, value);
     applyCellDefaults(cell, edition.defaultPlasticity);
-    change.after.push_back(std::move(cell));
-  }
-  std::string text =
-      std::string(editableCellField(key).label) + " von " + cellsText(net, cells) + " \u00e4ndern";
-  return {std::move(change), std::move(text)};
+    return true;
+  });
+  return {std::move(change), fieldChangeText(editableCellField(key), cellsText(net, cells))};
 }
 
 EditCommand setConnectionField(const Net& net, const std::vector<std::uint32_t>& connections,
                                char key, double value) {
   const ConnectionFieldRow* field = connectionFieldOfKey(key);
   assert(field != nullptr);
-  ChangeConnections change;
-  for (std::uint32_t k : connections) {
-    Connection connection = net.connection(k);
-    change.indices.push_back(k);
-    change.before.push_back(connection);
-    field->store(connection, value);
-    applyConnectionDefaults(connection);
-    change.after.push_back(connection);
-  }
-  std::string text = std::string(editableConnectionField(key).label) + " von " +
-                     connectionsText(net, connections) + " \u00e4ndern";
-  return {std::move(change), std::move(text)};
+  const auto read = [&net](std::uint32_t k) { return net.connection(k); };
+  ChangeConnections change =
+      *changedEach<ChangeConnections>(connections, read, [&](Connection& connection) {
+        field->store(connection, value);
+        applyConnectionDefaults(connection);
+        return true;
+      });
+  return {std::move(change),
+          fieldChangeText(editableConnectionField(key), connectionsText(net, connections))};
 }
 
 std::optional<std::string> cellNameProblem(const Net& net, std::uint32_t cell,

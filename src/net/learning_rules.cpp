@@ -17,10 +17,9 @@ LearningRuleTable::Bits LearningRuleTable::bitsOf(const LearningRule& rule) {
 }
 
 std::size_t LearningRuleTable::BitsHash::operator()(const Bits& bits) const noexcept {
-  std::uint64_t h = bits.weightFactor * kGoldenRatioMultiplier;
-  h = (h ^ (h >> 29) ^ bits.maxWeight) * kSplitMixMultiplier;
-  h = (h ^ (h >> 31) ^ bits.learnIncrement) * 0x94D049BB133111EBull;
-  h = (h ^ (h >> 29) ^ bits.window) * kGoldenRatioMultiplier;
+  std::uint64_t h = 0;
+  for (const std::uint64_t field : bits) h = (h ^ (h >> 29) ^ field) * kSplitMixMultiplier;
+  h *= kGoldenRatioMultiplier;
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 

@@ -1,23 +1,15 @@
 // The learning parameters of connections, each distinct set kept once.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-namespace zellnetz {
+#include "net/records.h"
 
-// What a connection's learning and per-step weight change read besides its
-// weight and arrival step. Nets set these for the whole file or for many
-// connections alike, so a net keeps each distinct set once and every
-// connection names its set by index.
-struct LearningRule {
-  double weightFactor;
-  double maxWeight;
-  double learnIncrement;
-  std::int32_t window;
-};
+namespace zellnetz {
 
 // The distinct learning rules of a net, in the order first seen. Rules are
 // told apart by their bits, so 0.0 and -0.0, and different not-a-number
@@ -31,13 +23,8 @@ class LearningRuleTable {
   std::vector<LearningRule> take() { return std::move(rules_); }
 
  private:
-  struct Bits {
-    std::uint64_t weightFactor;
-    std::uint64_t maxWeight;
-    std::uint64_t learnIncrement;
-    std::uint32_t window;
-    bool operator==(const Bits&) const = default;
-  };
+  // The bits of each field of a rule, in the order of LearningRule.
+  using Bits = std::array<std::uint64_t, 4>;
   struct BitsHash {
     std::size_t operator()(const Bits& bits) const noexcept;
   };

@@ -12,10 +12,7 @@ namespace {
 Connection withRule(const LearningRule& rule, double initialWeight) {
   Connection connection;
   connection.weight = connection.initialWeight = initialWeight;
-  connection.weightFactor = rule.weightFactor;
-  connection.maxWeight = rule.maxWeight;
-  connection.learnIncrement = rule.learnIncrement;
-  connection.window = rule.window;
+  connection.rule = rule;
   return connection;
 }
 
@@ -28,8 +25,7 @@ LoaderRuleTable::LoaderRuleTable()
 }
 
 std::uint32_t LoaderRuleTable::indexOf(const Connection& connection) {
-  return rules_.indexOf({connection.weightFactor, connection.maxWeight, connection.learnIncrement,
-                         connection.window});
+  return rules_.indexOf(connection.rule);
 }
 
 LoaderRuleTable::Change& LoaderRuleTable::changeSlot(std::uint32_t from, std::uint32_t what,

@@ -80,8 +80,7 @@ void Net::appendConnection(const Connection& connection, LearningRuleTable& rule
   targets_.push_back(connection.target);
   delays_.push_back(connection.delay);
   initialWeights_.push_back(connection.initialWeight);
-  const std::uint32_t rule = rules.indexOf({connection.weightFactor, connection.maxWeight,
-                                            connection.learnIncrement, connection.window});
+  const std::uint32_t rule = rules.indexOf(connection.rule);
   weights_.push_back(connection.weight);
   arrivals_.push_back({connection.lastArrival, rule});
   recent_.push_back(connection.recent ? 1 : 0);
@@ -97,12 +96,8 @@ Connection Net::connection(std::uint32_t index) const {
   c.delay = delays_[index];
   c.transit = transit(index);
   c.initialWeight = initialWeights_[index];
-  const LearningRule& rule = learningRule(index);
-  c.weightFactor = rule.weightFactor;
-  c.maxWeight = rule.maxWeight;
-  c.learnIncrement = rule.learnIncrement;
+  c.rule = learningRule(index);
   c.lastArrival = lastArrival(index);
-  c.window = rule.window;
   c.recent = recent_[index] != 0;
   return c;
 }

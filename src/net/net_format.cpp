@@ -57,24 +57,24 @@ const std::array<ConnectionFieldRow, 6> kConnectionFields{{
     {'d', true, true, [](const Connection& c) { return c.delay == kUnsetInt; },
      [](Connection& c, double v) { c.delay = asInt(v); }, nullptr,
      [](const Connection& c) { return static_cast<double>(c.delay); }, kInteger, false},
-    {'m', false, false, [](const Connection& c) { return c.maxWeight == kUnsetReal; },
-     [](Connection& c, double v) { c.maxWeight = v; },
+    {'m', false, false, [](const Connection& c) { return c.rule.maxWeight == kUnsetReal; },
+     [](Connection& c, double v) { c.rule.maxWeight = v; },
      [](Connection& c) {
-       if (c.maxWeight == kUnsetReal) c.maxWeight = c.initialWeight;
+       if (c.rule.maxWeight == kUnsetReal) c.rule.maxWeight = c.initialWeight;
      },
-     [](const Connection& c) { return c.maxWeight; }, kReal2, true},
-    {'l', false, false, [](const Connection& c) { return c.learnIncrement == kUnsetReal; },
-     [](Connection& c, double v) { c.learnIncrement = v; }, nullptr,
-     [](const Connection& c) { return c.learnIncrement; }, kReal2, true},
-    {'i', false, false, [](const Connection& c) { return c.weightFactor == kUnsetReal; },
-     [](Connection& c, double v) { c.weightFactor = v; },
+     [](const Connection& c) { return c.rule.maxWeight; }, kReal2, true},
+    {'l', false, false, [](const Connection& c) { return c.rule.learnIncrement == kUnsetReal; },
+     [](Connection& c, double v) { c.rule.learnIncrement = v; }, nullptr,
+     [](const Connection& c) { return c.rule.learnIncrement; }, kReal2, true},
+    {'i', false, false, [](const Connection& c) { return c.rule.weightFactor == kUnsetReal; },
+     [](Connection& c, double v) { c.rule.weightFactor = v; },
      [](Connection& c) {
-       if (c.weightFactor == kUnsetReal) c.weightFactor = 1.0;
+       if (c.rule.weightFactor == kUnsetReal) c.rule.weightFactor = 1.0;
      },
-     [](const Connection& c) { return c.weightFactor; }, kReal4, true},
-    {'x', true, false, [](const Connection& c) { return c.window == kUnsetInt; },
-     [](Connection& c, double v) { c.window = asInt(v); }, nullptr,
-     [](const Connection& c) { return static_cast<double>(c.window); }, kInteger, true},
+     [](const Connection& c) { return c.rule.weightFactor; }, kReal4, true},
+    {'x', true, false, [](const Connection& c) { return c.rule.window == kUnsetInt; },
+     [](Connection& c, double v) { c.rule.window = asInt(v); }, nullptr,
+     [](const Connection& c) { return static_cast<double>(c.rule.window); }, kInteger, true},
 }};
 
 const CellFieldRow* cellFieldOfKey(char key) {

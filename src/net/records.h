@@ -36,6 +36,19 @@ struct alignas(64) Cell {
   std::int32_t col = kUnsetInt;
 };
 
+// What a connection's learning and per-step weight change read besides its
+// weight and arrival step: the fields "i", "m", "l" and "x". Nets set these
+// for the whole file or for many connections alike, so a net keeps each
+// distinct rule once (LearningRuleTable) and every connection names its
+// rule by index. A new learning field goes here, into the field table
+// (net_format.cpp) and into LearningRuleTable's bits.
+struct LearningRule {
+  double weightFactor = kUnsetReal;    // "i"
+  double maxWeight = kUnsetReal;       // "m"
+  double learnIncrement = kUnsetReal;  // "l"
+  std::int32_t window = kUnsetInt;     // "x"
+};
+
 // One outgoing connection as a value: what building a net takes and what
 // reading one connection of a net gives. Inside the net the connections are
 // kept as columns (see Net).
@@ -45,11 +58,8 @@ struct Connection {
   std::int32_t delay = kUnsetInt;
   std::int32_t transit = 0;  // countdown of a spike under way; 0 = none
   double initialWeight = kUnsetReal;
-  double weightFactor = kUnsetReal;
-  double maxWeight = kUnsetReal;
-  double learnIncrement = kUnsetReal;
+  LearningRule rule;
   std::int32_t lastArrival = -1;
-  std::int32_t window = kUnsetInt;
   bool recent = false;
 };
 

@@ -19,16 +19,16 @@ using testing::writeFile;
 class CutNames : public ::testing::Test {
  protected:
   testing::BatchOutcome run(const std::string& net, const Args& commands) {
-    writeFile(dir / "netz.txt", net);
-    writeFile(dir / "eingabe.txt", "NEURON1 1\r\n*** 5\r\n.\r\n");
+    writeFile(dir_ / "netz.txt", net);
+    writeFile(dir_ / "eingabe.txt", "NEURON1 1\r\n*** 5\r\n.\r\n");
     Args arguments{"Demo", "netz.txt", "eingabe.txt"};
     arguments.insert(arguments.end(), commands.begin(), commands.end());
-    return testing::runBatchProcess(dir.path(), arguments);
+    return testing::runBatchProcess(dir_.path(), arguments);
   }
   // Both names become the edition's first characters of "NEURON".
   std::string kept() const { return testing::buildEdition().nameLength == 6 ? "NEURON" : "NEUR"; }
   std::string length() const { return std::to_string(testing::buildEdition().nameLength); }
-  testing::TempDir dir;
+  testing::TempDir dir_;
 };
 
 constexpr const char* kTwoLongNames =

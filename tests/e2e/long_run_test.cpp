@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "batch_process.h"
+#include "shell/headless_port.h"
 #include "shell/program.h"
-#include "shell/window_port.h"
 #include "support/test_support.h"
 #include "views/canvas.h"
 
@@ -72,15 +72,9 @@ void expectEveryStepLogged(const std::string& log) {
   for (std::size_t i = 0; i < steps.size(); ++i) ASSERT_EQ(steps[i], static_cast<long>(i));
 }
 
-class QuietPort final : public WindowPort {
+class QuietPort final : public HeadlessPort {
  public:
-  void setCaption(const std::string&) override {}
-  void setTextVisible(CommandText, bool) override {}
-  void setTextPointer(CommandText, Pointer) override {}
-  void setWindowPointer(Pointer) override {}
   void reportFileError(const FileError& error) override { errors.push_back(error.text()); }
-  void presentDuringRun() override {}
-  void pauseDuringRun(int) override {}
   void quit() override { quitCalled = true; }
 
   std::vector<std::string> errors;

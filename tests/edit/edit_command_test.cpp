@@ -177,8 +177,8 @@ TEST(NetEdits, ANewConnectionHeadsItsOwnersListWithTheNewValues) {
   EXPECT_EQ(outputs[0].weight, 1.0);
   EXPECT_EQ(outputs[0].initialWeight, 1.0);
   EXPECT_EQ(outputs[0].delay, 1);
-  EXPECT_EQ(outputs[0].maxWeight, 1.0);
-  EXPECT_EQ(outputs[0].weightFactor, 1.0);
+  EXPECT_EQ(outputs[0].rule.maxWeight, 1.0);
+  EXPECT_EQ(outputs[0].rule.weightFactor, 1.0);
   EXPECT_EQ(outputs[1].target, 2);
   EXPECT_EQ(edit.text, "Verbindung B \u2192 C hinzuf\u00fcgen");
   // A connection to itself is allowed.

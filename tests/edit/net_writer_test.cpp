@@ -90,9 +90,9 @@ TEST(NetWriter, WritesTheDumpShapeInFileOrder) {
   b.threshold = 1.0;
   Connection toB;
   toB.target = 1;
-  toB.weight = toB.initialWeight = toB.maxWeight = 0.125;
+  toB.weight = toB.initialWeight = toB.rule.maxWeight = 0.125;
   toB.delay = 1;
-  toB.weightFactor = 1.0;
+  toB.rule.weightFactor = 1.0;
   Connection toA = toB;
   toA.target = 0;
   toA.weight = toA.initialWeight = 1e-30;

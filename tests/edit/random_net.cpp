@@ -116,10 +116,10 @@ void compareConnection(std::ostringstream& out, std::size_t k, const Connection&
   real("weight", a.weight, b.weight);
   real("initialWeight", a.initialWeight, b.initialWeight);
   integer("delay", a.delay, b.delay);
-  real("weightFactor", a.weightFactor, b.weightFactor);
-  real("maxWeight", a.maxWeight, b.maxWeight);
-  real("learnIncrement", a.learnIncrement, b.learnIncrement);
-  integer("window", a.window, b.window);
+  real("weightFactor", a.rule.weightFactor, b.rule.weightFactor);
+  real("maxWeight", a.rule.maxWeight, b.rule.maxWeight);
+  real("learnIncrement", a.rule.learnIncrement, b.rule.learnIncrement);
+  integer("window", a.rule.window, b.rule.window);
   integer("transit", a.transit, b.transit);
   integer("lastArrival", a.lastArrival, b.lastArrival);
   integer("recent", a.recent, b.recent);

@@ -34,7 +34,7 @@ class CellUpdate : public ::testing::Test {
     target.plasticityStep = -0.5;
     target.potential = 1.0;
     Connection k = connectionTo(targetFirst ? 0 : 1, 1.0, -1);
-    k.window = 1;
+    k.rule.window = 1;
     k.lastArrival = 0;
     Net net = targetFirst ? netOf({target, quietCell("A")}, {{}, {k}})
                           : netOf({quietCell("A"), target}, {{k}, {}});
@@ -211,8 +211,8 @@ TEST_F(CellUpdate, WeightChangesEveryStepByTheTargetsRule) {
     target.plasticity = 0.5;
     target.plasticityBase = 0.25;
     Connection k = connectionTo(1, 2.0, -1);
-    k.weightFactor = 0.5;
-    k.window = c.window;
+    k.rule.weightFactor = 0.5;
+    k.rule.window = c.window;
     k.lastArrival = c.lastArrival;
     k.recent = c.recentBefore;
     Net net = netOf({quietCell("A"), target}, {{k}, {}});
@@ -235,7 +235,7 @@ TEST_F(CellUpdate, TargetWithoutRefractorinessRecomputesRecentEveryStep) {
   Cell target = quietCell("B");
   target.plasticityStep = -0.5;
   Connection k = connectionTo(1, 1.0, -1);
-  k.window = 2;
+  k.rule.window = 2;
   k.lastArrival = 0;
   Net net = netOf({quietCell("A"), target}, {{k}, {}});
   std::vector<bool> recent;

@@ -94,11 +94,11 @@ void compareConnection(Comparison& c, const reference::World& world, const Conne
   c.same("delay", e.delay, m.delay);
   c.same("transit", e.transit, m.transit);
   c.real("initialWeight", e.initialWeight, m.initialWeight);
-  c.real("weightFactor", e.weightFactor, m.weightFactor);
-  c.real("maxWeight", e.maxWeight, m.maxWeight);
-  c.real("learnIncrement", e.learnIncrement, m.learnIncrement);
+  c.real("weightFactor", e.rule.weightFactor, m.weightFactor);
+  c.real("maxWeight", e.rule.maxWeight, m.maxWeight);
+  c.real("learnIncrement", e.rule.learnIncrement, m.learnIncrement);
   c.same("lastArrival", e.lastArrival, m.lastArrival);
-  c.same("window", e.window, m.window);
+  c.same("window", e.rule.window, m.window);
   c.same("recent", e.recent, m.recent);
 }
 

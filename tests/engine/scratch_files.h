@@ -1,7 +1,7 @@
+// Input files of the engine's tests, in a fresh directory that goes when the test ends.
 #pragma once
 
-// Input files of the engine's tests, in a fresh directory that goes when the
-// test ends. Needs nothing but the standard library and the system, so that
+// Needs nothing but the standard library and the system, so that
 // the engine's tests also build alone (the ThreadSanitizer build).
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ class ScratchFiles {
 
   // Writes `bytes` to the file `name` and returns its path.
   std::string write(const std::string& name, std::string_view bytes) const {
-    const std::string path = (dir_ / name).string();
+    std::string path = (dir_ / name).string();
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) ADD_FAILURE() << "cannot write " << path;

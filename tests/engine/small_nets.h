@@ -36,14 +36,14 @@ inline Connection connectionTo(std::int32_t target, double weight, std::int32_t 
   k.weight = weight;
   k.initialWeight = weight;
   k.delay = delay;
-  k.weightFactor = 1.0;
-  k.maxWeight = weight;
+  k.rule.weightFactor = 1.0;
+  k.rule.maxWeight = weight;
   return k;
 }
 
 inline Net netOf(std::vector<Cell> cells, std::vector<std::vector<Connection>> outputs = {}) {
   outputs.resize(cells.size());
-  return Net(std::move(cells), std::move(outputs));
+  return Net(std::move(cells), outputs);
 }
 
 }  // namespace zellnetz::testing

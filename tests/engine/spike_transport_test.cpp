@@ -58,8 +58,8 @@ TEST(SpikeTransport, ArrivalLearnsBoundsAndAddsTheWeight) {
     target.plasticity = 0.5;
     Connection k = connectionTo(1, c.weight, 0);
     k.transit = 1;
-    k.learnIncrement = c.learnIncrement;
-    k.maxWeight = c.maxWeight;
+    k.rule.learnIncrement = c.learnIncrement;
+    k.rule.maxWeight = c.maxWeight;
     Net net = netOf({quietCell("A"), target}, {{k}, {}});
     Random random;
     deliverSpikes(net, {7, 100, Edition::full().resetsPlasticityOnArrival}, random);
@@ -93,8 +93,8 @@ TEST(SpikeTransport, PlasticityResetOnArrivalOnlyInTheFullEdition) {
     Connection first = connectionTo(1, 1.0, 0);
     Connection second = first;
     first.transit = second.transit = 1;
-    first.learnIncrement = second.learnIncrement = 1.0;
-    first.maxWeight = second.maxWeight = 10.0;
+    first.rule.learnIncrement = second.rule.learnIncrement = 1.0;
+    first.rule.maxWeight = second.rule.maxWeight = 10.0;
     Net net = netOf({quietCell("A"), target, quietCell("C")}, {{first}, {}, {second}});
     Random random;
     deliverSpikes(net, {0, 100, c.edition->resetsPlasticityOnArrival}, random);

@@ -103,10 +103,10 @@ TEST(LoadNet, WorkedExampleBothPasses) {
   EXPECT_EQ(a.decay, 0.8);
   EXPECT_EQ(b.decay, 0.8);
   const Connection ab = firstOutputOf(net, "A");
-  EXPECT_EQ(ab.learnIncrement, 0.1);
+  EXPECT_EQ(ab.rule.learnIncrement, 0.1);
   EXPECT_EQ(ab.initialWeight, 0.5);
-  EXPECT_EQ(ab.maxWeight, 0.5);
-  EXPECT_EQ(ab.weightFactor, 1.0);
+  EXPECT_EQ(ab.rule.maxWeight, 0.5);
+  EXPECT_EQ(ab.rule.weightFactor, 1.0);
   EXPECT_FALSE(loaded.outcome.netError);
   EXPECT_EQ(loaded.protocol, "");
 }
@@ -211,18 +211,18 @@ TEST(LoadNet, ConnectionParameterLines) {
   const auto a = net.outputList(static_cast<std::size_t>(net.findCell("A")));
   ASSERT_EQ(a.size(), 2u);
   // Normal mode sets the newest connection only.
-  EXPECT_EQ(a[1].weightFactor, 0.5);
-  EXPECT_EQ(a[1].maxWeight, 2.0);
-  EXPECT_EQ(a[1].learnIncrement, 0.1);
-  EXPECT_EQ(a[1].window, 4);
+  EXPECT_EQ(a[1].rule.weightFactor, 0.5);
+  EXPECT_EQ(a[1].rule.maxWeight, 2.0);
+  EXPECT_EQ(a[1].rule.learnIncrement, 0.1);
+  EXPECT_EQ(a[1].rule.window, 4);
   // Defaults mode fills every connection where unset.
-  EXPECT_EQ(a[0].weightFactor, 0.7);
-  EXPECT_EQ(a[0].maxWeight, 3.0);
-  EXPECT_EQ(a[0].window, 9);
-  EXPECT_EQ(a[0].learnIncrement, -1.0);
+  EXPECT_EQ(a[0].rule.weightFactor, 0.7);
+  EXPECT_EQ(a[0].rule.maxWeight, 3.0);
+  EXPECT_EQ(a[0].rule.window, 9);
+  EXPECT_EQ(a[0].rule.learnIncrement, -1.0);
   const Connection ba = firstOutputOf(net, "B");
-  EXPECT_EQ(ba.weightFactor, 0.7);
-  EXPECT_EQ(ba.window, 9);
+  EXPECT_EQ(ba.rule.weightFactor, 0.7);
+  EXPECT_EQ(ba.rule.window, 9);
 }
 
 TEST(LoadNet, ParameterOfAnEarlierBlockCanBeUnsetAndFilledAgain) {
@@ -230,7 +230,7 @@ TEST(LoadNet, ParameterOfAnEarlierBlockCanBeUnsetAndFilledAgain) {
   // defaults line must fill it again.
   const Net net = netOf({"z A", "c B 1 1", "z B", "f", "i 0.5", "z A", "i", "f", "i 0.7"});
   const Connection ab = firstOutputOf(net, "A");
-  EXPECT_EQ(ab.weightFactor, 0.7);
+  EXPECT_EQ(ab.rule.weightFactor, 0.7);
 }
 
 TEST(LoadNet, NetKeepsOnlyTheLearningRulesOfItsConnectionsInListOrder) {
@@ -270,16 +270,16 @@ TEST(LoadNet, DefaultsFillTheLearningFieldsOfSharedRulesPerConnection) {
   const auto a = net.outputList(static_cast<std::size_t>(net.findCell("A")));
   // The later block of A replaced the earlier one.
   ASSERT_EQ(a.size(), 1u);
-  EXPECT_EQ(a[0].learnIncrement, -1.0);
-  EXPECT_EQ(a[0].maxWeight, 4.0);
+  EXPECT_EQ(a[0].rule.learnIncrement, -1.0);
+  EXPECT_EQ(a[0].rule.maxWeight, 4.0);
   const Net kept =
       netOf({"z A", "c A 1 1", "c A 2 1", "l 0.5", "c A 3 1", "l -1", "f", "l 0.125", "m 7"});
   const auto b = kept.outputList(0);
   ASSERT_EQ(b.size(), 3u);
-  EXPECT_EQ(b[0].learnIncrement, 0.125);
-  EXPECT_EQ(b[1].learnIncrement, 0.5);
-  EXPECT_EQ(b[2].learnIncrement, 0.125);
-  for (const Connection& c : b) EXPECT_EQ(c.maxWeight, 7.0);
+  EXPECT_EQ(b[0].rule.learnIncrement, 0.125);
+  EXPECT_EQ(b[1].rule.learnIncrement, 0.5);
+  EXPECT_EQ(b[2].rule.learnIncrement, 0.125);
+  for (const Connection& c : b) EXPECT_EQ(c.rule.maxWeight, 7.0);
 }
 
 TEST(LoadNet, LargeFileKeepsLineNumbersTargetsAndValuesAcrossReadBlocks) {
@@ -343,7 +343,7 @@ TEST(LoadNet, FileWideWeightAndDelay) {
   EXPECT_EQ(shape(net), "A>B/4/5; B>A/2/3; A");
   const Connection ab = firstOutputOf(net, "A");
   EXPECT_EQ(ab.initialWeight, 4.0);
-  EXPECT_EQ(ab.maxWeight, 4.0);
+  EXPECT_EQ(ab.rule.maxWeight, 4.0);
 }
 
 TEST(LoadNet, LinesWithNothingToActOnAreDroppedSilently) {
@@ -369,7 +369,7 @@ TEST(LoadNet, LinesWithNothingToActOnAreDroppedSilently) {
     EXPECT_FALSE(loaded.outcome.netError) << c.what;
     EXPECT_EQ(loaded.protocol, "") << c.what;
     for (const Connection& v : loaded.net().connectionList()) {
-      EXPECT_EQ(v.weightFactor, 1.0) << c.what;
+      EXPECT_EQ(v.rule.weightFactor, 1.0) << c.what;
     }
     for (const Cell& z : loaded.net().cells()) EXPECT_EQ(z.threshold, -1.0) << c.what;
   }
@@ -436,15 +436,15 @@ TEST(LoadNet, DefaultsAfterLoadingPerEdition) {
     const Connection aa = firstOutputOf(net, "A");
     EXPECT_EQ(aa.weight, -1.0);
     EXPECT_EQ(aa.delay, -1);
-    EXPECT_EQ(aa.weightFactor, 1.0);
-    EXPECT_EQ(aa.maxWeight, -1.0);
-    EXPECT_EQ(aa.learnIncrement, -1.0);
-    EXPECT_EQ(aa.window, -1);
+    EXPECT_EQ(aa.rule.weightFactor, 1.0);
+    EXPECT_EQ(aa.rule.maxWeight, -1.0);
+    EXPECT_EQ(aa.rule.learnIncrement, -1.0);
+    EXPECT_EQ(aa.rule.window, -1);
     EXPECT_EQ(aa.transit, 0);
     EXPECT_EQ(aa.lastArrival, -1);
     const Connection ba = firstOutputOf(net, "B");
-    EXPECT_EQ(ba.weightFactor, 2.0);
-    EXPECT_EQ(ba.maxWeight, 1.0);
+    EXPECT_EQ(ba.rule.weightFactor, 2.0);
+    EXPECT_EQ(ba.rule.maxWeight, 1.0);
   }
 }
 

@@ -20,10 +20,10 @@ Connection withRule(double factor, double maxWeight, double increment, std::int3
   c.target = 0;
   c.weight = c.initialWeight = 0.25;
   c.delay = 1;
-  c.weightFactor = factor;
-  c.maxWeight = maxWeight;
-  c.learnIncrement = increment;
-  c.window = window;
+  c.rule.weightFactor = factor;
+  c.rule.maxWeight = maxWeight;
+  c.rule.learnIncrement = increment;
+  c.rule.window = window;
   return c;
 }
 
@@ -42,10 +42,10 @@ TEST(NetColumns, RulesThatDifferOnlyInTheirBitsStayApart) {
   ASSERT_EQ(net.connectionCount(), built.size());
   for (std::uint32_t k = 0; k < built.size(); ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(bits(net.weightFactor(k)), bits(built[k].weightFactor));
-    EXPECT_EQ(bits(net.maxWeight(k)), bits(built[k].maxWeight));
-    EXPECT_EQ(bits(net.learnIncrement(k)), bits(built[k].learnIncrement));
-    EXPECT_EQ(net.window(k), built[k].window);
+    EXPECT_EQ(bits(net.weightFactor(k)), bits(built[k].rule.weightFactor));
+    EXPECT_EQ(bits(net.maxWeight(k)), bits(built[k].rule.maxWeight));
+    EXPECT_EQ(bits(net.learnIncrement(k)), bits(built[k].rule.learnIncrement));
+    EXPECT_EQ(net.window(k), built[k].rule.window);
     EXPECT_EQ(bits(net.weight(k)), bits(built[k].weight));
   }
   // Equal rules share one entry: the first and third connection, and the

@@ -39,8 +39,9 @@ class ReferenceLoader {
     std::ifstream file(options_.netFile, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     const std::vector<std::string> lines = splitLines(text);
-    for (const std::string& line : lines) cellLine(line);
-    for (std::size_t i = 0; i < lines.size(); ++i) connectionLine(lines[i], i + 1);
+    // Pass 2 goes on with the current cell and the fill mark of pass 1.
+    readPass(lines, &ReferenceLoader::cellLine);
+    readPass(lines, &ReferenceLoader::connectionLine);
     return {build(), missingCellLines_};
   }
 
@@ -108,15 +109,28 @@ class ReferenceLoader {
     hasCurrentConnection_ = false;
   }
 
-  void cellLine(const std::string& line) {
-    if (line.empty()) return;
-    std::string_view rest = line;
-    nextWord(rest);
-    const char key = line[0];
-    if (key == 'f') {
-      defaults_ = true;
-    } else if (key == 'z') {
-      defaults_ = false;
+  // Every line of a pass that is not empty: "f" lines set the fill mark, a
+  // "z" line ends it, and `effect` gets the line's key, the words after its
+  // first and its line number.
+  void readPass(const std::vector<std::string>& lines,
+                void (ReferenceLoader::*effect)(char, std::string_view, std::uint64_t)) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (line.empty()) continue;
+      std::string_view rest = line;
+      nextWord(rest);
+      const char key = line[0];
+      if (key == 'f') {
+        defaults_ = true;
+        continue;
+      }
+      if (key == 'z') defaults_ = false;
+      (this->*effect)(key, rest, i + 1);
+    }
+  }
+
+  void cellLine(char key, std::string_view rest, std::uint64_t /*number*/) {
+    if (key == 'z') {
       Cell cell;
       cell.name =
           std::string(nextWord(rest).substr(0, static_cast<std::size_t>(edition_.nameLength)));
@@ -148,15 +162,8 @@ class ReferenceLoader {
     select(kNoCell);
   }
 
-  void connectionLine(const std::string& line, std::uint64_t number) {
-    if (line.empty()) return;
-    std::string_view rest = line;
-    nextWord(rest);
-    const char key = line[0];
-    if (key == 'f') {
-      defaults_ = true;
-    } else if (key == 'z') {
-      defaults_ = false;
+  void connectionLine(char key, std::string_view rest, std::uint64_t number) {
+    if (key == 'z') {
       select(find(nextWord(rest)));
     } else if (key == 'c') {
       if (defaults_ || current_ == kNoCell) return;

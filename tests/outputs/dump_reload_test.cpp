@@ -108,7 +108,7 @@ TEST(DumpReload, ReloadedFieldsComeFromTheDumpedValues) {
   EXPECT_EQ(connections[0].weight, 0.13);
   EXPECT_EQ(connections[0].initialWeight, 0.13);
   EXPECT_EQ(connections[0].delay, 2);
-  EXPECT_EQ(connections[0].window, 3);
+  EXPECT_EQ(connections[0].rule.window, 3);
   EXPECT_EQ(reloaded.net.cells()[static_cast<std::size_t>(connections[0].target)].name, "B");
 }
 

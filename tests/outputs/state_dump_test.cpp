@@ -47,10 +47,10 @@ Net smallNet() {
 
   Connection toAb = makeConnection(1, 0.125, 2);
   toAb.initialWeight = 0.9;  // not written: the dump carries the current weight
-  toAb.maxWeight = 1.0;
-  toAb.learnIncrement = -0.004;
-  toAb.weightFactor = 1.0;
-  toAb.window = 5;
+  toAb.rule.maxWeight = 1.0;
+  toAb.rule.learnIncrement = -0.004;
+  toAb.rule.weightFactor = 1.0;
+  toAb.rule.window = 5;
   toAb.transit = 1;
   Connection toCd = makeConnection(0, -0.5, kUnsetInt);
 
@@ -190,7 +190,7 @@ TEST(StateDump, LargeNetIsWrittenWhole) {
     cells.push_back(makeCell("c" + std::to_string(i % 1000), i, i));
     outputs.push_back({makeConnection((i + 1) % 5000, 0.5, 1)});
   }
-  Net net(std::move(cells), std::move(outputs));
+  Net net(std::move(cells), outputs);
   TempDir dir;
   auto path = (dir / "zustand.txt").string();
   ASSERT_EQ(writeStateDump(net, 3, Options{}, Edition::full(), path), std::nullopt);

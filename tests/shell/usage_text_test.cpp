@@ -151,7 +151,7 @@ TEST(UsageText, VersionNamesProgramVersionAndEdition) {
 // --- The documents agree with the tables ---
 
 std::string sourceFile(const std::string& name) {
-  const std::string text = testing::readFile(testing::sourceDir() / name);
+  std::string text = testing::readFile(testing::sourceDir() / name);
   EXPECT_FALSE(text.empty()) << name;
   return text;
 }

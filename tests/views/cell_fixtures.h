@@ -44,7 +44,7 @@ inline Cell placed(Cell cell, int row, int col) {
 // A net of the given cells in list order, without connections.
 inline Net netOf(std::vector<Cell> cells) {
   std::vector<std::vector<Connection>> outputs(cells.size());
-  return Net(std::move(cells), std::move(outputs));
+  return Net(std::move(cells), outputs);
 }
 
 // The display pass with every drawn level at 0, as after loading: for the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/build_info.h"
 #include "net/edition.h"
 #include "shell/batch_check.h"
 #include "shell/batch_commands.h"
@@ -17,13 +18,6 @@
 #include "stop_signals.h"
 #include "views/canvas.h"
 #include "views/font.h"
-
-#ifndef ZELLNETZ_BASIC_EDITION
-#define ZELLNETZ_BASIC_EDITION 0
-#endif
-#ifndef ZELLNETZ_VERSION
-#define ZELLNETZ_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -86,7 +80,7 @@ int main(int argc, char** argv) {
   // Ctrl-C and SIGTERM end the run after the step in progress; the files
   // are then closed as at the end of every run.
   const StopSignals signals;
-  port.setDuringRun([&] {
+  port.setAfterRunStep([&] {
     if (signals.received() != 0) program.requestStop();
   });
   std::string problem;

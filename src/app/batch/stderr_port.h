@@ -1,32 +1,20 @@
 // The headless driver's window port, which shows nothing and reports on standard error.
 #pragma once
 
-#include <functional>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
-#include "shell/window_port.h"
+#include "shell/headless_port.h"
 
 namespace zellnetz {
 
-// The headless driver's window: nothing to show, file errors go to standard
-// error as the message box would show them.
-class StderrPort final : public WindowPort {
+// The headless driver's window: file errors go to standard error as the
+// message box would show them. The driver's hook after every step of a run
+// until stop (setAfterRunStep) is its chance to stop the run; "q" never
+// comes from its commands.
+class StderrPort final : public HeadlessPort {
  public:
-  void setCaption(const std::string&) override {}
-  void setTextVisible(CommandText, bool) override {}
-  void setTextPointer(CommandText, Pointer) override {}
-  void setWindowPointer(Pointer) override {}
   void reportFileError(const FileError& error) override;
-  // Called after every step of a run until stop: the driver's chance to
-  // stop the run.
-  void presentDuringRun() override {
-    if (duringRun_) duringRun_();
-  }
-  void setDuringRun(std::function<void()> duringRun) { duringRun_ = std::move(duringRun); }
-  // No key of the driver chooses a pause.
-  void pauseDuringRun(int) override {}
-  // "q" never comes from the driver's commands; the run ends after them.
-  void quit() override {}
   // Prints "Startwert: N", so that the run can be repeated with --seed=N.
   void seedChosen(std::uint32_t seed) override;
   // The warnings of a load, ten at most and a line that counts the rest.
@@ -35,7 +23,6 @@ class StderrPort final : public WindowPort {
   void setQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
-  std::function<void()> duringRun_;
   bool quiet_ = false;
 };
 

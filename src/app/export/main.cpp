@@ -11,17 +11,11 @@
 #include "export/net_reading.h"
 #include "export/sonata_export.h"
 #include "export/stimulus_plan.h"
+#include "net/build_info.h"
 #include "net/edition.h"
 #include "net/info_request.h"
 #include "net/loader.h"
 #include "net/text_sink.h"
-
-#ifndef ZELLNETZ_BASIC_EDITION
-#define ZELLNETZ_BASIC_EDITION 0
-#endif
-#ifndef ZELLNETZ_VERSION
-#define ZELLNETZ_VERSION "unknown"
-#endif
 
 namespace {
 

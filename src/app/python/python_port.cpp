@@ -1,4 +1,4 @@
-// Noting the program's file errors and passing on the steps of a run.
+// Noting the program's file errors for the Python module.
 #include "python_port.h"
 
 #include <utility>
@@ -9,10 +9,6 @@ void PythonPort::reportFileError(const FileError& error) {
   // The first error is the cause; later ones (closing what it left open)
   // follow from it.
   if (!fileError_) fileError_ = error;
-}
-
-void PythonPort::presentDuringRun() {
-  if (afterRunStep_) afterRunStep_();
 }
 
 std::optional<FileError> PythonPort::takeFileError() {

@@ -1,3 +1,4 @@
+// The command text labels: their box, caption, colours and pointer.
 #include "command_text_label.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// One command text of the window as a Qt label that takes every click over it.
 #pragma once
 
 #include <QLabel>

@@ -9,16 +9,10 @@
 
 #include "end_signals.h"
 #include "main_window.h"
+#include "net/build_info.h"
 #include "shell/usage_text.h"
 #include "start_files.h"
 #include "views/font.h"
-
-#ifndef ZELLNETZ_BASIC_EDITION
-#define ZELLNETZ_BASIC_EDITION 0
-#endif
-#ifndef ZELLNETZ_VERSION
-#define ZELLNETZ_VERSION "unknown"
-#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The program's window: the canvas, the command texts and the status text, glued to the program.
 #pragma once
 
 #include <QPointer>

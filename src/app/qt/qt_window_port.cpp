@@ -1,3 +1,4 @@
+// The Qt window's port: caption, command texts, pointers, error boxes and the display during a run.
 #include "qt_window_port.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The shell's window port for the Qt window.
 #pragma once
 
 #include <QElapsedTimer>

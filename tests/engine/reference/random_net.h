@@ -52,7 +52,7 @@ class RandomNetMaker {
         list.push_back(makeConnection(cellCount, settings));
       }
     }
-    return Net(std::move(cells), std::move(outputs));
+    return Net(std::move(cells), outputs);
   }
 
   // Records in ascending order of step, for steps before the step counter
@@ -152,15 +152,15 @@ class RandomNetMaker {
     k.initialWeight = k.weight;
     intIn(0, 12);  // once a drawn level; still drawn so a seed gives the same net
     if (s.plastic) {
-      k.weightFactor = pickReal({-1.0, 1.0, realIn(0.9, 1.1)});
-      k.maxWeight = pickReal({k.initialWeight, -1.0, realIn(-1.0, 5.0)});
-      k.learnIncrement = pickReal({-1.0, -1.0, realIn(-0.5, 1.0)});
-      k.window = intIn(-1, 5);
+      k.rule.weightFactor = pickReal({-1.0, 1.0, realIn(0.9, 1.1)});
+      k.rule.maxWeight = pickReal({k.initialWeight, -1.0, realIn(-1.0, 5.0)});
+      k.rule.learnIncrement = pickReal({-1.0, -1.0, realIn(-0.5, 1.0)});
+      k.rule.window = intIn(-1, 5);
       k.lastArrival = chance(0.5) ? -1 : intIn(0, 5);
       k.recent = chance(0.5);
     } else {
-      k.weightFactor = 1.0;
-      k.maxWeight = k.initialWeight;
+      k.rule.weightFactor = 1.0;
+      k.rule.maxWeight = k.initialWeight;
     }
     return k;
   }

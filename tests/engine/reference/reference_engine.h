@@ -107,11 +107,11 @@ struct World {
         k.delay = from.delay;
         k.transit = from.transit;
         k.initialWeight = from.initialWeight;
-        k.weightFactor = from.weightFactor;
-        k.maxWeight = from.maxWeight;
-        k.learnIncrement = from.learnIncrement;
+        k.weightFactor = from.rule.weightFactor;
+        k.maxWeight = from.rule.maxWeight;
+        k.learnIncrement = from.rule.learnIncrement;
         k.lastArrival = from.lastArrival;
-        k.window = from.window;
+        k.window = from.rule.window;
         k.recent = from.recent;
         k.next = byIndex[i]->outputs;
         byIndex[i]->outputs = &k;
