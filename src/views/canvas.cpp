@@ -51,7 +51,7 @@ Coord firstStepReaching(const MinorAxis& axis, Coord k) {
   const UInt128 per = 2 * UInt128{axis.minorAbs};
   const UInt128 step = (needed + per - 1) / per;
   return step > UInt128{static_cast<std::uint64_t>(axis.steps)} ? axis.steps
-                                                                 : static_cast<Coord>(step);
+                                                                : static_cast<Coord>(step);
 }
 
 // Narrows first … last to the steps whose minor coordinate lies on the
