@@ -82,6 +82,13 @@ void MainWindow::refreshStatus() {
   facts.editing = editor_ != nullptr && editor_->editing();
   facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
   bar_->status().setFullText(QString::fromStdString(statusText(facts)));
+  bar_->status().setClickablePart(QString::fromStdString(warningsText(facts.warnings)));
+  if (warnings_) warnings_->showWarnings(program_.loadWarnings());
+}
+
+bool MainWindow::onWarningsText(QPoint point) const {
+  const StatusLabel& status = bar_->status();
+  return status.onClickablePart(status.mapFrom(this, point));
 }
 
 void MainWindow::presentCanvas() {
@@ -187,6 +194,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  if (event->button() == Qt::LeftButton && onWarningsText(event->position().toPoint())) {
+    return showWarnings();
+  }
   if (editor_->editing()) return editor_->pressed(*event);
   navigation_.pressed(*event);
 }
@@ -257,7 +267,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 bool MainWindow::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  const QString tip = program_.running() ? QString() : cellToolTip(help->x(), help->y());
+  QString tip = program_.running() ? QString() : cellToolTip(help->x(), help->y());
+  if (onWarningsText(help->pos())) tip = QStringLiteral("Klick zeigt die Warnungen");
   if (tip.isEmpty()) {
     QToolTip::hideText();
     event->ignore();
@@ -271,9 +282,12 @@ QString MainWindow::cellToolTip(int x, int y) const {
   // While editing the value panel shows the values of the edited net.
   if (!program_.started() || editor_->editing()) return {};
   const Net& net = program_.simulation().net;
-  const auto cell = program_.cellAt(x, y);
-  if (!cell) return {};
-  return QString::fromStdString(describeCell(net, *cell));
+  if (const auto cell = program_.cellAt(x, y))
+    return QString::fromStdString(describeCell(net, *cell));
+  if (const auto connection = program_.connectionAt(x, y)) {
+    return QString::fromStdString(describeConnection(net, *connection));
+  }
+  return {};
 }
 
 QImage MainWindow::seenPicture() {

@@ -20,6 +20,7 @@
 #include "status_label.h"
 #include "view_navigation.h"
 #include "views/canvas.h"
+#include "warnings_dialog.h"
 
 class QMenu;
 
@@ -67,7 +68,8 @@ class MainWindow : public QWidget {
   void presentCanvas();
   // The window as the user sees it: canvas, command texts and status text.
   QImage seenPicture();
-  // The tooltip text over (x, y) of the drawing area; empty over no cell.
+  // The tooltip text over (x, y) of the drawing area: the cell there, else
+  // the connection; empty over neither.
   QString cellToolTip(int x, int y) const;
 
   // The entries of the context menu (context_menu.cpp).
@@ -81,6 +83,10 @@ class MainWindow : public QWidget {
   void toggleSpikeRecording();
   void togglePotentialRecording();
   void showHelp();
+  // The list of the last start-up's warnings (a click on "N Warnungen").
+  void showWarnings();
+  // The open list of warnings, or null.
+  WarningsDialog* warningsDialog() const { return warnings_; }
   // Edit mode and the editor's entries ("Netz bearbeiten", …; window_editing.cpp).
   bool editing() const { return editor_->editing(); }
   void toggleEditing();
@@ -128,6 +134,8 @@ class MainWindow : public QWidget {
   // A command text's command: edit mode ends (or unsaved edits are asked
   // about), then the program runs it.
   void commandTextChosen(void (Program::*handler)());
+  // Whether the window point lies on "N Warnungen" in the status text.
+  bool onWarningsText(QPoint point) const;
   // Keeps the canvas at the window's outer size, frame included.
   void syncCanvasSize();
   // The posted paint command has come back from the event loop.
@@ -149,6 +157,7 @@ class MainWindow : public QWidget {
   Program program_;
   std::unique_ptr<CommandBar> bar_;
   QPointer<HelpWindow> help_;
+  QPointer<WarningsDialog> warnings_;
   MenuHook menuHook_;
   SaveDialogHook saveDialogHook_;
   ViewNavigation navigation_;
