@@ -2,7 +2,7 @@
 // memory the loaded net holds per connection, and the time `wc -l` takes to
 // read the same file (the yardstick for the load time).
 //
-//   load_bench FILE [basic] [--digest]
+//   load_bench FILE [basic] [--digest|--check]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -18,6 +18,7 @@
 #include "net/edition.h"
 #include "net/loader.h"
 #include "net/text_sink.h"
+#include "shell/net_check.h"
 
 extern char** environ;
 
@@ -120,10 +121,11 @@ std::uint64_t netDigest(const zellnetz::Net& net) {
 
 int main(int argc, char** argv) {
   constexpr const char* kUsage =
-      "usage: load_bench FILE [basic] [--digest]\n"
+      "usage: load_bench FILE [basic] [--digest|--check]\n"
       "Loads the net FILE and prints the load time, the resident bytes per\n"
       "connection and the time of `wc -l` on the same file; --digest adds a\n"
-      "hash of everything the loaded net holds.\n";
+      "hash of everything the loaded net holds; --check loads as the program\n"
+      "does, with the file check watching, and counts its warnings.\n";
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::fputs(kUsage, stdout);
     return 0;
@@ -142,13 +144,17 @@ int main(int argc, char** argv) {
   const Timing wc = timeWordCount(file);
 
   const bool digest = argc > 2 && std::string_view(argv[argc - 1]) == "--digest";
+  const bool check = argc > 2 && std::string_view(argv[argc - 1]) == "--check";
   Options options;
   options.netFile = file;
   StringSink protocol;
+  NetFileCheck watching;
   const long residentBefore = residentBytes();
   const double cpuBefore = cpuSeconds(RUSAGE_SELF);
   const auto start = Clock::now();
-  LoadOutcome outcome = loadNet(options, edition, protocol);
+  LoadOutcome outcome = loadNet(options, edition, protocol, check ? &watching : nullptr);
+  std::size_t warnings = 0;
+  if (check) warnings = netFileWarnings(watching, outcome, file, edition).size();
   const Timing load{secondsSince(start), cpuSeconds(RUSAGE_SELF) - cpuBefore};
   const long residentAfter = residentBytes();
 
@@ -161,6 +167,7 @@ int main(int argc, char** argv) {
   std::printf("cells            %zu\n", outcome.net.cellCount());
   std::printf("connections      %zu\n", connections);
   std::printf("missing targets  %s\n", outcome.netError ? "yes" : "no");
+  if (check) std::printf("warnings         %zu\n", warnings);
   // Processor time as well as wall-clock time: on a busy machine the wall
   // clock measures the other processes too.
   std::printf("load             %.3f s wall, %.3f s cpu\n", load.wall, load.cpu);

@@ -113,7 +113,9 @@ LoadOutcome NetLoader::run() {
     builder_.reserveConnections(connectionLines_);
     failure = readPass(Pass::Connections);
   }
-  if (observer_ != nullptr) observer_->connectionsPlaced(builder_.listOrder());
+  if (observer_ != nullptr && observer_->wantsPlacement()) {
+    observer_->connectionsPlaced(builder_.listOrder());
+  }
   outcome.net = builder_.build(!failure, edition_.defaultPlasticity);
   outcome.netError = netError_;
   outcome.missingCells = std::move(missingCells_);
@@ -251,14 +253,21 @@ void NetLoader::selectCell(std::string_view rest) {
 FileStatus NetLoader::createConnection(std::string_view rest, std::string_view line) {
   // In defaults mode, and with no current cell, a connection line is dropped
   // as a whole, its target unchecked.
-  if (defaultsMode_ || !builder_.hasCurrentCell()) return std::nullopt;
+  if (defaultsMode_ || !builder_.hasCurrentCell()) {
+    if (observer_ != nullptr) observer_->connectionLineDropped(lineNumber_, line);
+    return std::nullopt;
+  }
   const std::string_view name = nextWord(rest);
   const std::int32_t target = builder_.findCell(name.substr(0, kLookupLength));
-  bool ignored = false;
-  const double weight = readReal(rest, ignored);
-  const std::int32_t delay = readInt(rest, ignored);
+  bool weightMalformed = false;
+  bool delayMalformed = false;
+  const double weight = readReal(rest, weightMalformed);
+  const std::int32_t delay = readInt(rest, delayMalformed);
   builder_.addConnection(target, weight, delay);
-  if (observer_ != nullptr) observer_->connectionMade({lineNumber_, name, weight, delay});
+  if (observer_ != nullptr) {
+    observer_->connectionMade(
+        {lineNumber_, line, name, weight, delay, weightMalformed || delayMalformed});
+  }
   if (target == kNoCell) return reportMissingCell(name, line);
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "net/sys_io.h"
 #include "net/text_encoding.h"
@@ -51,6 +52,7 @@ TextFileReader::TextFileReader(TextFileReader&& other) noexcept
       pendingErrno_(other.pendingErrno_),
       failure_(std::move(other.failure_)),
       linesRead_(other.linesRead_),
+      notUtf8Seen_(other.notUtf8Seen_),
       decoded_(std::move(other.decoded_)) {
   other.fd_ = -1;
 }
@@ -68,6 +70,7 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
     pendingErrno_ = other.pendingErrno_;
     failure_ = std::move(other.failure_);
     linesRead_ = other.linesRead_;
+    notUtf8Seen_ = other.notUtf8Seen_;
     decoded_ = std::move(other.decoded_);
     other.fd_ = -1;
   }
@@ -116,15 +119,17 @@ bool TextFileReader::fill() {
   return readMore();
 }
 
-std::size_t TextFileReader::lineEndFrom(std::size_t from) const {
+std::size_t TextFileReader::lineEndFrom(std::size_t from, bool& nonAscii) const {
   // Every line end is a control character at or below Ctrl-Z, and text has
   // few of those: eight bytes at a time are tested for one, and only a byte
-  // that is one is looked at closely.
+  // that is one is looked at closely. The same words tell whether the line
+  // holds a byte above 127, which only then needs decoding.
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
   constexpr std::uint64_t kBelowCtrlZ = kOnes * (kCtrlZ + 1);
   const char* data = buffer_.data();
   std::size_t i = from;
+  std::uint64_t high = 0;
   while (std::endian::native == std::endian::little && i + 8 <= size_) {
     std::uint64_t word = 0;
     std::memcpy(&word, data + i, 8);
@@ -132,18 +137,25 @@ std::size_t TextFileReader::lineEndFrom(std::size_t from) const {
     // can mark bytes above a true one, never below it). The first byte of
     // the text is the lowest only in little-endian order.
     const std::uint64_t marks = (word - kBelowCtrlZ) & ~word & kHighBits;
+    // May take in bytes after the line end: decoding looks at the line again.
+    high |= word;
     if (marks == 0) {
       i += 8;
       continue;
     }
     i += static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-    if (isLineEnd(data[i])) return i;
+    if (isLineEnd(data[i])) {
+      if ((high & kHighBits) != 0) nonAscii = true;
+      return i;
+    }
     ++i;
   }
   for (; i < size_; ++i) {
-    if (isLineEnd(data[i])) return i;
+    if (isLineEnd(data[i])) break;
+    high |= static_cast<unsigned char>(data[i]);
   }
-  return size_;
+  if ((high & kHighBits) != 0) nonAscii = true;
+  return i;
 }
 
 bool TextFileReader::atEnd() {
@@ -159,12 +171,14 @@ bool TextFileReader::atEnd() {
 bool TextFileReader::nextLine(std::string_view& line) {
   // Mostly the whole line and the byte after its end are in the buffer.
   if (position_ < size_) {
-    const std::size_t stop = lineEndFrom(position_);
+    bool nonAscii = false;
+    const std::size_t stop = lineEndFrom(position_, nonAscii);
     if (stop + 1 < size_ && buffer_[stop] != kCtrlZ) {
       line = std::string_view(buffer_.data() + position_, stop - position_);
       position_ = stop + 1;
       if (buffer_[stop] == '\r' && buffer_[position_] == '\n') ++position_;
-      failure_ = decode(line);
+      ++linesRead_;
+      if (nonAscii) failure_ = decode(line);
       return !failure_;
     }
   }
@@ -182,14 +196,15 @@ FileStatus TextFileReader::readLine(std::string& line) {
 
 FileStatus TextFileReader::readLine(std::string_view& line) {
   std::size_t begin = position_;
-  std::size_t stop = lineEndFrom(begin);
+  bool nonAscii = false;
+  std::size_t stop = lineEndFrom(begin, nonAscii);
   while (stop == size_) {
     // The line goes on past the bytes read so far: keep it and read more.
     keepFrom(begin);
     stop -= begin;
     begin = 0;
     if (!readMore()) break;
-    stop = lineEndFrom(stop);
+    stop = lineEndFrom(stop, nonAscii);
   }
   std::size_t length = stop - begin;
   if (stop == size_) {
@@ -217,15 +232,32 @@ FileStatus TextFileReader::readLine(std::string_view& line) {
     ended_ = true;
     return FileError::fromErrno(err, fileName_);
   }
-  return decode(line);
+  ++linesRead_;
+  return nonAscii ? decode(line) : std::nullopt;
 }
 
 FileStatus TextFileReader::decode(std::string_view& line) {
-  ++linesRead_;
-  // A line with a character that the stored set cannot hold stays as it
-  // was read, as a Latin-1 line does, so that binary and mixed files load
-  // as they always did.
-  if (decodeLine(line, decoded_) == LineDecoding::Converted) line = decoded_;
+  switch (decodeLine(line, decoded_)) {
+    case LineDecoding::AsStored:
+      // The line end scan may have seen a high byte of the next line.
+      if (hasNonAscii(line)) notUtf8Seen_ = true;
+      break;
+    case LineDecoding::Converted:
+      line = decoded_;
+      break;
+    case LineDecoding::Unfit: {
+      // A file with lines that are no UTF-8 (Latin-1 text, binary bytes)
+      // keeps its bytes, as it always did.
+      if (notUtf8Seen_) break;
+      // In a UTF-8 file, reading it as its bytes would make names no one
+      // wrote.
+      constexpr std::uint64_t kLargestCode = std::numeric_limits<int>::max();
+      const auto lineNumber = static_cast<int>(std::min(linesRead_, kLargestCode));
+      ended_ = true;
+      position_ = size_ = 0;
+      return FileError{FileErrorCause::UnfitCharacter, lineNumber, fileName_};
+    }
+  }
   return std::nullopt;
 }
 

@@ -17,7 +17,8 @@ namespace zellnetz {
 // whole, however long. A line that is UTF-8 with non-ASCII characters is
 // handed out in the stored character set, one byte a character (see
 // decodeLine); one with a character that set cannot hold ends the reading
-// with a file error naming the line.
+// with a file error naming the line, unless an earlier line showed that the
+// file is no UTF-8 (then it keeps its bytes, as Latin-1 and binary lines do).
 class TextFileReader {
  public:
   [[nodiscard]] static FileResult<TextFileReader> open(const std::string& path);
@@ -64,10 +65,12 @@ class TextFileReader {
   // Appends more of the file to the buffer, which grows when it is full.
   // False at the end of the file or on an error (pendingErrno_ is then set).
   bool readMore();
-  // Index of the first line end or Ctrl-Z from `from` on, or size_.
-  std::size_t lineEndFrom(std::size_t from) const;
-  // Counts the line and turns a UTF-8 line into stored bytes; the error of
-  // a character that they cannot hold.
+  // Index of the first line end or Ctrl-Z from `from` on, or size_; sets
+  // `nonAscii` when a byte above 127 lies before it (and sometimes when one
+  // follows it closely).
+  std::size_t lineEndFrom(std::size_t from, bool& nonAscii) const;
+  // Turns a UTF-8 line (the one counted last) into stored bytes; the error
+  // of a character that they cannot hold.
   [[nodiscard]] FileStatus decode(std::string_view& line);
 
   int fd_ = -1;
@@ -79,8 +82,9 @@ class TextFileReader {
   bool ended_ = false;
   int pendingErrno_ = 0;
   FileStatus failure_;
-  std::uint64_t linesRead_ = 0;
-  std::string decoded_;  // the last line handed out, when it was converted
+  std::uint64_t linesRead_ = 0;  // handed out so far, for the line of an error
+  bool notUtf8Seen_ = false;     // a line with high bytes that are no UTF-8
+  std::string decoded_;          // the last line handed out, when it was converted
 };
 
 }  // namespace zellnetz

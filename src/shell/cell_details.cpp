@@ -39,17 +39,29 @@ std::string connectionValue(const Connection& connection, char key) {
   return formatFixed(value, field.dumpFormat.decimals);
 }
 
+std::string targetName(const Net& net, const Connection& connection) {
+  return connection.target == kNoCell
+             ? std::string("(fehlende Zelle)")
+             : shownText(net.cell(static_cast<std::size_t>(connection.target)).name);
+}
+
+std::string transitText(std::int32_t transit) {
+  return transit == 0 ? std::string("kein Spike unterwegs")
+                      : "Spike unterwegs: " + formatInteger(transit);
+}
+
 std::string connectionLine(const Net& net, std::uint32_t k) {
   const Connection connection = net.connection(k);
-  const std::string target =
-      connection.target == kNoCell
-          ? std::string("(fehlende Zelle)")
-          : shownText(net.cell(static_cast<std::size_t>(connection.target)).name);
+  const std::string target = targetName(net, connection);
   std::string line = "  \u2192 " + target + ": Gewicht w " + connectionValue(connection, 'w') +
                      ", Verz\u00f6gerung d " + connectionValue(connection, 'd') + ", ";
-  const std::int32_t transit = net.transit(k);
-  line += transit == 0 ? "kein Spike unterwegs" : "Spike unterwegs: " + formatInteger(transit);
-  return line;
+  return line + transitText(net.transit(k));
+}
+
+// "Lernzuwachs l -1.00", the field's name from the editor's table.
+std::string learningValue(const Connection& connection, char key) {
+  return std::string(editableConnectionField(key).label) + " " + key + " " +
+         connectionValue(connection, key);
 }
 
 }  // namespace
@@ -81,6 +93,19 @@ std::string describeCell(const Net& net, std::size_t index) {
   if (range.end > listed)
     text += "\n  \u2026 und " + std::to_string(range.end - listed) + " weitere";
   return text;
+}
+
+std::string describeConnection(const Net& net, std::uint32_t index) {
+  const Connection connection = net.connection(index);
+  const std::size_t owner = net.ownerOf(index);
+  std::string text = "Verbindung " + shownText(net.cell(owner).name) + " \u2192 " +
+                     targetName(net, connection) + "\n";
+  text += "Gewicht w " + connectionValue(connection, 'w') + " (Anfangsgewicht " +
+          formatFixed(connection.initialWeight, 2) + "), Verz\u00f6gerung d " +
+          connectionValue(connection, 'd') + "\n";
+  text += learningValue(connection, 'm') + ", " + learningValue(connection, 'l') + "\n";
+  text += learningValue(connection, 'i') + ", " + learningValue(connection, 'x') + "\n";
+  return text + transitText(net.transit(index));
 }
 
 }  // namespace zellnetz

@@ -28,4 +28,9 @@ inline constexpr std::size_t kListedConnections = 20;
 // them. One line each, German, ending without a line end.
 std::string describeCell(const Net& net, std::size_t index);
 
+// The connection's owner and target, its weight (and the weight it started
+// with), delay, the values of its learning rule and the spike under way,
+// with the key letters of the net description file; lines as above.
+std::string describeConnection(const Net& net, std::uint32_t index);
+
 }  // namespace zellnetz

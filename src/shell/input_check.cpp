@@ -1,6 +1,8 @@
 // Checking an input file by watching the input reader take its records in the order the steps do.
 #include "shell/input_check.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -154,6 +156,11 @@ FileResult<std::vector<CheckWarning>> InputFileCheck::run() {
 }
 
 }  // namespace
+
+bool readableTwice(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 FileResult<std::vector<CheckWarning>> checkInputFile(const std::string& path, const Net& net,
                                                      const Edition& edition) {

@@ -17,6 +17,10 @@ namespace zellnetz {
 // markers that the input never reaches, step numbers that are not valid,
 // and a file that looks like a net description file. Warnings come in
 // line order.
+// Whether the file at `path` can be read once more before the steps read
+// it: a regular file (not a pipe, a terminal or a device).
+bool readableTwice(const std::string& path);
+
 [[nodiscard]] FileResult<std::vector<CheckWarning>> checkInputFile(const std::string& path,
                                                                    const Net& net,
                                                                    const Edition& edition);

@@ -11,6 +11,7 @@
 #include "net/net_format.h"
 #include "net/text_sink.h"
 #include "net/tokenizer.h"
+#include "shell/name_warnings.h"
 #include "shell/number_check.h"
 
 namespace zellnetz {
@@ -29,7 +30,7 @@ struct KeyFields {
   std::size_t count = 0;
 };
 
-std::optional<KeyFields> fieldsOfKey(char key) {
+std::optional<KeyFields> findFieldsOfKey(char key) {
   using enum FieldKind;
   if (key == 'z') return KeyFields{{Name, Integer, Integer}, 3};
   if (key == 'c') return KeyFields{{Name, Real, Integer}, 3};
@@ -43,8 +44,33 @@ std::optional<KeyFields> fieldsOfKey(char key) {
   return std::nullopt;
 }
 
+// The same from a table made once: every line of the file asks.
+const std::optional<KeyFields>& fieldsOfKey(char key) {
+  static const auto kTable = [] {
+    std::array<std::optional<KeyFields>, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+      table[byte] = findFieldsOfKey(static_cast<char>(byte));
+    }
+    return table;
+  }();
+  return kTable[static_cast<unsigned char>(key)];
+}
+
+// The text after the blanks and the word at the front of `text`.
+std::string_view afterWord(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  while (i < text.size() && text[i] != ' ') ++i;
+  return text.substr(i);
+}
+
 NumberKind numberKind(FieldKind kind) {
   return kind == FieldKind::Integer ? NumberKind::Integer : NumberKind::Real;
+}
+
+// A valid integer (see readInt) can begin with this character.
+bool startsLikeInteger(char c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '$' || c == 'x' || c == 'X';
 }
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -78,6 +104,10 @@ bool looksLikeUpperCaseKeyLine(std::string_view line) {
 // A record of an input file: a name, then a valid step number ("A 0",
 // "*** 12"); comment lines that begin with a sign are not taken for one.
 bool looksLikeInputRecord(std::string_view line) {
+  // Most lines are key lines, whose second word is no number.
+  std::string_view step = afterWord(line);
+  while (!step.empty() && step[0] == ' ') step.remove_prefix(1);
+  if (step.empty() || !startsLikeInteger(step[0])) return false;
   const std::string_view name = nextWord(line);
   if (name.empty()) return false;
   const auto first = static_cast<unsigned char>(name[0]);
@@ -110,26 +140,28 @@ void NetFileCheck::lineRead(std::uint64_t line, std::string_view text, bool hasK
                                        ": die Zeile wird übersprungen"});
     return;
   }
-  warnOfNumbers(line, text);
+  // The numbers of connection lines are judged in the second pass, where
+  // loading reads them anyway.
+  if (key != 'c') warnOfNumbers(line, text);
 }
 
 void NetFileCheck::warnOfNumbers(std::uint64_t line, std::string_view text) {
-  const std::optional<KeyFields> fields = fieldsOfKey(text[0]);
+  const std::optional<KeyFields>& fields = fieldsOfKey(text[0]);
   assert(fields.has_value());
-  std::string_view rest = text;
-  nextWord(rest);
+  std::string_view rest = afterWord(text);
   for (std::size_t i = 0; i < fields->count; ++i) {
     if (fields->kinds[i] == FieldKind::Name) {
-      nextWord(rest);
+      rest = afterWord(rest);
       continue;
     }
-    NumberRead read = readNumber(rest, numberKind(fields->kinds[i]));
-    if (!read.warning.empty()) lineWarnings_.push_back({line, std::move(read.warning)});
+    std::string warning = numberWarning(rest, numberKind(fields->kinds[i]));
+    if (!warning.empty()) lineWarnings_.push_back({line, std::move(warning)});
   }
 }
 
 void NetFileCheck::connectionMade(const MadeConnection& connection) {
   const std::uint32_t index = connectionsMade_++;
+  if (connection.numbersMalformed) warnOfNumbers(connection.line, connection.text);
   if (connection.weight != kUnsetReal && connection.delay != kUnsetInt) return;
   open_.push_back(
       {index, connection.line, std::string(connection.target.substr(0, kShownNameLength))});
@@ -191,12 +223,22 @@ void NetFileCheck::warnOfUnsetConnections(const Net& net, std::vector<LineWarnin
   }
 }
 
+std::vector<CheckWarning> netFileWarnings(const NetFileCheck& check, const LoadOutcome& loaded,
+                                          const std::string& file, const Edition& edition) {
+  std::vector<CheckWarning> warnings = check.warnings(file, loaded.net);
+  const std::vector<CheckWarning> cut = nameWarnings(loaded.cutNames, file, edition);
+  warnings.insert(warnings.end(), cut.begin(), cut.end());
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const CheckWarning& a, const CheckWarning& b) { return a.line < b.line; });
+  return warnings;
+}
+
 FileResult<std::vector<CheckWarning>> checkNetFile(const Options& options, const Edition& edition) {
   NetFileCheck check;
   DiscardingSink protocol;
   const LoadOutcome loaded = loadNet(options, edition, protocol, &check);
   if (loaded.error) return *loaded.error;
-  return check.warnings(options.netFile, loaded.net);
+  return netFileWarnings(check, loaded, options.netFile, edition);
 }
 
 }  // namespace zellnetz

@@ -9,6 +9,7 @@
 #include "net/edition.h"
 #include "net/file_error.h"
 #include "net/load_observer.h"
+#include "net/loader.h"
 #include "net/net.h"
 #include "net/options.h"
 #include "shell/check_warning.h"
@@ -25,11 +26,16 @@ namespace zellnetz {
 class NetFileCheck final : public LoadObserver {
  public:
   void lineRead(std::uint64_t line, std::string_view text, bool hasKey) override;
+  void connectionLineDropped(std::uint64_t line, std::string_view text) override {
+    warnOfNumbers(line, text);
+  }
   void cellMade(std::uint64_t line) override { cellLines_.push_back(line); }
   void connectionMade(const MadeConnection& connection) override;
   void connectionsPlaced(const std::vector<std::uint32_t>& lineOrder) override {
     lineOrder_ = lineOrder;
   }
+  // Only a connection whose own line left a value unset can end up so.
+  bool wantsPlacement() const override { return !open_.empty(); }
 
   // The warnings about `file`, which the watched load turned into `net`; in
   // line order, those about the whole file first.
@@ -59,6 +65,13 @@ class NetFileCheck final : public LoadObserver {
   std::vector<OpenConnection> open_;      // line order
   std::vector<std::uint32_t> lineOrder_;  // of each net connection
 };
+
+// Everything a watched load warns of: the check's warnings and the names
+// loading cut, in line order, those about the whole file first.
+[[nodiscard]] std::vector<CheckWarning> netFileWarnings(const NetFileCheck& check,
+                                                        const LoadOutcome& loaded,
+                                                        const std::string& file,
+                                                        const Edition& edition);
 
 // Loads the net of options.netFile once more, watched, without writing a
 // protocol, and returns the warnings about it (or the file error that ended

@@ -20,6 +20,30 @@ std::string realText(double value) {
 
 }  // namespace
 
+std::string numberWarning(std::string_view& rest, NumberKind kind) {
+  // The short number that is always valid: an optional sign and 1 to 9
+  // digits (an integer), or 1 to 15 digits with at most one point (a real).
+  const std::size_t maxDigits = kind == NumberKind::Integer ? 9 : 15;
+  const char* const end = rest.data() + rest.size();
+  const char* p = rest.data();
+  while (p != end && *p == ' ') ++p;
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; p != end && *p != ' '; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      if (++digits > maxDigits) return readNumber(rest, kind).warning;
+    } else if (*p == '.' && kind == NumberKind::Real && !point) {
+      point = true;
+    } else {
+      return readNumber(rest, kind).warning;
+    }
+  }
+  if (digits == 0) return readNumber(rest, kind).warning;
+  rest = std::string_view(p, static_cast<std::size_t>(end - p));
+  return {};
+}
+
 bool isValidInteger(std::string_view word) {
   if (word.empty()) return false;
   bool malformed = false;
@@ -28,21 +52,19 @@ bool isValidInteger(std::string_view word) {
 }
 
 NumberRead readNumber(std::string_view& rest, NumberKind kind) {
-  std::string_view ahead = rest;
-  const std::string_view word = nextWord(ahead);
+  std::string_view word = rest;
   NumberRead read;
-  read.present = !word.empty();
   bool malformed = false;
-  std::string valueText;
-  if (kind == NumberKind::Integer) {
-    const std::int32_t value = readInt(rest, malformed);
-    read.value = value;
-    valueText = std::to_string(value);
-  } else {
-    read.value = readReal(rest, malformed);
-    valueText = realText(read.value);
-  }
-  if (malformed) read.warning = "Zahl " + quoted(word) + " wird als " + valueText + " gelesen";
+  read.value = kind == NumberKind::Integer ? readInt(rest, malformed) : readReal(rest, malformed);
+  // Every load checks every number: the word and the text of its value are
+  // looked at only for a warning. An empty rest gives the unset value.
+  read.present = word.find_first_not_of(' ') != std::string_view::npos;
+  if (!malformed) return read;
+  word = nextWord(word);
+  const std::string valueText = kind == NumberKind::Integer
+                                    ? std::to_string(static_cast<std::int32_t>(read.value))
+                                    : realText(read.value);
+  read.warning = "Zahl " + quoted(word) + " wird als " + valueText + " gelesen";
   return read;
 }
 

@@ -23,4 +23,10 @@ bool isValidInteger(std::string_view word);
 // Takes the next number off `rest` with the tokenizer's readInt or readReal.
 NumberRead readNumber(std::string_view& rest, NumberKind kind);
 
+// The warning readNumber would give for the next number of `rest` (empty
+// for a valid one or none), taking it off `rest`. The common short number
+// (a sign and at most 9 digits, or 15 with one point) is only looked at,
+// not converted: every load checks every number of the file.
+std::string numberWarning(std::string_view& rest, NumberKind kind);
+
 }  // namespace zellnetz

@@ -12,7 +12,8 @@
 #include "net/text_sink.h"
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
-#include "shell/name_warnings.h"
+#include "shell/input_check.h"
+#include "shell/net_check.h"
 #include "shell/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"
@@ -113,7 +114,10 @@ StatusFacts Program::statusFacts() const {
     const std::string text = netErrorText();
     netError = text.substr(0, text.find('\n'));
   }
-  return {.timeStep = sim_.timeStep,
+  // The counter names the next step; the canvas shows the one before it.
+  const auto lastStep = static_cast<std::int32_t>(static_cast<std::uint32_t>(sim_.timeStep) - 1u);
+  return {.timeStep = lastStep,
+          .beforeFirstStep = sim_.timeStep == 0,
           .running = running_,
           .inputEnded = inputEnded(),
           .startupError = startupError_,
@@ -154,10 +158,14 @@ bool Program::startUp() {
   applyView();
   if (options_.drawsNet()) display_.drawInitialView(sim_.net);
   if (auto error = sim_.input.openInput(options_.inputFile, edition_)) {
+    // What the net's check found is said before the error that ends the start-up.
+    if (!loadWarnings_.empty()) port_.loadWarned(loadWarnings_);
     report(*error);
     startUpFailed();
     return false;
   }
+  checkInput();
+  if (!loadWarnings_.empty()) port_.loadWarned(loadWarnings_);
   sim_.timeStep = 0;
   started_ = true;
   startupFailed_ = false;
@@ -184,16 +192,21 @@ bool Program::openProtocolAndReadNet() {
 
   protocolPath_ = protocolFilePath();
   FileSink sink(*protocol);
+  // Every load is checked as --check checks it; the check watches loading.
+  NetFileCheck check;
   LoadOutcome outcome =
-      netInsteadOfFile_ ? LoadOutcome{} : loadNet(options_, edition_, sink, loadObserver_);
+      netInsteadOfFile_ ? LoadOutcome{} : loadNet(options_, edition_, sink, &check);
+  loadWarnings_.clear();
   if (netInsteadOfFile_) {
+    // A net from the editor has no file whose lines could be warned of.
     outcome.net = std::move(*netInsteadOfFile_);
     netInsteadOfFile_.reset();
     const auto targets = outcome.net.targets();
     outcome.netError = std::find(targets.begin(), targets.end(), kNoCell) != targets.end();
+  } else if (!outcome.error) {
+    loadWarnings_ = netFileWarnings(check, outcome, options_.netFile, edition_);
   }
   missingCells_ = std::move(outcome.missingCells);
-  loadWarnings_ = nameWarnings(outcome.cutNames, options_.netFile, edition_);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);
   // Each load decides anew: a restart after the file was corrected runs.
@@ -208,8 +221,19 @@ bool Program::openProtocolAndReadNet() {
     report(*error);
     return false;
   }
-  if (!loadWarnings_.empty()) port_.loadWarned(loadWarnings_);
   return true;
+}
+
+void Program::checkInput() {
+  inputCheckFailure_.reset();
+  // A pipe would give its records to the check instead of the steps.
+  if (!readableTwice(options_.inputFile)) return;
+  auto warnings = checkInputFile(options_.inputFile, sim_.net, edition_);
+  if (!warnings) {
+    inputCheckFailure_ = warnings.error();
+    return;
+  }
+  loadWarnings_.insert(loadWarnings_.end(), warnings->begin(), warnings->end());
 }
 
 void Program::readCommandLineAndReact() {

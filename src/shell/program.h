@@ -61,9 +61,6 @@ class Program {
   void pressSingleStep();
   // Click on "Simulation bis Stop".
   void clickRunUntilStop();
-  // Tells `observer` (or, with null, nobody) what each later load of the
-  // net does.
-  void watchLoading(LoadObserver* observer) { loadObserver_ = observer; }
   // Escape during a run until stop: the run ends after the current step.
   void requestStop() { stopRequested_ = true; }
   // Click on "Neustart".
@@ -128,6 +125,10 @@ class Program {
   // The list index of the cell shown at canvas point (x, y), through the
   // view's zoom; empty over no cell.
   std::optional<std::size_t> cellAt(int x, int y) const;
+  // The connection (its index) whose line or weight glyph the net view
+  // shows at canvas point (x, y), through the view's zoom; empty over none,
+  // in the overview and without the net view.
+  std::optional<std::uint32_t> connectionAt(int x, int y) const;
   // Where the cell's glyph or block lies on the canvas now.
   CanvasRect cellOnCanvas(std::size_t index) const;
   // Wheel and PageUp/PageDown in the table and graph: the first list
@@ -189,8 +190,14 @@ class Program {
   StatusFacts statusFacts() const;
   // The connections to missing cells that the last loading of the net found.
   const std::vector<MissingCell>& missingCells() const { return missingCells_; }
-  // What the last load of the net warned of (names it cut), file order.
+  // What the checks of the last start-up warned of: the net description
+  // file's warnings in line order (names cut, values left unset, numbers
+  // that are not valid, ...), then the input file's; the same as --check.
   const std::vector<CheckWarning>& loadWarnings() const { return loadWarnings_; }
+  // The file error that kept the input file's check from its end (the file
+  // went away after the start-up opened it); the input's warnings are then
+  // missing.
+  const FileStatus& inputCheckFailure() const { return inputCheckFailure_; }
   // The net error in words: each missing cell with the description file and
   // line, and the full path of the protocol file (several lines, no line end
   // after the last). Empty while the net has no error.
@@ -200,6 +207,8 @@ class Program {
   // The start-up sequence; false when a file error ended it.
   bool startUp();
   bool openProtocolAndReadNet();
+  // Adds the input file's warnings against the net just loaded.
+  void checkInput();
   void readCommandLineAndReact();
   void repaintView(bool onClick);
   // Gives the display the transform the view state asks for now (a fitted
@@ -251,10 +260,10 @@ class Program {
   std::optional<std::string> startupError_;
   std::optional<std::string> lastWritten_;
   std::vector<MissingCell> missingCells_;
-  LoadObserver* loadObserver_ = nullptr;
   // The net the next start-up takes instead of loading the file.
   std::optional<Net> netInsteadOfFile_;
   std::vector<CheckWarning> loadWarnings_;
+  FileStatus inputCheckFailure_;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 

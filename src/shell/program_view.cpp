@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "views/log_records.h"
 #include "views/net_extent.h"
+#include "views/net_view_geometry.h"
 #include "views/primitives.h"
 #include "views/trace_view.h"
 
@@ -125,6 +126,21 @@ std::optional<std::size_t> Program::cellAt(int x, int y) const {
   if (std::abs(pictureX) > kLimit || std::abs(pictureY) > kLimit) return std::nullopt;
   return cellAtPoint(sim_.net, options_, edition_, static_cast<int>(pictureX),
                      static_cast<int>(pictureY));
+}
+
+std::optional<std::uint32_t> Program::connectionAt(int x, int y) const {
+  if (!started_ || !options_.drawsNet()) return std::nullopt;
+  const ViewTransform& view = display_.transform();
+  // The overview draws no connections.
+  if (view.isOverview()) return std::nullopt;
+  if (!view.isIdentity() && y < netViewport().top) return std::nullopt;
+  // The middle of the canvas pixel, where the picture's pixels have their
+  // coordinates at their own middles.
+  const PicturePoint point{view.toPictureX(x + 0.5) - 0.5, view.toPictureY(y + 0.5) - 0.5};
+  // Canvas pixels on either side of a line that still count as on it.
+  constexpr double kTolerance = 2.5;
+  return NetViewGeometry::of(options_, edition_)
+      .connectionAt(sim_.net, point, kTolerance / view.scale);
 }
 
 CanvasRect Program::cellOnCanvas(std::size_t index) const {

@@ -55,15 +55,22 @@ std::string writtenText(const std::string& path) {
 
 }  // namespace
 
+std::string warningsText(std::size_t warnings) {
+  if (warnings == 0) return {};
+  return warnings == 1 ? std::string("1 Warnung") : std::to_string(warnings) + " Warnungen";
+}
+
 std::string statusText(const StatusFacts& facts) {
   std::vector<std::string> parts;
   // Before a completed start-up there is no step to speak of.
-  if (!facts.startupError) parts.push_back("Zeittakt " + std::to_string(facts.timeStep));
+  if (!facts.startupError) {
+    parts.push_back(facts.beforeFirstStep ? std::string("Zeittakt: noch keiner")
+                                          : "Zeittakt " + std::to_string(facts.timeStep));
+  }
   if (facts.editing) parts.emplace_back("Bearbeiten");
   if (facts.unsavedEdits) parts.emplace_back("Netz ungespeichert (Strg+S speichert)");
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
-  if (facts.warnings == 1) parts.emplace_back("1 Warnung");
-  if (facts.warnings > 1) parts.push_back(std::to_string(facts.warnings) + " Warnungen");
+  if (facts.warnings > 0) parts.push_back(warningsText(facts.warnings));
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));
   if (facts.zoomPercent) parts.push_back(zoomText(*facts.zoomPercent));

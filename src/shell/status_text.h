@@ -12,7 +12,12 @@ namespace zellnetz {
 // command wrote; `recordingSpikes` and `recordingPotentials` tell which
 // recordings run.
 struct StatusFacts {
+  // The number of the last step run, the one the canvas shows at its
+  // bottom left, the log and the recordings name; none yet after a
+  // (re)start. ("Zustand im Zeittakt N" of the dump names the step that
+  // comes next: the state it starts from.)
   std::int32_t timeStep = 0;
+  bool beforeFirstStep = false;
   bool running = false;
   bool inputEnded = false;
   std::optional<std::string> startupError;
@@ -36,6 +41,10 @@ struct StatusFacts {
 
 // The keys the status text names at its end.
 inline constexpr const char* kStatusKeys = "Leertaste u Esc + \u2212 q b F1";
+
+// "1 Warnung" or "N Warnungen", the part of the status text that a click
+// opens the list of; empty without warnings.
+std::string warningsText(std::size_t warnings);
 
 // The parts in order of importance, joined by " · " (UTF-8). A bar too
 // narrow for the whole text cuts it from the right, so the first parts stay.

@@ -44,9 +44,7 @@ constexpr BatchCommandDescription kBatchCommands[] = {
      "clock's with option P (which prints its seed as \"Startwert: N\")"},
     {"--size=WxH", "not a command: the window's size in pixels (default 1024x768)"},
     {"--threads=N", kThreadsEffect},
-    {"--quiet",
-     "not a command: the warnings of loading the net (names cut to the edition's length) "
-     "are not printed"},
+    {"--quiet", "not a command: the warnings of each load (what --check warns of) are not printed"},
     {"--check",
      "instead of commands: loads both files without a step and warns, with file and line, "
      "of what loads without error but likely not as meant"},

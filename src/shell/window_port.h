@@ -55,8 +55,9 @@ class WindowPort {
   // A start-up with option "P" seeded the random generator with `seed`, so
   // that the run can be repeated with it.
   virtual void seedChosen(std::uint32_t /*seed*/) {}
-  // Loading the net warned of something (a name it cut); the window counts
-  // the warnings in its status text, the headless driver prints them.
+  // The checks of a start-up found something to warn of (the warnings of
+  // --check); the window counts them in its status text and lists them on
+  // request, the headless driver prints them.
   virtual void loadWarned(const std::vector<CheckWarning>& /*warnings*/) {}
 };
 

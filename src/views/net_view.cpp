@@ -15,9 +15,7 @@ namespace {
 
 constexpr int kStateRadius = 14;
 constexpr int kFullStateLevel = 2 * kStateRadius;
-constexpr int kWeightRingRadius = 7;
 constexpr int kWeightFillRadius = 6;
-constexpr int kSelfLoopRadius = 15;
 constexpr int kLabelLeftOfColumn = 6;
 constexpr int kLabelShiftPerCharacter = 2;
 constexpr int kLabelAboveCentre = 8;
@@ -44,8 +42,8 @@ const Cell* targetOf(const Net& net, std::uint32_t connection) {
 
 void drawSelfLoop(Canvas& canvas, const Cell& cell) {
   canvas.setBrushStyle(BrushStyle::Clear);
-  drawCircle(canvas, clampedPosition(std::int64_t{cellCentreX(cell)} + 5),
-             clampedPosition(std::int64_t{cellCentreY(cell)} - 7), kSelfLoopRadius);
+  drawCircle(canvas, clampedPosition(std::int64_t{cellCentreX(cell)} + kSelfLoopRight),
+             clampedPosition(std::int64_t{cellCentreY(cell)} - kSelfLoopUp), kSelfLoopRadius);
   canvas.setBrushStyle(BrushStyle::Solid);
 }
 

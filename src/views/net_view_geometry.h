@@ -31,6 +31,19 @@ struct PixelRect {
 inline constexpr int kRingRadius = 16;
 // A block of the matrix view is one grid unit wide and this many high.
 inline constexpr int kBlockHeightUnits = 3;
+// The ring of a connection's weight glyph around the connection's midpoint.
+inline constexpr int kWeightRingRadius = 7;
+// A connection of a cell to itself (or to a cell at the same place) is a
+// circle of this radius around the cell's centre moved by the offsets.
+inline constexpr int kSelfLoopRadius = 15;
+inline constexpr int kSelfLoopRight = 5;
+inline constexpr int kSelfLoopUp = 7;
+
+// A point of the unzoomed picture, between pixels where the zoom puts it.
+struct PicturePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
 
 // The place of every cell in the view that the options select: a ring
 // around the cell's centre in the net view, a block of grid units in the
@@ -63,6 +76,13 @@ class NetViewGeometry {
   // The list index of the placed cell drawn at (x, y): cells drawn later
   // lie on top, so the last one in the list that covers it.
   std::optional<std::size_t> cellAt(const Net& net, int x, int y) const;
+  // The connection (its index) drawn at `point` of the net view, between
+  // placed cells: its weight glyph (or the "n" of a negative weight) first,
+  // the last one drawn on top; else the line (or the circle of a loop)
+  // that passes nearest, within `tolerance` pixels. Empty in the matrix
+  // view, which draws no connections. A walk over every connection.
+  std::optional<std::uint32_t> connectionAt(const Net& net, PicturePoint point,
+                                            double tolerance) const;
 
  private:
   NetViewGeometry(Layout layout, std::int32_t blockSize) : layout_(layout), blockSize_(blockSize) {}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -431,11 +432,13 @@ void runCase(const Case& c) {
   const BatchOutcome outcome = testing::runBatchProcess(space.run(), args, limits);
   if (c.status >= 0) {
     EXPECT_EQ(outcome.status, c.status) << outcome.standardError;
-    EXPECT_EQ(outcome.standardError, withRunDirectory(c.standardError, space));
+    EXPECT_EQ(testing::withoutLoadWarnings(outcome.standardError),
+              withRunDirectory(c.standardError, space));
   } else {
     EXPECT_TRUE(outcome.status == 0 || outcome.status == 3) << outcome.status;
     // A net error met by the run is said on standard error, nothing else.
-    EXPECT_EQ(outcome.standardError.starts_with("Netzfehler: "), outcome.status == 3)
+    EXPECT_EQ(testing::withoutLoadWarnings(outcome.standardError).starts_with("Netzfehler: "),
+              outcome.status == 3)
         << outcome.standardError;
   }
   EXPECT_EQ(testing::fileNamesIn(space.run()), c.files);

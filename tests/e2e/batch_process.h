@@ -37,6 +37,19 @@ struct BatchOutcome {
   std::string standardError;
 };
 
+// Standard error without the "Warnung: " lines that every load prints (the
+// file checks, tested on their own): what a case about errors expects.
+inline std::string withoutLoadWarnings(const std::string& text) {
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    if (text.compare(at, 9, "Warnung: ") != 0) kept += text.substr(at, end - at);
+    at = end;
+  }
+  return kept;
+}
+
 inline bool runningAsRoot() { return ::geteuid() == 0; }
 
 inline std::string shellQuoted(const std::string& text) {

@@ -50,8 +50,9 @@ TEST_F(CutNames, CheckWarnsOfEachCutNameAndOfTwoCellsThatShareOne) {
 TEST_F(CutNames, EveryLoadWarnsOnStandardErrorAndTheRunKeepsItsStatus) {
   const auto outcome = run(kTwoLongNames, {"--run"});
   EXPECT_EQ(outcome.status, 0);
-  // Only the cut that makes two cells one is said at every load.
-  EXPECT_EQ(outcome.standardError.find("NEURON1"), std::string::npos) << outcome.standardError;
+  // Every load says what --check says.
+  EXPECT_NE(outcome.standardError.find("Name \"NEURON1\" ist l\u00e4nger als"), std::string::npos)
+      << outcome.standardError;
   EXPECT_NE(outcome.standardError.find("Name \"NEURON2\" ist l\u00e4nger als"), std::string::npos)
       << outcome.standardError;
   // A restart loads again and warns again.
@@ -75,7 +76,9 @@ TEST_F(CutNames, AfterTenWarningsOneLineCountsTheRest) {
   EXPECT_EQ(outcome.status, 0);
   const std::string& errors = outcome.standardError;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 11) << errors;
-  EXPECT_NE(errors.find("Warnung: 2 weitere Warnungen; --check zeigt alle\n"), std::string::npos)
+  // 13 cut names, 13 cells without threshold, decay and refractory period,
+  // and the input's record of NEURON1, which names no cell.
+  EXPECT_NE(errors.find("Warnung: 17 weitere Warnungen; --check zeigt alle\n"), std::string::npos)
       << errors;
 }
 
@@ -84,7 +87,10 @@ TEST_F(CutNames, AfterTenWarningsOneLineCountsTheRest) {
 TEST_F(CutNames, NamesThatFitAndRedefinitionsAreNoWarning) {
   const std::string name = std::string("ABCDEFGH").substr(0, testing::buildEdition().nameLength);
   const auto fits = run("z " + name + " 1 2\r\ns 1\r\na 0.5\r\nr 1\r\n", {"--step"});
-  EXPECT_EQ(fits.standardError, "");
+  // The one warning: the input's record of NEURON1 names no cell.
+  EXPECT_EQ(std::count(fits.standardError.begin(), fits.standardError.end(), '\n'), 1)
+      << fits.standardError;
+  EXPECT_EQ(fits.standardError.find("l\u00e4nger"), std::string::npos) << fits.standardError;
   const auto again =
       run("z NEURON1 1 2\r\nz NEURON1 2 4\r\nf\r\ns 1\r\na 0.5\r\nr 1\r\n", {"--check"});
   EXPECT_EQ(std::count(again.standardError.begin(), again.standardError.end(), '\n'), 2)

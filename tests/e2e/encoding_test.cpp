@@ -96,23 +96,30 @@ TEST_F(Encoding, Utf8NamesAreCutByCharacters) {
       << readFile(dir / "zustand.txt");
 }
 
-// A line with a character that Windows-1252 cannot hold is read as its
-// bytes, as before; the other lines are still converted.
-TEST_F(Encoding, ALineThatWindows1252CannotHoldIsReadAsItsBytes) {
-  // Its names are six characters long, more than the basic edition keeps.
-  if (testing::buildEdition().nameLength < 6) GTEST_SKIP() << "names of six characters";
-  const Files polish{
-      "z GR\xC3\x9CN 1 2\r\nz \xC5\x81\xC3\xB3"
-      "d 1 4\r\n",
-      ".\r\n"};
-  const auto outcome = run(polish, {"--dump"});
-  EXPECT_EQ(outcome.status, 0) << outcome.standardError;
-  const std::string dump = readFile(dir / "zustand.txt");
-  EXPECT_NE(dump.find("z \xC5\x81\xC3\xB3"
-                      "d 1 4\r\n"),
-            std::string::npos)
-      << dump;
-  EXPECT_NE(dump.find("z GR\xDCN 1 2\r\n"), std::string::npos) << dump;
+// A UTF-8 line with a character that Windows-1252 cannot hold is a file
+// error naming the file and the line, in the net and in the input file
+// (there when the steps or the check reach it); read as its bytes it would
+// make names that no one wrote.
+TEST_F(Encoding, Utf8ThatWindows1252CannotHoldIsAnErrorNamingFileAndLine) {
+  const std::string polish =
+      "z \xC5\x81\xC3\xB3"
+      "d 1 4\r\n";
+  const auto inNet = run({"z GR\xC3\x9CN 1 2\r\n" + polish, ".\r\n"}, {"--dump"});
+  EXPECT_EQ(inNet.status, 1) << inNet.standardError;
+  EXPECT_EQ(inNet.standardError,
+            "zellnetz-batch: Zeichen au\u00dferhalb von Latin-1 (Windows-1252) in Zeile 2: "
+            "netz.txt\n");
+
+  const Files inInput{"z A 1 2\r\ns 1\r\na 0.5\r\nr 1\r\n", "A 0\r\n\xE2\x86\x92 3\r\n.\r\n"};
+  const std::string inputError =
+      "zellnetz-batch: Zeichen au\u00dferhalb von Latin-1 (Windows-1252) in Zeile 2: "
+      "eingabe.txt\n";
+  for (const char* command : {"--run", "--check"}) {
+    const auto outcome = run(inInput, {command});
+    EXPECT_EQ(outcome.status, 1) << command << ": " << outcome.standardError;
+    EXPECT_NE(outcome.standardError.find(inputError), std::string::npos)
+        << command << ": " << outcome.standardError;
+  }
 }
 
 }  // namespace

@@ -132,6 +132,19 @@ TEST(FileCheck, WhatLoadingCompletesOrDropsChecksClean) {
   }
 }
 
+// The numbers of a connection line are judged whether the line makes a
+// connection (loading reads them), is dropped in the defaults mode or
+// stands before the first cell (loading reads none of them).
+TEST(FileCheck, NumbersOfEveryConnectionLineAreChecked) {
+  const Checked checked(
+      "c A 1,5 1\nz A 1 2\ns 10\na 0.5\nr 2\nc A 0,5 2,0\nc A 1 1\nf\nc A 2,5 1\n", "A 0\n");
+  EXPECT_EQ(checked.outcome.status, 6);
+  EXPECT_EQ(checked.outcome.standardError, netWarning(1, "Zahl \"1,5\" wird als 1 gelesen") +
+                                               netWarning(6, "Zahl \"0,5\" wird als 0 gelesen") +
+                                               netWarning(6, "Zahl \"2,0\" wird als 2 gelesen") +
+                                               netWarning(9, "Zahl \"2,5\" wird als 2 gelesen"));
+}
+
 TEST(FileCheck, TheExamplesCheckClean) {
   for (const std::string example : {"chain", "inhibition", "learning"}) {
     SCOPED_TRACE(example);

@@ -57,7 +57,8 @@ TEST(NetErrorMessage, NamesEachMissingCellWithItsLineOnceWhateverTheLineEnds) {
     // Three presses of the space key and a run all meet the error.
     const DriverRun run(joined(kNetLines, lineEnd), {"--step=3", "--run"});
     EXPECT_EQ(run.outcome.status, 3);
-    EXPECT_EQ(run.outcome.standardError, run.message("XY", 4) + run.message("QQ", 8));
+    EXPECT_EQ(testing::withoutLoadWarnings(run.outcome.standardError),
+              run.message("XY", 4) + run.message("QQ", 8));
     EXPECT_EQ(testing::readFile(run.dir / "protok.txt"), expectedProtocol);
   }
 }
@@ -68,13 +69,14 @@ TEST(NetErrorMessage, MixedLineEndsCountAsTheReaderEndsLines) {
   const std::string net = "z A 1 2\r\n\r\ns 10\n\nc XY 1 1\r\rc ZZ 1 1\n";
   const DriverRun run(net, {"--step"});
   EXPECT_EQ(run.outcome.status, 3);
-  EXPECT_EQ(run.outcome.standardError, run.message("XY", 5) + run.message("ZZ", 7));
+  EXPECT_EQ(testing::withoutLoadWarnings(run.outcome.standardError),
+            run.message("XY", 5) + run.message("ZZ", 7));
 }
 
 TEST(NetErrorMessage, NothingIsSaidWhileNoStepMeetsTheError) {
   const DriverRun run(joined(kNetLines, "\n"), {"--dump"});
   EXPECT_EQ(run.outcome.status, 0);
-  EXPECT_EQ(run.outcome.standardError, "");
+  EXPECT_EQ(testing::withoutLoadWarnings(run.outcome.standardError), "");
 }
 
 TEST(NetErrorMessage, ManyMissingCellsAreCountedAfterTheFirstTen) {
@@ -86,14 +88,14 @@ TEST(NetErrorMessage, ManyMissingCellsAreCountedAfterTheFirstTen) {
   for (int i = 0; i < 10; ++i) expected += run.message("M" + std::to_string(i), i + 3);
   expected +=
       "Netzfehler: 3 weitere Zellen fehlen (netz.txt); Details in " + run.protocolPath() + "\n";
-  EXPECT_EQ(run.outcome.standardError, expected);
+  EXPECT_EQ(testing::withoutLoadWarnings(run.outcome.standardError), expected);
 }
 
 // Bytes of the file cannot steer the terminal the message is shown on.
 TEST(NetErrorMessage, ControlCharactersOfANameAreShownAsQuestionMarks) {
   const DriverRun run("z A 1 2\ns 10\nc X\x1b[2J\x07 1 1\n", {"--step"});
   EXPECT_EQ(run.outcome.status, 3);
-  EXPECT_EQ(run.outcome.standardError, run.message("X?[2J?", 3));
+  EXPECT_EQ(testing::withoutLoadWarnings(run.outcome.standardError), run.message("X?[2J?", 3));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(Recording, HoldsEveryFiringAndEveryPotentialOfTheRun) {
   const auto outcome = run({"--record-spikes=spikes.csv", "--record-potentials=potentials.csv",
                             "--run", "--run", "--step=3"});
   EXPECT_EQ(outcome.status, 0) << outcome.standardError;
-  EXPECT_EQ(outcome.standardError, "");
+  EXPECT_EQ(testing::withoutLoadWarnings(outcome.standardError), "");
   EXPECT_EQ(file("spikes.csv"), kSpikes);
   EXPECT_EQ(file("potentials.csv"), potentials(0, 10));
   EXPECT_EQ(files(), (std::set<std::string>{"protok.txt", "spikes.csv", "potentials.csv"}));
@@ -176,7 +176,8 @@ TEST_F(Recording, AFileBelowARegularFileIsReportedAndTheRestRuns) {
   const auto outcome = run({"--record-spikes=protok.txt/spikes.csv",
                             "--record-potentials=potentials.csv", "--run", "--run", "--step=3"});
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.standardError, "zellnetz-batch: Ungültiger Dateiname: protok.txt/spikes.csv\n");
+  EXPECT_EQ(testing::withoutLoadWarnings(outcome.standardError),
+            "zellnetz-batch: Ungültiger Dateiname: protok.txt/spikes.csv\n");
   EXPECT_EQ(file("potentials.csv"), potentials(0, 10));
   EXPECT_EQ(files(), (std::set<std::string>{"protok.txt", "potentials.csv"}));
 }
@@ -198,7 +199,8 @@ TEST_F(Recording, AFullDiskLeavesTheEarlierFileAndNoTemporary) {
                  "--step=3"};
   const auto outcome = testing::runBatchProcess(dir.path(), arguments, limits);
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.standardError, "zellnetz-batch: Zu wenig Speicherplatz: potentials.csv\n");
+  EXPECT_EQ(testing::withoutLoadWarnings(outcome.standardError),
+            "zellnetz-batch: Zu wenig Speicherplatz: potentials.csv\n");
   EXPECT_EQ(file("potentials.csv"), "alte Aufzeichnung");
   EXPECT_EQ(file("spikes.csv"), kSpikes);
   EXPECT_EQ(files(), (std::set<std::string>{"protok.txt", "potentials.csv", "spikes.csv"}));

@@ -110,6 +110,79 @@ TEST(TextFileReader, CrLfSplitByTheEndOfAReadBlockIsOneLineEnd) {
   EXPECT_EQ(viewed, lines);
 }
 
+std::vector<std::string> viewAllLines(const std::filesystem::path& path, FileStatus& failure) {
+  auto reader = TextFileReader::open(path.string());
+  EXPECT_TRUE(reader.ok());
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader->nextLine(line)) lines.emplace_back(line);
+  failure = reader->takeFailure();
+  return lines;
+}
+
+// The line end scan tells which lines need decoding: a UTF-8 "Ü" at every
+// place of a line, so that it falls in each byte of an 8-byte word, right
+// before the line end and across the end of a read block, comes out as the
+// one stored byte, through copies and views alike.
+TEST(TextFileReader, Utf8IsDecodedWhereverItStandsInTheLine) {
+  const std::string ends[] = {"\r\n", "\r", "\n"};
+  std::vector<std::string> lines;
+  std::string text;
+  for (std::size_t n = 0; text.size() < 600'000; ++n) {
+    const std::size_t length = n % 37;
+    const std::size_t at = n % (length + 1);
+    text += std::string(at, 'a') + "\xC3\x9C" + std::string(length - at, 'b') + ends[n % 3];
+    lines.push_back(std::string(at, 'a') + "\xDC" + std::string(length - at, 'b'));
+    // A plain line after it, whose first bytes the scan may see with it.
+    text += "c x\r\n";
+    lines.emplace_back("c x");
+  }
+  TempDir dir;
+  writeFile(dir / "f.txt", text);
+  EXPECT_EQ(readAllLines(dir / "f.txt"), lines);
+  FileStatus failure;
+  EXPECT_EQ(viewAllLines(dir / "f.txt", failure), lines);
+  EXPECT_FALSE(failure);
+}
+
+// A UTF-8 line with a character that the stored set cannot hold ends the
+// reading with an error that names the file and the line; the lines before
+// it are read as usual. The character may stand beyond the first read block.
+TEST(TextFileReader, Utf8ThatLatin1CannotHoldIsAnErrorNamingTheLine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> before;
+    int line;
+  };
+  const std::string longLine(300'000, 'x');
+  const Case cases[] = {
+      {"z GR\xC3\x9CN 1 2\r\n\r\nz \xC5\x81\xC3\xB3"
+       "d 1 4\r\nz A 1 1\r\n",
+       {"z GR\xDCN 1 2", ""},
+       3},
+      {"\xF0\x9F\x98\x80", {}, 1},
+      {"a\n" + longLine + "\xE2\x82\xAC\xE2\x86\x92\r\nb", {"a"}, 2},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    writeFile(dir / "f.txt", c.text);
+    FileStatus failure;
+    EXPECT_EQ(viewAllLines(dir / "f.txt", failure), c.before);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text(), "Zeichen au\u00dferhalb von Latin-1 (Windows-1252) in Zeile " +
+                                   std::to_string(c.line));
+    EXPECT_EQ(failure->fileName, (dir / "f.txt").string());
+
+    auto reader = TextFileReader::open((dir / "f.txt").string());
+    ASSERT_TRUE(reader.ok());
+    std::string line;
+    FileStatus copied;
+    while (!copied && !reader->atEnd()) copied = reader->readLine(line);
+    EXPECT_EQ(copied, failure);
+    EXPECT_TRUE(reader->atEnd());
+  }
+}
+
 TEST(TextFileReader, LinesAsViewsAndTheBytesBufferedAhead) {
   TempDir dir;
   writeFile(dir / "f.txt", "z A\r\nc A 1 1\r\nc A\r");

@@ -101,9 +101,15 @@ TEST(TextFileReader, HandsOutUtf8LinesInStoredBytes) {
   EXPECT_EQ(linesOf("z GR\xDCN 1 2\r\n", failure), (std::vector<std::string>{"z GR\xDCN 1 2"}));
   EXPECT_FALSE(failure);
 
-  // A character the stored set cannot hold leaves its line as it was read.
+  // A character the stored set cannot hold is an error naming the line...
   const auto lines = linesOf("z A\r\nz \xC5\x81\xC3\xBC 1 1\r\nz C\r\n", failure);
-  EXPECT_EQ(lines, (std::vector<std::string>{"z A", "z \xC5\x81\xC3\xBC 1 1", "z C"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"z A"}));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->cause, FileErrorCause::UnfitCharacter);
+  EXPECT_EQ(failure->code, 2);
+  // ... unless a line before it was no UTF-8: the file keeps its bytes.
+  const auto mixed = linesOf("z GR\xDCN\r\nz \xC5\x81\xC3\xBC 1 1\r\nz C\r\n", failure);
+  EXPECT_EQ(mixed, (std::vector<std::string>{"z GR\xDCN", "z \xC5\x81\xC3\xBC 1 1", "z C"}));
   EXPECT_FALSE(failure);
 }
 

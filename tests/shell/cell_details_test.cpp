@@ -56,6 +56,30 @@ TEST(CellDetails, DescribesACellAsTheDumpWritesItsValues) {
       "  \u2192 (fehlende Zelle): Gewicht w 1.00, Verz\u00f6gerung d 1, kein Spike unterwegs");
 }
 
+// The connection's tooltip: owner and target, the weight it has and the one
+// it started with, and its learning values with their key letters.
+TEST(CellDetails, DescribesAConnectionWithItsWeightDelayAndLearningValues) {
+  Connection learning = connectionTo(0, 0.5, 3);
+  learning.weight = 0.75;
+  learning.maxWeight = 2.0;
+  learning.learnIncrement = 0.25;
+  learning.weightFactor = 0.999;
+  learning.window = 4;
+  Net net({placedCell("A", 2, 2), placedCell("GR\xDCN", 2, 12)},
+          {{}, {connectionTo(kNoCell, 1.0, 1), learning}});
+  std::vector<SpikeUnderWay> spikes{{1, 2, 0}};
+  net.spikes().replacePerConnection(spikes);
+  EXPECT_EQ(describeConnection(net, 1),
+            "Verbindung GR\u00dcN \u2192 A\n"
+            "Gewicht w 0.75 (Anfangsgewicht 0.50), Verz\u00f6gerung d 3\n"
+            "H\u00f6chstgewicht m 2.00, Lernzuwachs l 0.25\n"
+            "Gewichtsfaktor i 0.9990, Paarungsfenster x 4\n"
+            "Spike unterwegs: 2");
+  EXPECT_TRUE(describeConnection(net, 0).starts_with(
+      "Verbindung GR\u00dcN \u2192 (fehlende Zelle)\nGewicht w 1.00"))
+      << describeConnection(net, 0);
+}
+
 TEST(CellDetails, ListsTwentyConnectionsAndCountsTheRest) {
   std::vector<Connection> many;
   for (int i = 0; i < 25; ++i) many.push_back(connectionTo(0, 0.5, i + 1));

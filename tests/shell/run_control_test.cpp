@@ -90,7 +90,8 @@ TEST_F(RunControl, RunningShowsInTheFactsOnlyDuringTheRun) {
   program->keyPressed('u');
   ASSERT_EQ(port.facts.size(), 2u);
   EXPECT_TRUE(port.facts[0].running);
-  EXPECT_EQ(port.facts[1].timeStep, 2);
+  // The facts name the last step run, as the canvas does: steps 0 and 1 ran.
+  EXPECT_EQ(port.facts[1].timeStep, 1);
   EXPECT_FALSE(program->statusFacts().running);
   // A single step is no run.
   program->keyPressed(' ');
@@ -142,7 +143,7 @@ TEST_F(RunControl, FactsNameTheWrittenFileTheSeedAndTheEndedInput) {
   EXPECT_TRUE(program->statusFacts().inputEnded);
   program->restart();
   EXPECT_FALSE(program->statusFacts().inputEnded);
-  EXPECT_EQ(program->statusFacts().timeStep, 0);
+  EXPECT_TRUE(program->statusFacts().beforeFirstStep);
 }
 
 TEST_F(RunControl, WithoutOptionCapitalPNoSeedIsShown) {

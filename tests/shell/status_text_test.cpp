@@ -88,5 +88,19 @@ TEST(StatusText, ThePauseSaysWhichKeysChangeIt) {
   }
 }
 
+// Before the first step the text names none; the warnings' part is the
+// one a click on the status text answers.
+TEST(StatusText, NoStepBeforeTheFirstAndTheWarningsPart) {
+  StatusFacts start;
+  start.beforeFirstStep = true;
+  start.warnings = 3;
+  EXPECT_EQ(statusText(start), std::string("Zeittakt: noch keiner \u00b7 3 Warnungen \u00b7 ohne "
+                                           "Pause \u00b7 ") +
+                                   kStatusKeys);
+  EXPECT_EQ(warningsText(0), "");
+  EXPECT_EQ(warningsText(1), "1 Warnung");
+  EXPECT_EQ(warningsText(12), "12 Warnungen");
+}
+
 }  // namespace
 }  // namespace zellnetz

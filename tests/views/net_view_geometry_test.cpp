@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,78 @@ TEST(NetViewGeometry, FindsNoCellOutsideTheNetViewsAndLaterCellsOnTop) {
   EXPECT_FALSE(NetViewGeometry::rings().cellAt(net, a.x + 60, a.y).has_value());
   // A cell without a column is not drawn and not found.
   EXPECT_FALSE(NetViewGeometry::blocks(4).hits(net.cell(2), 0, 20));
+}
+
+Connection connectionTo(std::int32_t target, double weight) {
+  Connection connection;
+  connection.target = target;
+  connection.weight = connection.initialWeight = weight;
+  connection.delay = 1;
+  return connection;
+}
+
+// Cells far apart with a connection of each kind: positive and negative
+// weights, a loop, one to a cell that is not drawn and one from it.
+Net connectedNet() {
+  std::vector<Cell> cells{placed(restingCell("A", 0.0), 2, 5), placed(restingCell("B", 0.0), 2, 30),
+                          placed(restingCell("C", 0.0), 11, 5),
+                          placed(restingCell("D", 0.0), 11, 40), restingCell("E", 0.0)};
+  std::vector<std::vector<Connection>> outputs(cells.size());
+  outputs[0] = {connectionTo(1, 5.0), connectionTo(2, -2.0)};
+  outputs[1] = {connectionTo(3, 1.0), connectionTo(4, 1.0)};
+  outputs[3] = {connectionTo(3, 1.0)};
+  outputs[4] = {connectionTo(0, 1.0)};
+  return Net(std::move(cells), outputs);
+}
+
+// The connection tooltip finds a connection wherever one is drawn outside
+// the cells, and its own at the glyph and along its line.
+TEST(NetViewGeometry, EveryDrawnPixelOfAConnectionIsFoundAndEachAtItsGlyph) {
+  const Net net = connectedNet();
+  Options options;
+  options.netView = true;
+  const NetViewGeometry geometry = NetViewGeometry::of(options, Edition::full());
+  Canvas canvas(420, 300, testing::testFont());
+  DrawnLevels levels;
+  levels.reset(net);
+  const ViewSettings settings{options, Edition::full(), canvas};
+  drawNetViewInitial(net, settings, levels);
+
+  int drawn = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.getPixel(x, y) == clWhite || geometry.cellAt(net, x, y)) continue;
+      ++drawn;
+      const PicturePoint point{static_cast<double>(x), static_cast<double>(y)};
+      // A drawn pixel lies within a pixel and a half of the exact line or circle.
+      ASSERT_TRUE(geometry.connectionAt(net, point, 1.5).has_value()) << x << "," << y;
+    }
+  }
+  EXPECT_GT(drawn, 200);
+
+  // Each glyph, the solid and the dotted half of each line, by index.
+  for (const std::uint32_t k : {0u, 1u, 2u}) {
+    const PixelPoint from = geometry.centre(net.cell(net.ownerOf(k)));
+    const PixelPoint to = geometry.centre(net.cell(static_cast<std::size_t>(net.target(k))));
+    const auto at = [&](double share, double across) {
+      const double dx = to.x - from.x;
+      const double dy = to.y - from.y;
+      const double length = std::hypot(dx, dy);
+      return PicturePoint{from.x + share * dx - across * dy / length,
+                          from.y + share * dy + across * dx / length};
+    };
+    EXPECT_EQ(geometry.connectionAt(net, at(0.5, 0.0), 2.5), k);
+    EXPECT_EQ(geometry.connectionAt(net, at(0.3, 2.0), 2.5), k);
+    EXPECT_EQ(geometry.connectionAt(net, at(0.7, -2.0), 2.5), k);
+    EXPECT_FALSE(geometry.connectionAt(net, at(0.3, 6.0), 2.5).has_value());
+  }
+  // The loop of D, at its top.
+  const PixelPoint d = geometry.centre(net.cell(3));
+  const PicturePoint loopTop{d.x + 5.0, d.y - 7.0 - 15.0};
+  EXPECT_EQ(geometry.connectionAt(net, loopTop, 1.0), 4u);
+  // Nothing far from every line, and nothing in the matrix view.
+  EXPECT_FALSE(geometry.connectionAt(net, {380.0, 60.0}, 2.5).has_value());
+  EXPECT_FALSE(NetViewGeometry::blocks(5).connectionAt(net, {200.0, 56.0}, 2.5).has_value());
 }
 
 }  // namespace

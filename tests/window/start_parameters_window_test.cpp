@@ -58,14 +58,15 @@ TEST(StartParametersWindow, AnEmptyFileNameIsNamedInTheMessage) {
       << window.form().statusLabel().fullText().toStdString();
 }
 
-// Loading warns of a name it cut; the status text counts the warnings.
+// Loading warns of the names it cut and of the cells left without their
+// values; the status text counts the warnings.
 TEST(StartParametersWindow, TheStatusTextCountsTheWarningsOfTheLoad) {
   WindowUnderTest window(Edition::full(), demoParameters());
   writeFile(window.dir() / "netz.txt", "z NEURON1 1 2\r\nz NEURON2 1 4\r\nz A 2 2\r\n");
   ASSERT_TRUE(window.showAndStart());
-  EXPECT_EQ(window.program().loadWarnings().size(), 2u);
+  EXPECT_EQ(window.program().loadWarnings().size(), 5u);
   EXPECT_TRUE(window.form().statusLabel().fullText().startsWith(
-      QStringLiteral("Zeittakt 0 \u00b7 2 Warnungen \u00b7 ")))
+      QStringLiteral("Zeittakt: noch keiner \u00b7 5 Warnungen \u00b7 ")))
       << window.form().statusLabel().fullText().toStdString();
 }
 

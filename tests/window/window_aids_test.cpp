@@ -40,14 +40,16 @@ class WindowAids : public ::testing::TestWithParam<const Edition*> {
 
 TEST_P(WindowAids, StatusTextFollowsStepsTheEndOfTheInputAndNeustart) {
   open();
-  EXPECT_EQ(status(), QStringLiteral("Zeittakt 0 \u00b7 ohne Pause \u00b7 ") + keysText());
+  EXPECT_EQ(status(),
+            QStringLiteral("Zeittakt: noch keiner \u00b7 ohne Pause \u00b7 ") + keysText());
   QTest::keyClick(&form(), 'u');
-  EXPECT_TRUE(status().startsWith(QStringLiteral("Zeittakt 6 \u00b7 ohne Pause")))
+  // The last step run, whose number the canvas shows.
+  EXPECT_TRUE(status().startsWith(QStringLiteral("Zeittakt 5 \u00b7 ohne Pause")))
       << status().toStdString();
   QTest::keyClick(&form(), 'u');
   EXPECT_TRUE(status().contains(QStringLiteral("Eingabe zu Ende \u2014 Neustart startet neu")));
   QTest::mouseClick(&form().commandText(CommandText::Restart), Qt::LeftButton);
-  EXPECT_TRUE(status().startsWith(QStringLiteral("Zeittakt 0 \u00b7 ohne Pause")));
+  EXPECT_TRUE(status().startsWith(QStringLiteral("Zeittakt: noch keiner \u00b7 ohne Pause")));
 }
 
 TEST_P(WindowAids, StatusTextNamesTheWrittenFileAndTheClockSeed) {

@@ -10,6 +10,7 @@
 
 #include "help_window.h"
 #include "main_window.h"
+#include "shell/status_text.h"
 #include "window_settings.h"
 
 namespace zellnetz {
@@ -74,8 +75,19 @@ static void addEntries(QMenu& menu, MainWindow& window, std::span<const ContextM
   }
 }
 
+// The entry of the warnings list, while the last start-up has warnings.
+static void addWarningsEntry(QMenu& menu, MainWindow& window) {
+  const std::size_t count = window.program().loadWarnings().size();
+  if (count == 0) return;
+  menu.addSeparator();
+  QAction* action = menu.addAction(QString::fromStdString(warningsText(count)) +
+                                   QStringLiteral(" anzeigen\u2026"));
+  QObject::connect(action, &QAction::triggered, &window, [&window] { window.showWarnings(); });
+}
+
 void fillContextMenu(QMenu& menu, MainWindow& window) {
   addEntries(menu, window, contextMenuEntries());
+  addWarningsEntry(menu, window);
   menu.addSeparator();
   addEntries(menu, window, kEditModeEntry);
   if (window.netEditor().editedNet() == nullptr) return;
@@ -149,6 +161,17 @@ void MainWindow::showHelp() {
   help_->show();
   help_->raise();
   help_->activateWindow();
+}
+
+void MainWindow::showWarnings() {
+  if (!warnings_) {
+    warnings_ = new WarningsDialog(this);
+    warnings_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  warnings_->showWarnings(program_.loadWarnings());
+  warnings_->show();
+  warnings_->raise();
+  warnings_->activateWindow();
 }
 
 }  // namespace zellnetz

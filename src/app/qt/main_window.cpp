@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,14 +14,12 @@
 #include <QPalette>
 #include <QPen>
 #include <QScreen>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <utility>
 
 #include "canvas_image.h"
 #include "context_menu.h"
 #include "qt_key_chord.h"
-#include "shell/cell_details.h"
 #include "shell/command_table.h"
 #include "shell/status_text.h"
 #include "window_keys.h"
@@ -88,6 +85,8 @@ void MainWindow::refreshStatus() {
   facts.editing = editor_ != nullptr && editor_->editing();
   facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
   bar_->status().setFullText(QString::fromStdString(statusText(facts)));
+  bar_->status().setClickablePart(QString::fromStdString(warningsText(facts.warnings)));
+  if (warnings_) warnings_->showWarnings(program_.loadWarnings());
 }
 
 void MainWindow::presentCanvas() {
@@ -197,6 +196,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 // The left button edits while editing; the middle button always pans.
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  if (event->button() == Qt::LeftButton && onWarningsText(event->position().toPoint())) {
+    return showWarnings();
+  }
   if (editor_->editing() && event->button() != Qt::MiddleButton) return editor_->pressed(*event);
   navigation_.pressed(*event);
 }
@@ -265,28 +267,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   } else {
     menu.exec(event->globalPos());
   }
-}
-
-bool MainWindow::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-  const auto* help = static_cast<QHelpEvent*>(event);
-  const QString tip = program_.running() ? QString() : cellToolTip(help->x(), help->y());
-  if (tip.isEmpty()) {
-    QToolTip::hideText();
-    event->ignore();
-  } else {
-    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpacePre), this);
-  }
-  return true;
-}
-
-QString MainWindow::cellToolTip(int x, int y) const {
-  // While editing the value panel shows the values of the edited net.
-  if (!program_.started() || editor_->editing()) return {};
-  const Net& net = program_.simulation().net;
-  const auto cell = program_.cellAt(x, y);
-  if (!cell) return {};
-  return QString::fromStdString(describeCell(net, *cell));
 }
 
 QImage MainWindow::seenPicture() {

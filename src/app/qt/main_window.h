@@ -22,6 +22,7 @@
 #include "view_navigation.h"
 #include "view_scroll_bars.h"
 #include "views/canvas.h"
+#include "warnings_dialog.h"
 
 class QMenu;
 
@@ -71,7 +72,8 @@ class MainWindow : public QWidget {
   void presentCanvas();
   // The window as the user sees it: canvas, command texts and status text.
   QImage seenPicture();
-  // The tooltip text over (x, y) of the drawing area; empty over no cell.
+  // The tooltip text over (x, y) of the drawing area: the cell there, else
+  // the connection; empty over neither.
   QString cellToolTip(int x, int y) const;
 
   // The entries of the context menu (context_menu.cpp).
@@ -85,6 +87,10 @@ class MainWindow : public QWidget {
   void toggleSpikeRecording();
   void togglePotentialRecording();
   void showHelp();
+  // The list of the last start-up's warnings (a click on "N Warnungen").
+  void showWarnings();
+  // The open list of warnings, or null.
+  WarningsDialog* warningsDialog() const { return warnings_; }
   // Edit mode and the editor's entries ("Netz bearbeiten", …; window_editing.cpp).
   bool editing() const { return editor_->editing(); }
   void toggleEditing();
@@ -136,6 +142,8 @@ class MainWindow : public QWidget {
   void commandTextChosen(void (Program::*handler)());
   // The scroll bars after a change of the view, the window or edit mode.
   void followView() { scrollBars_.follow(!editor_->editing()); }
+  // Whether the window point lies on "N Warnungen" in the status text.
+  bool onWarningsText(QPoint point) const;
   // Keeps the canvas at the window's outer size, frame included.
   void syncCanvasSize();
   // The posted paint command has come back from the event loop.
@@ -162,6 +170,7 @@ class MainWindow : public QWidget {
   Program program_;
   std::unique_ptr<CommandBar> bar_;
   QPointer<HelpWindow> help_;
+  QPointer<WarningsDialog> warnings_;
   MenuHook menuHook_;
   SaveDialogHook saveDialogHook_;
   ViewNavigation navigation_;

@@ -29,6 +29,25 @@ void StatusLabel::resizeEvent(QResizeEvent* event) {
   showFitting();
 }
 
+bool StatusLabel::onClickablePart(QPoint point) const {
+  if (clickablePart_.isEmpty() || !contentsRect().contains(point)) return false;
+  // The text stands at the left; its parts are separated by " \u00b7 ".
+  const QString shown = text();
+  qsizetype at = -1;
+  for (qsizetype from = 0; (from = shown.indexOf(clickablePart_, from)) >= 0; ++from) {
+    const bool starts = from == 0 || shown[from - 1] == QLatin1Char(' ');
+    const qsizetype end = from + clickablePart_.size();
+    if (starts && (end == shown.size() || shown[end] == QLatin1Char(' '))) {
+      at = from;
+      break;
+    }
+  }
+  if (at < 0) return false;
+  const QFontMetrics metrics = fontMetrics();
+  const int left = contentsRect().left() + metrics.horizontalAdvance(shown.left(at));
+  return point.x() >= left && point.x() < left + metrics.horizontalAdvance(clickablePart_);
+}
+
 void StatusLabel::showFitting() {
   setText(fontMetrics().elidedText(fullText_, Qt::ElideRight, qMax(0, contentsRect().width())));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 #include <QString>
 
 namespace zellnetz {
@@ -17,6 +18,11 @@ class StatusLabel : public QLabel {
 
   void setFullText(const QString& text);
   const QString& fullText() const { return fullText_; }
+  // A part of the text that answers a click ("3 Warnungen"); empty for none.
+  void setClickablePart(const QString& part) { clickablePart_ = part; }
+  // Whether `point` (in the label's coordinates) lies on the clickable part
+  // as it is shown now; a part cut off at the right answers nowhere.
+  bool onClickablePart(QPoint point) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -25,6 +31,7 @@ class StatusLabel : public QLabel {
   void showFitting();
 
   QString fullText_;
+  QString clickablePart_;
 };
 
 }  // namespace zellnetz
