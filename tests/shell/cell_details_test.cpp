@@ -61,10 +61,10 @@ TEST(CellDetails, DescribesACellAsTheDumpWritesItsValues) {
 TEST(CellDetails, DescribesAConnectionWithItsWeightDelayAndLearningValues) {
   Connection learning = connectionTo(0, 0.5, 3);
   learning.weight = 0.75;
-  learning.maxWeight = 2.0;
-  learning.learnIncrement = 0.25;
-  learning.weightFactor = 0.999;
-  learning.window = 4;
+  learning.rule.maxWeight = 2.0;
+  learning.rule.learnIncrement = 0.25;
+  learning.rule.weightFactor = 0.999;
+  learning.rule.window = 4;
   Net net({placedCell("A", 2, 2), placedCell("GR\xDCN", 2, 12)},
           {{}, {connectionTo(kNoCell, 1.0, 1), learning}});
   std::vector<SpikeUnderWay> spikes{{1, 2, 0}};
