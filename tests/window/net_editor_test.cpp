@@ -215,6 +215,30 @@ TEST_P(NetEditorWindow, RemovingACellTakesItsConnectionsAndPasteGivesNewNames) {
   EXPECT_EQ(edited().connectionCount(), 1u);
 }
 
+// A drag whose cell goes away under it (Del while the button is held), and a
+// rubber band on an empty net, read no cell that is not there.
+TEST_P(NetEditorWindow, DragsOutlivingTheirCellOrOnAnEmptyNetDoNothing) {
+  key(Qt::Key_E);
+  QTest::mousePress(&form(), Qt::LeftButton, Qt::NoModifier, kCellA);
+  QTest::keyClick(&form(), Qt::Key_Delete);
+  ASSERT_EQ(edited().cellCount(), 1u);
+  QTest::mouseMove(&form(), placeCentre(12, 30));
+  QTest::mouseRelease(&form(), Qt::LeftButton, Qt::NoModifier, placeCentre(12, 30));
+  ASSERT_EQ(edited().cellCount(), 1u);
+  EXPECT_EQ(edited().cell(0).name, "B");
+  EXPECT_EQ(edited().cell(0).row, 2);
+
+  answer_ = NetEditor::Answer::Discard;
+  key(Qt::Key_N);
+  ASSERT_EQ(edited().cellCount(), 0u);
+  QTest::mousePress(&form(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  QTest::mouseMove(&form(), QPoint(340, 330));
+  QTest::mouseMove(&form(), QPoint(380, 360));
+  QTest::mouseRelease(&form(), Qt::LeftButton, Qt::NoModifier, QPoint(380, 360));
+  EXPECT_EQ(edited().cellCount(), 0u);
+  EXPECT_TRUE(editor().selection().cells.empty());
+}
+
 // "Netz bearbeiten" is in the right-click menu before any edit, as Ctrl+E.
 TEST_P(NetEditorWindow, TheMenuEntryStartsEditing) {
   form().setMenuHook([](QMenu& menu) -> QAction* {

@@ -175,14 +175,18 @@ void NetEditor::moved(const QMouseEvent& event) {
   if (drag_ == Drag::Pending && (pixel - pressPixel_).manhattanLength() >= kDragDistance)
     drag_ = Drag::Band;
   gesture_ = {};
-  const Cell& from = edited_->net.cell(pressCell_);
   if (drag_ == Drag::Band) gesture_.band = std::pair{pressAt_, at};
-  if (drag_ == Drag::Connect)
-    gesture_.connection = std::pair{CanvasPoint{cellCentreX(from), cellCentreY(from)}, at};
-  if (drag_ == Drag::Move) {
-    const CanvasPoint centre{cellCentreX(from) + at.x - pressAt_.x,
-                             cellCentreY(from) + at.y - pressAt_.y};
-    gesture_.connection = std::pair{CanvasPoint{cellCentreX(from), cellCentreY(from)}, centre};
+  if (drag_ == Drag::Connect || drag_ == Drag::Move) {
+    // An undo or a removal during the drag can take the pressed cell away.
+    if (pressCell_ < edited_->net.cellCount()) {
+      const Cell& from = edited_->net.cell(pressCell_);
+      const CanvasPoint fromCentre{cellCentreX(from), cellCentreY(from)};
+      const CanvasPoint movedCentre{fromCentre.x + at.x - pressAt_.x,
+                                    fromCentre.y + at.y - pressAt_.y};
+      gesture_.connection = std::pair{fromCentre, drag_ == Drag::Connect ? at : movedCentre};
+    } else {
+      drag_ = Drag::None;
+    }
   }
   redraw();
 }
@@ -194,8 +198,10 @@ void NetEditor::released(const QMouseEvent& event) {
   const CanvasPoint at = pointOf(event);
   if (drag == Drag::Pending) addCellAt(pressAt_);
   if (drag == Drag::Band) finishBand(at);
-  if (drag == Drag::Move) finishMove(at);
-  if (drag == Drag::Connect) finishConnect(at);
+  // An undo or a removal during the drag can take the pressed cell away.
+  const bool pressedCellKept = pressCell_ < edited_->net.cellCount();
+  if (drag == Drag::Move && pressedCellKept) finishMove(at);
+  if (drag == Drag::Connect && pressedCellKept) finishConnect(at);
   redraw();
 }
 
