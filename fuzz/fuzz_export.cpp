@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   StringSink protocol;
   LoadOutcome loaded = loadNet(options, edition, protocol);
-  if (loaded.error) __builtin_trap();
+  if (loaded.error) {
+    if (fuzz::isUnfitCharacter(*loaded.error)) return 0;
+    __builtin_trap();
+  }
   StimulusProbe probe(loaded.net);
   // A run until stop can last 2^31 steps; the export only writes it down.
   const std::optional<std::int64_t> steps =

@@ -57,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What the start-up of --check loads, then the checks of both files.
   StringSink protocol;
   const LoadOutcome loaded = loadNet(options, edition, protocol);
-  if (loaded.error) __builtin_trap();
+  if (loaded.error) {
+    if (fuzz::isUnfitCharacter(*loaded.error)) return 0;
+    __builtin_trap();
+  }
   auto netWarnings = checkNetFile(options, edition);
   auto inputWarnings = checkInputFile(options.inputFile, loaded.net, edition);
   if (!netWarnings || !inputWarnings) __builtin_trap();

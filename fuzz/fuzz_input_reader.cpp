@@ -30,7 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reader.openInput(path, *edition)) __builtin_trap();
     for (std::int32_t step = 0; step < 64; ++step) {
       bool stop = false;
-      if (reader.readInputRecords(net, step, stop)) __builtin_trap();
+      // A line whose characters Latin-1 cannot hold is the only error
+      // that reading can meet; it names its line and ends the reading.
+      if (const FileStatus error = reader.readInputRecords(net, step, stop)) {
+        if (!fuzz::isUnfitCharacter(*error)) __builtin_trap();
+        break;
+      }
       if (reader.inputEnded() && !stop) __builtin_trap();
     }
     reader.close();

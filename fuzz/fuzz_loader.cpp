@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
     StringSink protocol;
     LoadOutcome outcome = loadNet(options, *edition, protocol);
-    if (outcome.error) __builtin_trap();
+    if (outcome.error) {
+      if (fuzz::isUnfitCharacter(*outcome.error)) continue;
+      __builtin_trap();
+    }
     // Every connection names a cell of the net or none.
     for (const auto& connection : outcome.net.connectionList()) {
       if (connection.target < kNoCell ||

@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zellnetz;
   const Edition& edition = size % 2 == 0 ? Edition::full() : Edition::basic();
   const LoadOutcome first = load(fuzz::writeScratchFile(data, size, "written.net"), edition);
-  if (first.error) __builtin_trap();
+  if (first.error) {
+    if (fuzz::isUnfitCharacter(*first.error)) return 0;
+    __builtin_trap();
+  }
   const std::string saved = fuzz::scratchDirectory() + "/saved.net";
   if (writeNetDescription(first.net, Options{}, saved)) __builtin_trap();
   const LoadOutcome second = load(saved, edition);

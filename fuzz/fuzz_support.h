@@ -14,6 +14,12 @@
 
 namespace zellnetz::fuzz {
 
+// Whether a load ended on a UTF-8 character that Latin-1 cannot hold: the
+// one file error that the bytes themselves can cause, with its line named.
+inline bool isUnfitCharacter(const FileError& error) {
+  return error.cause == FileErrorCause::UnfitCharacter && error.code > 0;
+}
+
 // A directory of this process for the files the targets read and write.
 const std::string& scratchDirectory();
 
