@@ -63,7 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   auto netWarnings = checkNetFile(options, edition);
   auto inputWarnings = checkInputFile(options.inputFile, loaded.net, edition);
-  if (!netWarnings || !inputWarnings) __builtin_trap();
+  for (const auto* result : {&netWarnings, &inputWarnings}) {
+    if (result->ok()) continue;
+    if (!fuzz::isUnfitCharacter(result->error())) __builtin_trap();
+    return 0;
+  }
   checkLines(*netWarnings, options.netFile, linesIn(files.netBytes));
   checkLines(*inputWarnings, options.inputFile, linesIn(files.inputBytes));
   for (const auto* warnings : {&*netWarnings, &*inputWarnings}) {

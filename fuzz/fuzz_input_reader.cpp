@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
     Net net = smallNet();
     InputReader reader;
-    if (reader.openInput(path, *edition)) __builtin_trap();
+    if (const FileStatus error = reader.openInput(path, *edition)) {
+      if (!fuzz::isUnfitCharacter(*error)) __builtin_trap();
+      continue;
+    }
     for (std::int32_t step = 0; step < 64; ++step) {
       bool stop = false;
       // A line whose characters Latin-1 cannot hold is the only error
