@@ -8,8 +8,8 @@ namespace zellnetz {
 
 namespace {
 
-// Past this many rescues beside one file the last name is reused.
-constexpr int kMaxRescueNumber = 1000;
+// The highest number a rescue name takes; past it no name is free.
+constexpr int kMaxRescueNumber = 999;
 
 // A name that cannot be checked is tried: writing there fails and says why.
 bool taken(const std::filesystem::path& path) {
@@ -19,18 +19,17 @@ bool taken(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path rescueFilePath(const std::filesystem::path& netFile) {
+std::optional<std::filesystem::path> rescueFilePath(const std::filesystem::path& netFile) {
   const std::filesystem::path folder = netFile.parent_path();
   const std::string name =
       netFile.filename().empty() ? std::string("netz") : netFile.stem().string();
   std::filesystem::path first = folder / (name + ".gerettet.txt");
   if (!taken(first)) return first;
-  std::filesystem::path next;
-  for (int number = 2; number < kMaxRescueNumber; ++number) {
-    next = folder / (name + ".gerettet-" + std::to_string(number) + ".txt");
-    if (!taken(next)) break;
+  for (int number = 2; number <= kMaxRescueNumber; ++number) {
+    std::filesystem::path next = folder / (name + ".gerettet-" + std::to_string(number) + ".txt");
+    if (!taken(next)) return next;
   }
-  return next;
+  return std::nullopt;
 }
 
 }  // namespace zellnetz

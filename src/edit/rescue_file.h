@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace zellnetz {
 
@@ -9,9 +10,9 @@ namespace zellnetz {
 // named after the file without its last suffix, then ".gerettet.txt"
 // ("netz.txt" → "netz.gerettet.txt", "a.b.net" → "a.b.gerettet.txt",
 // "netz" → "netz.gerettet.txt"). When that name is taken, the first free one
-// of "NAME.gerettet-2.txt", "NAME.gerettet-3.txt", … so that an earlier
-// rescue is never overwritten. Without a net file: "netz.gerettet.txt" in
-// the current folder.
-std::filesystem::path rescueFilePath(const std::filesystem::path& netFile);
+// of "NAME.gerettet-2.txt", … "NAME.gerettet-999.txt", so that an earlier
+// rescue is never overwritten; nothing when all of them are taken. Without
+// a net file: "netz.gerettet.txt" in the current folder.
+std::optional<std::filesystem::path> rescueFilePath(const std::filesystem::path& netFile);
 
 }  // namespace zellnetz

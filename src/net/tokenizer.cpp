@@ -181,7 +181,7 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // ten, so the one division rounds correctly and yields the very double of
 // the general conversion. False, with `line` untouched, for any other word.
 bool takeShortDecimal(std::string_view& line, double& value) {
-  constexpr std::size_t kMaxDigits = 15;
+  constexpr std::size_t kMaxDigits = kShortRealDigits;
   std::size_t pos = 0;
   const bool negative = line[0] == '-';
   if (line[0] == '+' || negative) ++pos;
@@ -211,7 +211,7 @@ bool takeShortDecimal(std::string_view& line, double& value) {
 // The common short integer, an optional sign and at most 9 decimal digits,
 // which always fits; as takeShortDecimal.
 bool takeShortInt(std::string_view& line, std::int32_t& value) {
-  constexpr std::size_t kMaxDigits = 9;
+  constexpr std::size_t kMaxDigits = kShortIntDigits;
   std::size_t pos = 0;
   const bool negative = line[0] == '-';
   if (line[0] == '+' || negative) ++pos;

@@ -1,6 +1,7 @@
 // The word and number reader of the net file, the input file and the command line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,5 +36,11 @@ std::int32_t readInt(std::string_view& line, bool& error);
 // zero ("1e-400") is a valid zero with the word's sign. "-0" is negative
 // zero. Words like "nan" and "inf" are not reals.
 double readReal(std::string_view& line, bool& error);
+
+// The short numbers that are always valid and read without the general
+// conversion: an optional sign and 1 to kShortIntDigits digits (an integer),
+// or 1 to kShortRealDigits digits with at most one point (a real).
+inline constexpr std::size_t kShortIntDigits = 9;
+inline constexpr std::size_t kShortRealDigits = 15;
 
 }  // namespace zellnetz

@@ -14,7 +14,14 @@ CheckRun runCheck(Program& program) {
     // The input file changed or went away after the start-up opened it.
     return {kExitFileError, "zellnetz-batch: " + failure->text() + ": " + failure->fileName + "\n"};
   }
-  const std::vector<CheckWarning>& warnings = program.loadWarnings();
+  std::vector<CheckWarning> warnings = program.loadWarnings();
+  if (!program.inputChecked()) {
+    // Its records went to the start-up, which reads them once only: saying
+    // nothing would pass it as checked.
+    warnings.push_back({program.options().inputFile, 0,
+                        "Eingabedatei nicht gepr\u00fcft: sie l\u00e4sst sich nur einmal lesen "
+                        "(keine gew\u00f6hnliche Datei)"});
+  }
   CheckRun run{warnings.empty() ? kExitOk : kExitWarnings, {}};
   for (const CheckWarning& warning : warnings) run.report += warningLine(warning) + "\n";
   if (const std::string netError = program.netErrorText(); !netError.empty()) {

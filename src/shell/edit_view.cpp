@@ -17,24 +17,12 @@ namespace zellnetz {
 
 namespace {
 
-constexpr std::int64_t kWeightGlyphRadius = 7;
 // How far from a connection's line a click still picks it.
 constexpr double kLineReach = 3.0;
 constexpr int kSelectionMargin = 19;
 
 bool placed(const Cell& cell) { return cell.col != kUnsetInt; }
 bool drawsLines(const Cell& cell) { return cell.row != kUnsetInt; }
-
-std::int64_t squared(std::int64_t value) { return value * value; }
-
-double distanceToSegment(CanvasPoint p, CanvasPoint a, CanvasPoint b) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  const double length = dx * dx + dy * dy;
-  double t = length == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / length;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
 
 // Where the view draws a connection: from the owner's centre to the
 // target's, or nothing when the view leaves it out.
@@ -200,16 +188,9 @@ std::optional<std::uint32_t> editedCellAt(const Net& net, CanvasPoint point) {
 }
 
 std::optional<std::uint32_t> editedConnectionAt(const Net& net, CanvasPoint point) {
-  std::optional<std::uint32_t> onLine;
-  for (std::uint32_t k = net.connectionCount(); k-- > 0;) {
-    const auto line = connectionLine(net, k);
-    if (!line) continue;
-    const int mx = connectionMidpoint(line->first.x, line->second.x);
-    const int my = connectionMidpoint(line->first.y, line->second.y);
-    if (squared(point.x - mx) + squared(point.y - my) <= squared(kWeightGlyphRadius)) return k;
-    if (!onLine && distanceToSegment(point, line->first, line->second) <= kLineReach) onLine = k;
-  }
-  return onLine;
+  // The lines, loops and weight glyphs as the net view draws them.
+  return NetViewGeometry::rings().connectionAt(
+      net, PicturePoint{static_cast<double>(point.x), static_cast<double>(point.y)}, kLineReach);
 }
 
 std::vector<std::uint32_t> cellsInBand(const Net& net, CanvasPoint a, CanvasPoint b) {

@@ -21,9 +21,9 @@ std::string realText(double value) {
 }  // namespace
 
 std::string numberWarning(std::string_view& rest, NumberKind kind) {
-  // The short number that is always valid: an optional sign and 1 to 9
-  // digits (an integer), or 1 to 15 digits with at most one point (a real).
-  const std::size_t maxDigits = kind == NumberKind::Integer ? 9 : 15;
+  // The short number that is always valid, as the tokenizer's fast path
+  // reads it.
+  const std::size_t maxDigits = kind == NumberKind::Integer ? kShortIntDigits : kShortRealDigits;
   const char* const end = rest.data() + rest.size();
   const char* p = rest.data();
   while (p != end && *p == ' ') ++p;

@@ -182,6 +182,10 @@ void Program::startUpFailed() {
 // The protocol file is open exactly while the net is loaded; a failure
 // closes it again, keeping what was written.
 bool Program::openProtocolAndReadNet() {
+  // The warnings of an earlier load go with it, whatever this one finds.
+  loadWarnings_.clear();
+  inputCheckFailure_.reset();
+  inputChecked_ = false;
   auto protocol = FileWriter::create(kProtocolFile, FileWriter::Mode::Stream);
   if (!protocol) {
     report(protocol.error());
@@ -196,7 +200,6 @@ bool Program::openProtocolAndReadNet() {
   NetFileCheck check;
   LoadOutcome outcome =
       netInsteadOfFile_ ? LoadOutcome{} : loadNet(options_, edition_, sink, &check);
-  loadWarnings_.clear();
   if (netInsteadOfFile_) {
     // A net from the editor has no file whose lines could be warned of.
     outcome.net = std::move(*netInsteadOfFile_);
@@ -227,7 +230,8 @@ bool Program::openProtocolAndReadNet() {
 void Program::checkInput() {
   inputCheckFailure_.reset();
   // A pipe would give its records to the check instead of the steps.
-  if (!readableTwice(options_.inputFile)) return;
+  inputChecked_ = readableTwice(options_.inputFile);
+  if (!inputChecked_) return;
   auto warnings = checkInputFile(options_.inputFile, sim_.net, edition_);
   if (!warnings) {
     inputCheckFailure_ = warnings.error();

@@ -198,6 +198,9 @@ class Program {
   // went away after the start-up opened it); the input's warnings are then
   // missing.
   const FileStatus& inputCheckFailure() const { return inputCheckFailure_; }
+  // Whether the last start-up checked the input file: one that can be read
+  // only once (a pipe) is left to the steps, unchecked.
+  bool inputChecked() const { return inputChecked_; }
   // The net error in words: each missing cell with the description file and
   // line, and the full path of the protocol file (several lines, no line end
   // after the last). Empty while the net has no error.
@@ -264,6 +267,7 @@ class Program {
   std::optional<Net> netInsteadOfFile_;
   std::vector<CheckWarning> loadWarnings_;
   FileStatus inputCheckFailure_;
+  bool inputChecked_ = false;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 

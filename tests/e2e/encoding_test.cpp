@@ -41,13 +41,13 @@ const Files kUtf8{
 class Encoding : public ::testing::Test {
  protected:
   testing::BatchOutcome run(const Files& files, const Args& commands) {
-    writeFile(dir / "netz.txt", files.net);
-    writeFile(dir / "eingabe.txt", files.input);
+    writeFile(dir_ / "netz.txt", files.net);
+    writeFile(dir_ / "eingabe.txt", files.input);
     Args arguments{"Demo", "netz.txt", "eingabe.txt"};
     arguments.insert(arguments.end(), commands.begin(), commands.end());
-    return testing::runBatchProcess(dir.path(), arguments);
+    return testing::runBatchProcess(dir_.path(), arguments);
   }
-  testing::TempDir dir;
+  testing::TempDir dir_;
 };
 
 TEST_F(Encoding, Windows1252AndUtf8FilesGiveTheSameNetAndUtf8Outputs) {
@@ -64,10 +64,10 @@ TEST_F(Encoding, Windows1252AndUtf8FilesGiveTheSameNetAndUtf8Outputs) {
                   "Zelle \"\xE2\x80\x9EX\xE2\x80\x9C\" fehlt (netz.txt, Zeile 10)"),
               std::string::npos)
         << outcome.standardError;
-    EXPECT_EQ(readFile(dir / "potentials.csv").substr(0, 20),
+    EXPECT_EQ(readFile(dir_ / "potentials.csv").substr(0, 20),
               "step,STRA\xC3\x9F"
               "E,GR\xC3\x9CN\r\n");
-    dumps[i++] = readFile(dir / "zustand.txt");
+    dumps[i++] = readFile(dir_ / "zustand.txt");
   }
   // The dump is a net description file in the stored character set.
   EXPECT_EQ(dumps[0], dumps[1]);
@@ -81,7 +81,7 @@ TEST_F(Encoding, SpikeRecordingOfALatin1NetIsUtf8) {
   const Files latin1{"z GR\xDCN 1 2\r\ns 1\r\na 0.5\r\nr 1\r\n", "GR\xDCN 0\r\nGR\xDCN 3\r\n.\r\n"};
   const auto outcome = run(latin1, {"--record-spikes=spikes.csv"});
   EXPECT_EQ(outcome.status, 0) << outcome.standardError;
-  EXPECT_EQ(readFile(dir / "spikes.csv"), "step,position,cell\r\n1,1,GR\xC3\x9CN\r\n");
+  EXPECT_EQ(readFile(dir_ / "spikes.csv"), "step,position,cell\r\n1,1,GR\xC3\x9CN\r\n");
 }
 
 // Names are cut to the edition's length in characters, not in bytes.
@@ -92,8 +92,8 @@ TEST_F(Encoding, Utf8NamesAreCutByCharacters) {
   EXPECT_EQ(outcome.status, 0) << outcome.standardError;
   const std::string kept =
       testing::buildEdition().nameLength == 6 ? "\xC4\xC4\xC4\xC4\xC4\xC4" : "\xC4\xC4\xC4\xC4";
-  EXPECT_NE(readFile(dir / "zustand.txt").find("z " + kept + " 1 2\r\n"), std::string::npos)
-      << readFile(dir / "zustand.txt");
+  EXPECT_NE(readFile(dir_ / "zustand.txt").find("z " + kept + " 1 2\r\n"), std::string::npos)
+      << readFile(dir_ / "zustand.txt");
 }
 
 // A UTF-8 line with a character that Windows-1252 cannot hold is a file

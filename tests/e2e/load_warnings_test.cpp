@@ -28,13 +28,13 @@ const std::string kInput = "A 0\nX 1\n*** 3\n.\n";
 class LoadWarnings : public ::testing::Test {
  protected:
   testing::BatchOutcome run(const std::string& net, const std::string& input, const Args& tail) {
-    writeFile(dir / "netz.txt", net);
-    writeFile(dir / "eingabe.txt", input);
+    writeFile(dir_ / "netz.txt", net);
+    writeFile(dir_ / "eingabe.txt", input);
     Args arguments{"Demo", "netz.txt", "eingabe.txt"};
     arguments.insert(arguments.end(), tail.begin(), tail.end());
-    return testing::runBatchProcess(dir.path(), arguments);
+    return testing::runBatchProcess(dir_.path(), arguments);
   }
-  testing::TempDir dir;
+  testing::TempDir dir_;
 };
 
 std::size_t lines(const std::string& text) {
@@ -95,20 +95,35 @@ TEST_F(LoadWarnings, AnInputPipeIsLeftToTheSteps) {
   const std::string input = "A 0\nA 4\n.\n";
   const auto file = run("z A 1 2\ns 1\na 0.5\nr 2\n", input, {"--record-spikes=spikes.csv"});
   ASSERT_EQ(file.status, 0) << file.standardError;
-  const std::string spikes = readFile(dir / "spikes.csv");
+  const std::string spikes = readFile(dir_ / "spikes.csv");
   ASSERT_GT(lines(spikes), 1u) << spikes;
 
-  const auto pipe = dir / "eingabe.fifo";
+  const auto pipe = dir_ / "eingabe.fifo";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   std::thread writer([&] {
     std::ofstream out(pipe);
     out << input;
   });
   const auto outcome = testing::runBatchProcess(
-      dir.path(), {"Demo", "netz.txt", "eingabe.fifo", "--record-spikes=spikes.csv"});
+      dir_.path(), {"Demo", "netz.txt", "eingabe.fifo", "--record-spikes=spikes.csv"});
   writer.join();
   EXPECT_EQ(outcome.status, 0) << outcome.standardError;
-  EXPECT_EQ(readFile(dir / "spikes.csv"), spikes);
+  EXPECT_EQ(readFile(dir_ / "spikes.csv"), spikes);
+
+  // --check cannot check such an input, and says so rather than pass it.
+  std::thread checkWriter([&] {
+    std::ofstream out(pipe);
+    out << "X 0\n.\n";
+  });
+  const auto check =
+      testing::runBatchProcess(dir_.path(), {"Demo", "netz.txt", "eingabe.fifo", "--check"});
+  checkWriter.join();
+  EXPECT_EQ(check.status, 6);
+  EXPECT_NE(check.standardError.find(
+                "Warnung: Eingabedatei nicht gepr\u00fcft: sie l\u00e4sst sich nur einmal lesen "
+                "(keine gew\u00f6hnliche Datei) (eingabe.fifo)\n"),
+            std::string::npos)
+      << check.standardError;
 }
 
 }  // namespace

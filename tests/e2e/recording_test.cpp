@@ -58,12 +58,12 @@ class Recording : public ::testing::Test {
     Args arguments{"Demo", testing::fixture("e2e/" + net).string(),
                    testing::fixture("e2e/" + input).string()};
     arguments.insert(arguments.end(), tail.begin(), tail.end());
-    return testing::runBatchProcess(dir.path(), arguments);
+    return testing::runBatchProcess(dir_.path(), arguments);
   }
-  std::string file(const std::string& name) const { return readFile(dir / name); }
-  std::set<std::string> files() const { return testing::fileNamesIn(dir.path()); }
+  std::string file(const std::string& name) const { return readFile(dir_ / name); }
+  std::set<std::string> files() const { return testing::fileNamesIn(dir_.path()); }
 
-  testing::TempDir dir;
+  testing::TempDir dir_;
 };
 
 TEST_F(Recording, HoldsEveryFiringAndEveryPotentialOfTheRun) {
@@ -185,8 +185,8 @@ TEST_F(Recording, AFileBelowARegularFileIsReportedAndTheRestRuns) {
 // A write that fails on a full disk leaves no file under the name, an
 // earlier file there untouched and no temporary file; the run goes on.
 TEST_F(Recording, AFullDiskLeavesTheEarlierFileAndNoTemporary) {
-  testing::openToEveryone(dir.path());
-  testing::writeFile(dir / "potentials.csv", "alte Aufzeichnung");
+  testing::openToEveryone(dir_.path());
+  testing::writeFile(dir_ / "potentials.csv", "alte Aufzeichnung");
   testing::BatchLimits limits;
   limits.fileSizeLimit = 100;  // the spike file fits, the potentials do not
   Args arguments{"Demo",
@@ -197,7 +197,7 @@ TEST_F(Recording, AFullDiskLeavesTheEarlierFileAndNoTemporary) {
                  "--run",
                  "--run",
                  "--step=3"};
-  const auto outcome = testing::runBatchProcess(dir.path(), arguments, limits);
+  const auto outcome = testing::runBatchProcess(dir_.path(), arguments, limits);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(testing::withoutLoadWarnings(outcome.standardError),
             "zellnetz-batch: Zu wenig Speicherplatz: potentials.csv\n");

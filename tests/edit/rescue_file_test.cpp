@@ -34,6 +34,9 @@ TEST(RescueFile, NeverNamesAFileThatExists) {
   EXPECT_EQ(rescueFilePath(dir / "netz.txt"), dir / "netz.gerettet-2.txt");
   writeFile(dir / "netz.gerettet-2.txt", "frueher");
   EXPECT_EQ(rescueFilePath(dir / "netz.txt"), dir / "netz.gerettet-3.txt");
+  for (int number = 3; number <= 999; ++number)
+    writeFile(dir / ("netz.gerettet-" + std::to_string(number) + ".txt"), "frueher");
+  EXPECT_EQ(rescueFilePath(dir / "netz.txt"), std::nullopt);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 using namespace std::string_literals;
 using testing::readFile;
 using testing::TempDir;
+using testing::viewLines;
 using testing::writeFile;
 
 std::vector<std::string> readAllLines(const std::filesystem::path& path) {
@@ -101,23 +102,9 @@ TEST(TextFileReader, CrLfSplitByTheEndOfAReadBlockIsOneLineEnd) {
   writeFile(dir / "f.txt", text);
   EXPECT_EQ(readAllLines(dir / "f.txt"), lines);
 
-  auto reader = TextFileReader::open((dir / "f.txt").string());
-  ASSERT_TRUE(reader.ok());
-  std::vector<std::string> viewed;
-  std::string_view line;
-  while (reader->nextLine(line)) viewed.emplace_back(line);
-  EXPECT_FALSE(reader->takeFailure());
-  EXPECT_EQ(viewed, lines);
-}
-
-std::vector<std::string> viewAllLines(const std::filesystem::path& path, FileStatus& failure) {
-  auto reader = TextFileReader::open(path.string());
-  EXPECT_TRUE(reader.ok());
-  std::vector<std::string> lines;
-  std::string_view line;
-  while (reader->nextLine(line)) lines.emplace_back(line);
-  failure = reader->takeFailure();
-  return lines;
+  FileStatus failure;
+  EXPECT_EQ(viewLines(dir / "f.txt", failure), lines);
+  EXPECT_FALSE(failure);
 }
 
 // The line end scan tells which lines need decoding: a UTF-8 "Ü" at every
@@ -141,7 +128,7 @@ TEST(TextFileReader, Utf8IsDecodedWhereverItStandsInTheLine) {
   writeFile(dir / "f.txt", text);
   EXPECT_EQ(readAllLines(dir / "f.txt"), lines);
   FileStatus failure;
-  EXPECT_EQ(viewAllLines(dir / "f.txt", failure), lines);
+  EXPECT_EQ(viewLines(dir / "f.txt", failure), lines);
   EXPECT_FALSE(failure);
 }
 
@@ -167,7 +154,7 @@ TEST(TextFileReader, Utf8ThatLatin1CannotHoldIsAnErrorNamingTheLine) {
   for (const Case& c : cases) {
     writeFile(dir / "f.txt", c.text);
     FileStatus failure;
-    EXPECT_EQ(viewAllLines(dir / "f.txt", failure), c.before);
+    EXPECT_EQ(viewLines(dir / "f.txt", failure), c.before);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->text(), "Zeichen au\u00dferhalb von Latin-1 (Windows-1252) in Zeile " +
                                    std::to_string(c.line));

@@ -80,13 +80,7 @@ TEST(Utf8FromStored, EveryByteShowsAsItsWindows1252Character) {
 std::vector<std::string> linesOf(const std::string& bytes, std::optional<FileError>& failure) {
   testing::TempDir dir;
   testing::writeFile(dir / "f.txt", bytes);
-  auto reader = TextFileReader::open((dir / "f.txt").string());
-  EXPECT_TRUE(reader.ok());
-  std::vector<std::string> lines;
-  std::string_view line;
-  while (reader->nextLine(line)) lines.emplace_back(line);
-  failure = reader->takeFailure();
-  return lines;
+  return testing::viewLines(dir / "f.txt", failure);
 }
 
 TEST(TextFileReader, HandsOutUtf8LinesInStoredBytes) {

@@ -138,6 +138,41 @@ def test_a_state_dump_loads_back_as_the_same_net(in_tmp, batch):
     assert third[0] == b"**** Zustand im Zeittakt 0 ****" and third[1:] == first[1:]
 
 
+# What a description file holds of each cell and connection (the rest is the
+# state of a run: potentials, spikes under way, pairing marks).
+SAVED_CELL_FIELDS = [f for f in CELL_FIELDS if f not in ("potentials", "refractory_counts")]
+SAVED_CONNECTION_FIELDS = ["source", "target", "weight", "delay", "weight_factor",
+                           "max_weight", "learn_increment", "window"]
+
+
+def test_a_saved_net_loads_back_exactly_and_runs_the_same(in_tmp):
+    sim = zellnetz.Simulation(*LEARNING)
+    sim.save_net("as_loaded.txt")
+    sim.run()
+    sim.step(3)
+    assert sim.spikes()[0].size > 0
+    # A net saved after learning keeps every learned value, exactly, in the
+    # same list order; its weights are the starting weights of the new run.
+    sim.save_net("learned.txt")
+    learned = zellnetz.Simulation(in_tmp / "learned.txt", LEARNING[1])
+    assert learned.cell_names == sim.cell_names
+    for field in SAVED_CELL_FIELDS:
+        assert np.array_equal(getattr(learned, field), getattr(sim, field)), field
+    for field in SAVED_CONNECTION_FIELDS:
+        assert np.array_equal(learned.connections[field], sim.connections[field]), field
+    assert np.array_equal(learned.connections["initial_weight"], sim.connections["weight"])
+    # The net saved as loaded runs step for step as the original file.
+    again = zellnetz.Simulation(in_tmp / "as_loaded.txt", LEARNING[1])
+    again.record_potentials(True)
+    original = zellnetz.Simulation(*LEARNING)
+    original.record_potentials(True)
+    for run in (again, original):
+        run.run()
+        run.step(3)
+    assert all(np.array_equal(a, b) for a, b in zip(again.spikes(), original.spikes()))
+    assert np.array_equal(again.potential_history(), original.potential_history())
+
+
 def test_the_dump_goes_to_zustand_txt_by_default(in_tmp):
     sim = zellnetz.Simulation(*CHAIN)
     sim.dump()

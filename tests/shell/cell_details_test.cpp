@@ -82,6 +82,7 @@ TEST(CellDetails, DescribesAConnectionWithItsWeightDelayAndLearningValues) {
 
 TEST(CellDetails, ListsTwentyConnectionsAndCountsTheRest) {
   std::vector<Connection> many;
+  many.reserve(25);
   for (int i = 0; i < 25; ++i) many.push_back(connectionTo(0, 0.5, i + 1));
   const Net net({placedCell("A", 2, 2)}, {many});
   const std::string text = describeCell(net, 0);

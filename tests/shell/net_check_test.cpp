@@ -53,10 +53,12 @@ std::string randomNet(std::mt19937& random, Tested tested) {
       const unsigned value = random() % 3;  // 0: present, 1: absent, 2: -1
       if (tested == Tested::Weight) {
         const std::string weight = value == 0 ? "0.5" : "-1";
-        text += "c " + name + " " + (value == 1 ? "-1" : weight) + " " + tag + "\n";
+        text.append("c ").append(name).append(" ").append(value == 1 ? "-1" : weight);
+        text.append(" ").append(tag).append("\n");
       } else {
         const std::string delay = value == 0 ? " 2" : value == 1 ? "" : " -1";
-        text += "c " + name + " " + tag + ".5" + delay + "\n";
+        text.append("c ").append(name).append(" ").append(tag).append(".5").append(delay);
+        text.append("\n");
       }
     }
   }

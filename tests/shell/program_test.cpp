@@ -180,6 +180,20 @@ TEST(StartUp, AFailedRestartUncoversNeustartSoItCanBeTriedAgain) {
   EXPECT_EQ(s.port.events.back(), "pointer 9 hand");
 }
 
+// A restart that cannot even create the protocol file loads no net, so
+// the warnings of the last load no longer stand.
+TEST(StartUp, AFailedRestartDropsTheWarningsOfTheLastLoad) {
+  // A cell without threshold and a record naming no cell.
+  Session s(Edition::full(), {}, "z A 1 2\r\na 0.5\r\nr 2\r\n", "A 0\r\nX 1\r\n.\r\n");
+  s.started();
+  ASSERT_EQ(s.program->loadWarnings().size(), 2u);
+  std::filesystem::remove(s.dir / "protok.txt");
+  std::filesystem::create_directory(s.dir / "protok.txt");
+  s.program->restart();
+  ASSERT_FALSE(s.program->started());
+  EXPECT_TRUE(s.program->loadWarnings().empty());
+}
+
 TEST(StartUp, ConnectionToAMissingCellIsWrittenToTheProtocol) {
   Session s(Edition::full(), {}, kBrokenNet);
   s.started();

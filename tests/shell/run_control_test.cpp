@@ -49,68 +49,68 @@ class StoppingPort final : public WindowPort {
 class RunControl : public ::testing::Test {
  protected:
   void start(std::vector<std::string> letters = {}, const char* input = kLongInput) {
-    writeFile(dir.path() / "netz.txt", kNet);
-    writeFile(dir.path() / "eingabe.txt", input);
+    writeFile(dir_.path() / "netz.txt", kNet);
+    writeFile(dir_.path() / "eingabe.txt", input);
     std::vector<std::string> parameters{"Demo", "netz.txt", "eingabe.txt"};
     parameters.insert(parameters.end(), letters.begin(), letters.end());
-    program = std::make_unique<Program>(parameters, Edition::full(), canvas, port);
-    port.program = program.get();
-    program->paint();
-    ASSERT_TRUE(program->started());
+    program_ = std::make_unique<Program>(parameters, Edition::full(), canvas_, port_);
+    port_.program = program_.get();
+    program_->paint();
+    ASSERT_TRUE(program_->started());
   }
-  int timeStep() const { return program->simulation().timeStep; }
+  int timeStep() const { return program_->simulation().timeStep; }
 
-  testing::TempDir dir;
-  testing::ScopedCurrentDir cwd{dir.path()};
-  Canvas canvas{400, 300, testing::testFont()};
-  StoppingPort port;
-  std::unique_ptr<Program> program;
+  testing::TempDir dir_;
+  testing::ScopedCurrentDir cwd_{dir_.path()};
+  Canvas canvas_{400, 300, testing::testFont()};
+  StoppingPort port_;
+  std::unique_ptr<Program> program_;
 };
 
 TEST_F(RunControl, AStopRequestEndsTheRunAfterTheCurrentStep) {
   start();
-  port.stopAfterPresents = 7;
-  program->keyPressed('u');
+  port_.stopAfterPresents = 7;
+  program_->keyPressed('u');
   EXPECT_EQ(timeStep(), 7);
-  EXPECT_FALSE(program->running());
-  EXPECT_FALSE(program->inputEnded());
-  EXPECT_EQ(port.lastPointer, Pointer::Default);
+  EXPECT_FALSE(program_->running());
+  EXPECT_FALSE(program_->inputEnded());
+  EXPECT_EQ(port_.lastPointer, Pointer::Default);
   // A stop asked for before the next run does not cut it short.
-  program->requestStop();
-  port.presents = 0;
-  port.stopAfterPresents = 3;
-  program->clickRunUntilStop();
+  program_->requestStop();
+  port_.presents = 0;
+  port_.stopAfterPresents = 3;
+  program_->clickRunUntilStop();
   EXPECT_EQ(timeStep(), 10);
 }
 
 TEST_F(RunControl, RunningShowsInTheFactsOnlyDuringTheRun) {
   start();
-  port.stopAfterPresents = 2;
-  EXPECT_FALSE(program->statusFacts().running);
-  program->keyPressed('u');
-  ASSERT_EQ(port.facts.size(), 2u);
-  EXPECT_TRUE(port.facts[0].running);
+  port_.stopAfterPresents = 2;
+  EXPECT_FALSE(program_->statusFacts().running);
+  program_->keyPressed('u');
+  ASSERT_EQ(port_.facts.size(), 2u);
+  EXPECT_TRUE(port_.facts[0].running);
   // The facts name the last step run, as the canvas does: steps 0 and 1 ran.
-  EXPECT_EQ(port.facts[1].timeStep, 1);
-  EXPECT_FALSE(program->statusFacts().running);
+  EXPECT_EQ(port_.facts[1].timeStep, 1);
+  EXPECT_FALSE(program_->statusFacts().running);
   // A single step is no run.
-  program->keyPressed(' ');
-  EXPECT_FALSE(program->statusFacts().running);
+  program_->keyPressed(' ');
+  EXPECT_FALSE(program_->statusFacts().running);
 }
 
 TEST_F(RunControl, PlusAndMinusStepThroughThePausesAndStopAtTheEnds) {
   start();
-  EXPECT_EQ(program->pauseMs(), 0);
+  EXPECT_EQ(program_->pauseMs(), 0);
   const std::vector<int> expected{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 1000};
   for (int pause : expected) {
-    program->keyPressed('+');
-    EXPECT_EQ(program->pauseMs(), pause);
+    program_->keyPressed('+');
+    EXPECT_EQ(program_->pauseMs(), pause);
   }
-  for (int i = 0; i < 9; ++i) program->keyPressed('-');
-  EXPECT_EQ(program->pauseMs(), 1);
-  program->keyPressed('-');
-  program->keyPressed('-');
-  EXPECT_EQ(program->pauseMs(), 0);
+  for (int i = 0; i < 9; ++i) program_->keyPressed('-');
+  EXPECT_EQ(program_->pauseMs(), 1);
+  program_->keyPressed('-');
+  program_->keyPressed('-');
+  EXPECT_EQ(program_->pauseMs(), 0);
   EXPECT_EQ(timeStep(), 0) << "the pace keys run no step";
 }
 
@@ -118,37 +118,37 @@ TEST_F(RunControl, PlusAndMinusStepThroughThePausesAndStopAtTheEnds) {
 // and not at all at the default pace or for a single step.
 TEST_F(RunControl, PausesComeBetweenTheStepsOfARun) {
   start({}, "A 0\r\n*** 3\r\n*** 6\r\n.\r\n");
-  program->keyPressed('u');
-  EXPECT_TRUE(port.pauses.empty());
-  program->keyPressed('+');
-  program->keyPressed('+');
-  program->keyPressed('+');
-  program->keyPressed(' ');
-  EXPECT_TRUE(port.pauses.empty());
-  program->keyPressed('u');
-  EXPECT_EQ(port.pauses, (std::vector<int>{5}));
+  program_->keyPressed('u');
+  EXPECT_TRUE(port_.pauses.empty());
+  program_->keyPressed('+');
+  program_->keyPressed('+');
+  program_->keyPressed('+');
+  program_->keyPressed(' ');
+  EXPECT_TRUE(port_.pauses.empty());
+  program_->keyPressed('u');
+  EXPECT_EQ(port_.pauses, (std::vector<int>{5}));
 }
 
 TEST_F(RunControl, FactsNameTheWrittenFileTheSeedAndTheEndedInput) {
   start({"P", "40"}, "A 0\r\n.\r\n");
-  const StatusFacts before = program->statusFacts();
+  const StatusFacts before = program_->statusFacts();
   ASSERT_TRUE(before.clockSeed.has_value());
-  EXPECT_EQ(*before.clockSeed, program->clockSeed().value());
+  EXPECT_EQ(*before.clockSeed, program_->clockSeed().value());
   EXPECT_FALSE(before.lastWritten.has_value());
 
-  program->dumpState();
-  const std::string dump = std::filesystem::absolute(dir.path() / "zustand.txt").string();
-  EXPECT_EQ(program->statusFacts().lastWritten, dump);
-  program->keyPressed('u');
-  EXPECT_TRUE(program->statusFacts().inputEnded);
-  program->restart();
-  EXPECT_FALSE(program->statusFacts().inputEnded);
-  EXPECT_TRUE(program->statusFacts().beforeFirstStep);
+  program_->dumpState();
+  const std::string dump = std::filesystem::absolute(dir_.path() / "zustand.txt").string();
+  EXPECT_EQ(program_->statusFacts().lastWritten, dump);
+  program_->keyPressed('u');
+  EXPECT_TRUE(program_->statusFacts().inputEnded);
+  program_->restart();
+  EXPECT_FALSE(program_->statusFacts().inputEnded);
+  EXPECT_TRUE(program_->statusFacts().beforeFirstStep);
 }
 
 TEST_F(RunControl, WithoutOptionCapitalPNoSeedIsShown) {
   start({"p", "40"});
-  EXPECT_FALSE(program->statusFacts().clockSeed.has_value());
+  EXPECT_FALSE(program_->statusFacts().clockSeed.has_value());
 }
 
 TEST(RunControlStartUp, AFailedStartUpKeepsItsErrorUntilARestartSucceeds) {

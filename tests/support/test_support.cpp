@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "net/text_file_reader.h"
+
 namespace zellnetz::testing {
 
 std::filesystem::path sourceDir() { return ZELLNETZ_SOURCE_DIR; }
@@ -55,6 +57,17 @@ std::string readFile(const std::filesystem::path& path) {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+std::vector<std::string> viewLines(const std::filesystem::path& path, FileStatus& failure) {
+  auto reader = TextFileReader::open(path.string());
+  EXPECT_TRUE(reader.ok());
+  std::vector<std::string> lines;
+  if (!reader.ok()) return lines;
+  std::string_view line;
+  while (reader->nextLine(line)) lines.emplace_back(line);
+  failure = reader->takeFailure();
+  return lines;
 }
 
 }  // namespace zellnetz::testing

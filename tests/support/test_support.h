@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/edition.h"
+#include "net/file_error.h"
 #include "views/font.h"
 
 namespace zellnetz::testing {
@@ -50,5 +52,8 @@ class ScopedCurrentDir {
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 std::string readFile(const std::filesystem::path& path);
+// Every line the text file reader hands out for `path`, as views turned
+// into strings, and in `failure` what it reported at the end.
+std::vector<std::string> viewLines(const std::filesystem::path& path, FileStatus& failure);
 
 }  // namespace zellnetz::testing

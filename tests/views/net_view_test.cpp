@@ -143,7 +143,7 @@ struct PairNet {
   explicit PairNet(double weight, double initialWeight) {
     std::vector<Cell> cells{cellAt("A", 1, 2), cellAt("B", 1, 10)};
     std::vector<std::vector<Connection>> outputs{{connectionTo(1, weight, initialWeight)}, {}};
-    net = Net(std::move(cells), std::move(outputs));
+    net = Net(std::move(cells), outputs);
     levels.reset(net);
   }
   std::int32_t& connectionLevel() { return levels.connections[0]; }
@@ -345,7 +345,7 @@ Net goldenNet() {
       {connectionTo(0, 20, 20), connectionTo(5, 2, 2)},       {connectionTo(2, 8, 4)},
       {connectionTo(kNoCell, 5, 5), connectionTo(5, 10, 10)}, {connectionTo(4, 7, -3)},
   };
-  return Net(std::move(cells), std::move(outputs));
+  return Net(std::move(cells), outputs);
 }
 
 void expectMatchesGolden(const Canvas& canvas, const std::string& name) {

@@ -45,7 +45,7 @@ Net smallNet() {
       {connectionTo(2, 8)},
       {connectionTo(3, 4)},
   };
-  return Net(std::move(cells), std::move(outputs));
+  return Net(std::move(cells), outputs);
 }
 
 Options netViewOptions() {
@@ -306,12 +306,16 @@ TEST(ZoomedViewGolden, MagnifiedTwiceAndFittedOverview) {
 
 // A 4-connected region of blue pixels, counted by a flood fill.
 int blueRegions(const Canvas& canvas) {
-  std::vector<bool> seen(static_cast<std::size_t>(canvas.width() * canvas.height()), false);
+  const auto pixelIndex = [&canvas](int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width()) +
+           static_cast<std::size_t>(x);
+  };
+  std::vector<bool> seen(pixelIndex(0, canvas.height()), false);
   int regions = 0;
   std::vector<std::pair<int, int>> stack;
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
-      const auto at = static_cast<std::size_t>(y * canvas.width() + x);
+      const std::size_t at = pixelIndex(x, y);
       if (seen[at] || canvas.row(y)[x] != clBlue) continue;
       ++regions;
       stack.assign(1, {x, y});
@@ -322,7 +326,7 @@ int blueRegions(const Canvas& canvas) {
         for (const auto& [nx, ny] : {std::pair{cx + 1, cy}, std::pair{cx - 1, cy},
                                      std::pair{cx, cy + 1}, std::pair{cx, cy - 1}}) {
           if (nx < 0 || ny < 0 || nx >= canvas.width() || ny >= canvas.height()) continue;
-          const auto next = static_cast<std::size_t>(ny * canvas.width() + nx);
+          const std::size_t next = pixelIndex(nx, ny);
           if (seen[next] || canvas.row(ny)[nx] != clBlue) continue;
           seen[next] = true;
           stack.emplace_back(nx, ny);
@@ -337,6 +341,7 @@ int blueRegions(const Canvas& canvas) {
 // the benchmark nets lie): fitted into a window, each is a mark of its own.
 TEST(Overview, FittedGridShowsEveryCellAsASeparateMark) {
   std::vector<Cell> cells;
+  cells.reserve(2000);
   for (int k = 0; k < 2000; ++k) {
     cells.push_back(
         placed(restingCell("Z" + std::to_string(k), 5.0), 2 + 2 * (k / 50), 4 + 4 * (k % 50)));

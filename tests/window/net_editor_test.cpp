@@ -239,6 +239,45 @@ TEST_P(NetEditorWindow, DragsOutlivingTheirCellOrOnAnEmptyNetDoNothing) {
   EXPECT_TRUE(editor().selection().cells.empty());
 }
 
+// An undo while the button is held ends the drag and the selection: the
+// cells' list places moved, and both would name another cell.
+TEST_P(NetEditorWindow, AnUndoDuringADragEndsItAndTheSelection) {
+  key(Qt::Key_E);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  ASSERT_EQ(edited().cellCount(), 3u);  // Z1, selected, heads the list
+  QTest::mousePress(&form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  key(Qt::Key_Z);
+  ASSERT_EQ(edited().cellCount(), 2u);
+  EXPECT_TRUE(editor().selection().cells.empty());
+  QTest::mouseMove(&form(), placeCentre(12, 30));
+  QTest::mouseRelease(&form(), Qt::LeftButton, Qt::NoModifier, placeCentre(12, 30));
+  ASSERT_EQ(edited().cell(0).name, "B");
+  EXPECT_EQ(std::pair(edited().cell(0).row, edited().cell(0).col), std::pair(2, 6));
+  EXPECT_EQ(std::pair(edited().cell(1).row, edited().cell(1).col), std::pair(2, 2));
+  QTest::keyClick(&form(), Qt::Key_Delete);
+  EXPECT_EQ(edited().cellCount(), 2u);
+
+  // A change of values keeps the selection.
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kCellA);
+  typeInto("zelle-s", "2.5");
+  EXPECT_EQ(editor().selection().cells, std::vector<std::uint32_t>{1});
+}
+
+// A click on the circle of a connection from a cell to itself selects it.
+TEST_P(NetEditorWindow, AClickOnALoopSelectsIt) {
+  key(Qt::Key_E);
+  QTest::mousePress(&form(), Qt::LeftButton, Qt::ShiftModifier, kCellA);
+  QTest::mouseRelease(&form(), Qt::LeftButton, Qt::ShiftModifier, kCellA);
+  ASSERT_EQ(edited().connectionCount(), 2u);
+  const std::uint32_t loop = edited().firstOutput(1);
+  ASSERT_EQ(edited().target(loop), 1);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, placeCentre(2, 6));
+  ASSERT_TRUE(editor().selection().connections.empty());
+  // Up and right on the circle, away from the cells, the line to B and its weight.
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kCellA + QPoint(16, -18));
+  EXPECT_EQ(editor().selection().connections, std::vector<std::uint32_t>{loop});
+}
+
 // "Netz bearbeiten" is in the right-click menu before any edit, as Ctrl+E.
 TEST_P(NetEditorWindow, TheMenuEntryStartsEditing) {
   form().setMenuHook([](QMenu& menu) -> QAction* {

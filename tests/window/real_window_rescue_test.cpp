@@ -61,6 +61,7 @@ TEST(RealWindow, SigtermSavesUnsavedEditsBesideTheNetFile) {
     std::string path = program.string();
     std::vector<std::string> args{path, "Demo", "netz.txt", "eingabe.txt", "v"};
     std::vector<char*> raw;
+    raw.reserve(args.size() + 1);
     for (std::string& a : args) raw.push_back(a.data());
     raw.push_back(nullptr);
     ::execv(raw[0], raw.data());

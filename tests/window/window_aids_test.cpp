@@ -199,7 +199,7 @@ TEST_P(WindowAids, RightClickMenuTogglesOnTopSavesAPictureAndShowsHelp) {
   EXPECT_TRUE(form().staysOnTop());
 
   int dialogs = 0;
-  const QString target = QString::fromStdString((window_->dir() / "ansicht").string());
+  QString target = QString::fromStdString((window_->dir() / "ansicht").string());
   form().setSaveDialogHook([&] {
     ++dialogs;
     return target;

@@ -76,6 +76,21 @@ TEST_F(ZoomWindow, DragWithTheMiddleButtonOrCtrlLeftMovesTheView) {
   EXPECT_TRUE(program().viewTransform().isIdentity());
 }
 
+// Edit mode begun with Ctrl+E during a Ctrl+left drag takes the button's
+// release: the pointer moving afterwards no longer moves the view.
+TEST_F(ZoomWindow, APanEndsWhenEditModeBeginsDuringIt) {
+  open({"v"});
+  mouse(QEvent::MouseButtonPress, {200, 200}, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+  mouse(QEvent::MouseMove, {210, 200}, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+  QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(form().editing());
+  mouse(QEvent::MouseButtonRelease, {210, 200}, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+  const ViewTransform before = program().viewTransform();
+  mouse(QEvent::MouseMove, {300, 260}, Qt::NoButton, Qt::NoButton);
+  EXPECT_DOUBLE_EQ(program().viewTransform().originX, before.originX);
+  EXPECT_DOUBLE_EQ(program().viewTransform().originY, before.originY);
+}
+
 TEST_F(ZoomWindow, CtrlZeroFitsAndCtrlOneReturnsToOneToOne) {
   open({"v"});
   QTest::keyClick(&form(), Qt::Key_0, Qt::ControlModifier);
@@ -134,10 +149,10 @@ TEST_F(ZoomWindow, ScrollBarsShowOnALargeNetMoveTheViewAndGoWithAFit) {
   EXPECT_EQ(form().canvas().width(), form().width());
   EXPECT_TRUE(program().viewTransform().isIdentity());
 
-  // A step of the bar moves the view by a tenth of its width.
+  // A step of the bar moves the view by a tenth of its width, in whole pixels.
   horizontal.triggerAction(QAbstractSlider::SliderSingleStepAdd);
   const CanvasRect viewport = program().netViewport();
-  EXPECT_DOUBLE_EQ(program().viewTransform().originX, viewport.width / 10);
+  EXPECT_DOUBLE_EQ(program().viewTransform().originX, static_cast<double>(viewport.width / 10));
   EXPECT_EQ(program().viewScroll().horizontal.value, horizontal.value());
 
   // Dragging the vertical handle down moves the picture up.

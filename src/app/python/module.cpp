@@ -113,6 +113,12 @@ class PythonSimulation {
       raiseFileError(*error);
   }
 
+  void saveNet(const py::object& path) {
+    const std::string file = pathArgument(path, "path");
+    if (auto error = withoutLock([&file](Session& session) { return session.saveNet(file); }))
+      raiseFileError(*error);
+  }
+
   void png(const py::object& path) {
     const std::string file = pathArgument(path, "path");
     if (auto error = withoutLock([&file](Session& session) { return session.png(file); }))
@@ -260,6 +266,10 @@ void bindCommands(py::class_<PythonSimulation>& simulation) {
       .def("dump", &PythonSimulation::dump, py::arg("path") = py::none(),
            "Writes the state dump (a net description file with the learned values)\n"
            "to path, or to zustand.txt as \"Zustandsausgabe\" does.")
+      .def("save_net", &PythonSimulation::saveNet, py::arg("path"),
+           "Saves the net as it stands (learned weights included) to path as the\n"
+           "window's \"Netz speichern\" does: a net description file that loads\n"
+           "back to the same net, every value exact and the list order kept.")
       .def("png", &PythonSimulation::png, py::arg("path"),
            "Writes the window's picture as the batch driver's --png does, to path.")
       .def("check", &PythonSimulation::check,

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "edit/net_writer.h"
 #include "net/wrapping.h"
 #include "outputs/state_dump.h"
 #include "shell/input_check.h"
@@ -101,6 +102,10 @@ FileStatus Session::dump(const std::optional<std::string>& path) {
       writeStateDump(sim.net, sim.timeStep, program_.options(), program_.edition(), *path);
   drawCommandBar(canvas_);
   return status;
+}
+
+FileStatus Session::saveNet(const std::string& path) const {
+  return writeNetDescription(net(), program_.options(), path);
 }
 
 FileStatus Session::png(const std::string& path) {

@@ -66,6 +66,9 @@ class Session {
   // "Zustandsausgabe" (zustand.txt), or the same dump to `path`.
   [[nodiscard]] FileStatus dump(const std::optional<std::string>& path);
   [[nodiscard]] FileStatus png(const std::string& path);
+  // The net as it stands, saved as the window's "Netz speichern" saves it:
+  // a description file that loads back to the same net, value for value.
+  [[nodiscard]] FileStatus saveNet(const std::string& path) const;
   // The headless driver's --check warnings, net file first, then input file.
   [[nodiscard]] FileResult<std::vector<CheckWarning>> check() const;
 

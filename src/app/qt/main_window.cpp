@@ -52,6 +52,7 @@ MainWindow::MainWindow(std::vector<std::string> parameters, const Edition& editi
       scrollBars_(program_, *this, [this](const std::function<void()>& command) { run(command); }),
       editor_(std::make_unique<NetEditor>(program_, canvas_, port_, *this)) {
   connect(editor_.get(), &NetEditor::modeChanged, this, [this] {
+    navigation_.forgetPress();
     layOutEditPanel();
     syncCanvasSize();
   });

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 #include "edit/net_writer.h"
 #include "views/coordinates.h"
@@ -18,6 +19,16 @@
 namespace zellnetz {
 
 namespace {
+
+// `point` moved as the pointer moved from `from` to `to`, held within the
+// canvas's coordinates (cells far out lie at their edge).
+CanvasPoint movedBy(CanvasPoint point, CanvasPoint from, CanvasPoint to) {
+  const auto held = [](std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  };
+  return {held(std::int64_t{point.x} + to.x - from.x), held(std::int64_t{point.y} + to.y - from.y)};
+}
 
 // A press that moves less than this far is a click.
 constexpr int kDragDistance = 4;
@@ -61,6 +72,7 @@ void NetEditor::setEditing(bool on) {
     if (!edited_) {
       edited_ = EditedNet{restingCopy(program_.simulation().net), 0};
       path_ = program_.options().netFile;
+      rememberNetSize();
     }
     revisionAtEnter_ = edited_->revision;
     canvasBeforeEditing_ = canvas_;
@@ -106,14 +118,24 @@ void NetEditor::push(EditCommand command) {
 
 void NetEditor::afterStackChange() {
   if (!edited_) return;
+  // An edit, an undo or a redo while the button is held ends the drag: the
+  // pressed cell may be gone or stand at another list place now.
+  drag_ = Drag::None;
+  gesture_ = {};
+  // Cells or connections put in or taken out shift the list places, so a
+  // selection would name others: it goes (edits that select what they made
+  // select it after the push). Other changes keep it.
   const Net& net = edited_->net;
-  const bool valid = std::all_of(selection_.cells.begin(), selection_.cells.end(),
-                                 [&](std::uint32_t i) { return i < net.cellCount(); }) &&
-                     std::all_of(selection_.connections.begin(), selection_.connections.end(),
-                                 [&](std::uint32_t k) { return k < net.connectionCount(); });
-  if (!valid) selection_.clear();
+  if (net.cellCount() != selectedIn_.cells || net.connectionCount() != selectedIn_.connections)
+    selection_.clear();
+  rememberNetSize();
   if (editing_) redraw();
   emit changed();
+}
+
+void NetEditor::rememberNetSize() {
+  selectedIn_ =
+      edited_ ? NetSize{edited_->net.cellCount(), edited_->net.connectionCount()} : NetSize{};
 }
 
 void NetEditor::redraw() {
@@ -181,8 +203,7 @@ void NetEditor::moved(const QMouseEvent& event) {
     if (pressCell_ < edited_->net.cellCount()) {
       const Cell& from = edited_->net.cell(pressCell_);
       const CanvasPoint fromCentre{cellCentreX(from), cellCentreY(from)};
-      const CanvasPoint movedCentre{fromCentre.x + at.x - pressAt_.x,
-                                    fromCentre.y + at.y - pressAt_.y};
+      const CanvasPoint movedCentre = movedBy(fromCentre, pressAt_, at);
       gesture_.connection = std::pair{fromCentre, drag_ == Drag::Connect ? at : movedCentre};
     } else {
       drag_ = Drag::None;
@@ -247,8 +268,8 @@ void NetEditor::finishBand(CanvasPoint at) {
 
 void NetEditor::finishMove(CanvasPoint at) {
   const Cell& cell = edited_->net.cell(pressCell_);
-  const GridPlace to = nearestGridPlace(
-      {cellCentreX(cell) + at.x - pressAt_.x, cellCentreY(cell) + at.y - pressAt_.y});
+  const GridPlace to =
+      nearestGridPlace(movedBy({cellCentreX(cell), cellCentreY(cell)}, pressAt_, at));
   const GridPlace by{to.row - cell.row, to.col - cell.col};
   if (by == GridPlace{0, 0} || cell.row == kUnsetInt || cell.col == kUnsetInt) return;
   if (auto move = moveCells(edited_->net, selection_.cells, by, program_.options()))
@@ -342,6 +363,7 @@ void NetEditor::newNet() {
   edited_ = EditedNet{Net(), edited_ ? edited_->revision + 1 : 1};
   path_.clear();
   selection_.clear();
+  rememberNetSize();
   if (!editing_) {
     setEditing(true);
     // The empty net replaces the one that runs when edit mode ends.

@@ -110,6 +110,9 @@ class NetEditor : public QObject {
   void push(EditCommand command);
   void redraw();
   void afterStackChange();
+  // Notes the net's size, against which the next change tells whether list
+  // places moved.
+  void rememberNetSize();
   bool writeTo(const std::string& path);
   // Points of the unzoomed view: under a pixel of the window, under the
   // pointer, at a mouse event.
@@ -135,6 +138,12 @@ class NetEditor : public QObject {
   std::uint64_t revisionAtEnter_ = 0;
   std::optional<Canvas> canvasBeforeEditing_;
   EditSelection selection_;
+  // The net's size when the selection was last known to be right.
+  struct NetSize {
+    std::size_t cells = 0;
+    std::size_t connections = 0;
+  };
+  NetSize selectedIn_;
   EditGesture gesture_;
   CellClipboard clipboard_;
   Drag drag_ = Drag::None;

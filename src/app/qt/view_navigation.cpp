@@ -41,6 +41,12 @@ void ViewNavigation::released(const QMouseEvent& event, bool overWindow) {
   if (wasDown && !dragged && overWindow) run_([this] { program_.redrawView(); });
 }
 
+void ViewNavigation::forgetPress() {
+  panning_ = false;
+  pannedSincePress_ = false;
+  leftDown_ = false;
+}
+
 // Three positions a notch in the table and the graph.
 void ViewNavigation::wheelTurned(const QWheelEvent& event) {
   const int notches = event.angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;

@@ -25,6 +25,9 @@ class ViewNavigation {
   // `overWindow`: the button came up over the window's area.
   void released(const QMouseEvent& event, bool overWindow);
   void wheelTurned(const QWheelEvent& event);
+  // Forgets a press whose release goes elsewhere (to the editor, once edit
+  // mode began or ended while a button was held).
+  void forgetPress();
 
  private:
   Program& program_;

@@ -71,8 +71,14 @@ void MainWindow::rescueUnsavedEdits() {
   if (!editor_->hasUnsavedEdits()) return;
   const std::string& netFile =
       editor_->filePath().empty() ? program_.options().netFile : editor_->filePath();
-  const std::string path = rescueFilePath(netFile).string();
-  if (const FileStatus error = editor_->saveUnsavedEditsTo(path)) {
+  const std::optional<std::filesystem::path> free = rescueFilePath(netFile);
+  if (!free) {
+    std::fprintf(stderr,
+                 "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: kein freier Name "
+                 "f\u00fcr eine Sicherung neben %s\n",
+                 netFile.c_str());
+  } else if (const std::string path = free->string();
+             const FileStatus error = editor_->saveUnsavedEditsTo(path)) {
     std::fprintf(stderr, "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: %s: %s\n",
                  error->text().c_str(), error->fileName.c_str());
   } else {
