@@ -371,7 +371,7 @@ TEST(CanvasEllipse, ClippedFiguresKeepThePixelsOfTheWholeFigure) {
       const std::uint64_t before = small.revision();
       small.ellipse(c.x1 - kWindowX, c.y1 - kWindowY, c.x2 - kWindowX, c.y2 - kWindowY);
       expectWindowOf(small, large, kWindowX, kWindowY);
-      EXPECT_EQ(small.revision() - before, std::size_t{40 * 30} - pixelsIn(small, clWhite).size());
+      EXPECT_EQ(small.revision() - before, std::size_t{40} * 30 - pixelsIn(small, clWhite).size());
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -152,7 +153,7 @@ TEST_F(ZoomWindow, ScrollBarsShowOnALargeNetMoveTheViewAndGoWithAFit) {
   // A step of the bar moves the view by a tenth of its width, in whole pixels.
   horizontal.triggerAction(QAbstractSlider::SliderSingleStepAdd);
   const CanvasRect viewport = program().netViewport();
-  EXPECT_DOUBLE_EQ(program().viewTransform().originX, static_cast<double>(viewport.width / 10));
+  EXPECT_DOUBLE_EQ(program().viewTransform().originX, std::floor(viewport.width / 10.0));
   EXPECT_EQ(program().viewScroll().horizontal.value, horizontal.value());
 
   // Dragging the vertical handle down moves the picture up.
