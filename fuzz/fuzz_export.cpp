@@ -43,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::int64_t> steps =
       size % 5 == 0 ? std::optional<std::int64_t>(size) : std::nullopt;
   FileResult<StimulusPlan> plan = readStimulusPlan({options.inputFile, steps}, edition, probe);
-  if (!plan) __builtin_trap();
+  if (!plan) {
+    // A line with a character Latin-1 cannot hold is the input's one file error.
+    if (fuzz::isUnfitCharacter(plan.error())) return 0;
+    __builtin_trap();
+  }
   std::int32_t previous = 0;
   for (const Stimulus& stimulus : plan->stimuli) {
     if (stimulus.step < previous || stimulus.step >= plan->runSteps) __builtin_trap();
