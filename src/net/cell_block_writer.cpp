@@ -6,6 +6,7 @@
 #include "net/file_writer.h"
 #include "net/net_format.h"
 #include "net/number_format.h"
+#include "net/text_encoding.h"
 #include "net/wrapping.h"
 
 namespace zellnetz {
@@ -50,9 +51,17 @@ class BlockWriter {
                              : formatFixed(value, format.decimals);
   }
 
+  // A name whose bytes read as UTF-8 goes out as UTF-8, so that the file
+  // loads back to the same name (the numbers are ASCII either way).
   static void appendLine(std::string& out, char key, const std::string& value) {
     out.push_back(key);
-    out.append(" ").append(value).append("\r\n");
+    out.append(" ");
+    if (hasNonAscii(value)) {
+      out.append(fileTextOfStored(value));
+    } else {
+      out.append(value);
+    }
+    out.append("\r\n");
   }
 
   void appendConnection(std::string& out, std::uint32_t index) const {

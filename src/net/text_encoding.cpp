@@ -126,4 +126,10 @@ LineDecoding decodeLine(std::string_view line, std::string& converted) {
   return LineDecoding::Converted;
 }
 
+std::string fileTextOfStored(std::string_view stored) {
+  std::string converted;
+  if (decodeLine(stored, converted) == LineDecoding::AsStored) return std::string(stored);
+  return utf8FromStored(stored);
+}
+
 }  // namespace zellnetz

@@ -28,6 +28,12 @@ enum class LineDecoding {
 // as "Ü" would have to be followed by a byte from 0x80 to 0xBF).
 LineDecoding decodeLine(std::string_view line, std::string& converted);
 
+// Stored text as it goes into a line of a file we write, such that reading
+// the line gives the stored bytes back: as it is, unless its bytes happen to
+// form UTF-8 with non-ASCII characters (reading would convert them, or
+// refuse them), then as UTF-8.
+std::string fileTextOfStored(std::string_view stored);
+
 // Whether the text holds a byte above 127; eight bytes at a time.
 bool hasNonAscii(std::string_view text);
 

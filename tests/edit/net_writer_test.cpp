@@ -113,6 +113,40 @@ TEST(NetWriter, WritesTheDumpShapeInFileOrder) {
             "**** Ende ****\r\n");
 }
 
+// A Latin-1 name goes out as its bytes. A name whose bytes happen to form
+// UTF-8 ("\xC3\xBC" is "Ã¼", which reading would turn into "ü"; "\xD7\x8C"
+// is "×Œ", which reading would refuse as a Hebrew letter) goes out as UTF-8,
+// so that the saved net loads back with the same names.
+TEST(NetWriter, NamesWhoseBytesReadAsUtf8LoadBackUnchanged) {
+  Cell plain;
+  plain.name = "GR\xDCN";
+  plain.row = plain.col = 1;
+  Cell lookalike = plain;
+  lookalike.name = "\xC3\xBC";
+  Cell unfit = plain;
+  unfit.name = "A\xD7\x8C";  // short enough for both editions
+  Connection toLookalike;
+  toLookalike.target = 1;
+  Connection toUnfit = toLookalike;
+  toUnfit.target = 2;
+  const Net net({plain, lookalike, unfit}, {{toLookalike, toUnfit}, {}, {}});
+  TempDir dir;
+  const std::string path = (dir / "netz.txt").string();
+  for (const Edition* edition : {&Edition::full(), &Edition::basic()}) {
+    ASSERT_EQ(writeNetDescription(net, Options{}, path), std::nullopt);
+    const std::string saved = testing::readFile(path);
+    EXPECT_NE(saved.find("\r\nz GR\xDCN 1 1\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\nz \xC3\x83\xC2\xBC 1 1\r\n"), std::string::npos);
+    const Reloaded loaded = reload(path, Options{}, *edition);
+    EXPECT_FALSE(loaded.netError);
+    ASSERT_EQ(loaded.net.cellCount(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(loaded.net.cell(i).name, net.cell(i).name);
+    ASSERT_EQ(loaded.net.connectionCount(), 2U);
+    EXPECT_EQ(loaded.net.connection(0).target, 1);
+    EXPECT_EQ(loaded.net.connection(1).target, 2);
+  }
+}
+
 TEST(NetWriter, FailureLeavesTheEarlierFile) {
   TempDir dir;
   const std::string path = (dir / "sub" / "netz.txt").string();

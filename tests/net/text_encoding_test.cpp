@@ -77,6 +77,31 @@ TEST(Utf8FromStored, EveryByteShowsAsItsWindows1252Character) {
   }
 }
 
+TEST(FileTextOfStored, ReadsBackAsTheStoredBytes) {
+  struct Case {
+    std::string stored;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"z A 1 2", "z A 1 2"},
+      // Latin-1 text is no UTF-8 and goes out as it is.
+      {"z GR\xDCN 1 2", "z GR\xDCN 1 2"},
+      {"\x80\x84x\x93", "\x80\x84x\x93"},
+      // Bytes that happen to form UTF-8 go out as UTF-8, whether reading
+      // would convert them ("Ã¼") or refuse them ("×Œ").
+      {"\xC3\xBC", "\xC3\x83\xC2\xBC"},
+      {"A\xD7\x8C", "A\xC3\x97\xC5\x92"},
+  };
+  for (const Case& c : cases) {
+    const std::string written = fileTextOfStored(c.stored);
+    EXPECT_EQ(written, c.written) << c.stored;
+    std::string converted;
+    const LineDecoding decoding = decodeLine(written, converted);
+    EXPECT_EQ(decoding == LineDecoding::Converted ? converted : written, c.stored) << c.stored;
+    EXPECT_NE(decoding, LineDecoding::Unfit) << c.stored;
+  }
+}
+
 std::vector<std::string> linesOf(const std::string& bytes, std::optional<FileError>& failure) {
   testing::TempDir dir;
   testing::writeFile(dir / "f.txt", bytes);
