@@ -110,6 +110,7 @@ LoadOutcome NetLoader::run() {
   if (!failure) {
     // Pass 2 goes on with the current cell and the defaults mode that pass 1
     // left; pass 1 made no connection, so there is no current one.
+    builder_.allCellsMade();
     builder_.reserveConnections(connectionLines_);
     failure = readPass(Pass::Connections);
   }

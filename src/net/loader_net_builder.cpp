@@ -51,6 +51,11 @@ constexpr std::uint32_t kUnnumbered = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
+void NetBuilder::allCellsMade() {
+  cells_.shrink_to_fit();
+  blocks_.shrink_to_fit();
+}
+
 void NetBuilder::reserveConnections(std::size_t count) {
   reserveColumn(targets_, count);
   reserveColumn(delays_, count);

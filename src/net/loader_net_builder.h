@@ -42,6 +42,9 @@ class FillMark {
 // the newest connection of the current cell).
 class NetBuilder {
  public:
+  // Every cell is made (the end of the first pass): the cell lists give back
+  // the room they grew beyond them, which the connection columns need now.
+  void allCellsMade();
   // Room for `count` connections, so the columns never move while they grow.
   void reserveConnections(std::size_t count);
 

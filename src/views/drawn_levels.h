@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "net/edition.h"
@@ -23,6 +24,7 @@ struct GlyphCell {
 // redraws only what changed against these.
 struct DrawnLevels {
   std::vector<std::int32_t> cells;
+  // Empty until a view draws weight glyphs (see connectionLevels).
   std::vector<std::int32_t> connections;
   // The cells as the weight glyphs read them, gathered anew each step: a
   // small table that the walk over every connection reads in place of the
@@ -32,7 +34,15 @@ struct DrawnLevels {
   // Level 0 for everything of `net`, as after loading.
   void reset(const Net& net) {
     cells.assign(net.cellCount(), 0);
-    connections.assign(net.connectionCount(), 0);
+    std::vector<std::int32_t>().swap(connections);
+  }
+
+  // The weight glyph levels, every one 0 until a view first draws them: a
+  // net shown without weight glyphs (table, graph, spike list, matrix)
+  // keeps no level per connection.
+  std::span<std::int32_t> connectionLevels(const Net& net) {
+    if (connections.size() != net.connectionCount()) connections.assign(net.connectionCount(), 0);
+    return connections;
   }
 };
 

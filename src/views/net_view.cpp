@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "views/matrix_view.h"
 #include "views/net_view_geometry.h"
@@ -113,6 +114,7 @@ void drawConnection(const ConnectionGlyph& glyph, const ViewSettings& view, Weig
 // in list order; connections without a target are skipped.
 void connectionPass(const Net& net, const ViewSettings& view, DrawnLevels& levels,
                     WeightDisplay display) {
+  const std::span<std::int32_t> drawnLevels = levels.connectionLevels(net);
   for (std::size_t index = 0; index < net.cellCount(); ++index) {
     const Cell& cell = net.cell(index);
     if (cell.row == kUnsetInt) continue;
@@ -120,8 +122,8 @@ void connectionPass(const Net& net, const ViewSettings& view, DrawnLevels& level
     for (std::uint32_t k = range.first; k < range.end; ++k) {
       const Cell* target = targetOf(net, k);
       if (target == nullptr || target->row == kUnsetInt) continue;
-      drawConnection({cell, *target, net.weight(k), net.initialWeight(k), levels.connections[k]},
-                     view, display);
+      drawConnection({cell, *target, net.weight(k), net.initialWeight(k), drawnLevels[k]}, view,
+                     display);
     }
   }
 }

@@ -66,6 +66,7 @@ class DisplayPass {
     if (cell.row == kUnsetInt) return;
     const std::span<const std::int32_t> targets = net_.targets();
     const std::span<const double> weights = net_.weights();
+    const std::span<std::int32_t> drawnLevels = levels_.connectionLevels(net_);
     const ConnectionRange range = net_.outputs(index);
     for (std::uint32_t k = range.first; k < range.end; ++k) {
       const std::int32_t targetIndex = targets[k];
@@ -76,7 +77,7 @@ class DisplayPass {
       const double weight = weights[k];
       if (!(weight >= 0)) continue;
       const std::int32_t level = weightLevel(weight, target.threshold);
-      std::int32_t& drawn = levels_.connections[k];
+      std::int32_t& drawn = drawnLevels[k];
       if (level != drawn) {
         redrawWeightFill(
             view_.canvas, connectionMidpoint(columnCentreX(cell.col), columnCentreX(target.col)),

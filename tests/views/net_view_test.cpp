@@ -146,7 +146,7 @@ struct PairNet {
     net = Net(std::move(cells), outputs);
     levels.reset(net);
   }
-  std::int32_t& connectionLevel() { return levels.connections[0]; }
+  std::int32_t& connectionLevel() { return levels.connectionLevels(net)[0]; }
   Net net;
   DrawnLevels levels;
 };

@@ -215,10 +215,10 @@ TEST(StepDisplay, WeightGlyphsOfOptionV) {
     connection.target = 1;
     connection.weight = c.weight;
     DrawnNet net(Net({c.source, c.target}, {{connection}, {}}));
-    net.levels.connections[0] = c.levelBefore;
+    net.levels.connectionLevels(net.net)[0] = c.levelBefore;
     Canvas canvas = blankCanvas();
     ASSERT_FALSE(show(net, c.options, *c.edition, canvas));
-    EXPECT_EQ(net.levels.connections[0], c.levelAfter);
+    EXPECT_EQ(net.levels.connectionLevels(net.net)[0], c.levelAfter);
     EXPECT_EQ(canvas.getPixel(50, 24) == clRed, c.redAtGlyph);
   }
 }
@@ -234,14 +234,14 @@ TEST(StepDisplay, WeightGlyphsReadTheCellsAsTheyAreAtEachStep) {
           {{connection}, {}}));
   Canvas canvas = blankCanvas();
   ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
-  EXPECT_EQ(net.levels.connections[0], 6);
+  EXPECT_EQ(net.levels.connectionLevels(net.net)[0], 6);
   net.net.cell(1).threshold = 20.0;
   ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
-  EXPECT_EQ(net.levels.connections[0], 3);
+  EXPECT_EQ(net.levels.connectionLevels(net.net)[0], 3);
   net.net.cell(1).threshold = 10.0;
   net.net.cell(1).col = 0;
   ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
-  EXPECT_EQ(net.levels.connections[0], 3);
+  EXPECT_EQ(net.levels.connectionLevels(net.net)[0], 3);
 }
 
 TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
@@ -253,7 +253,7 @@ TEST(StepDisplay, ConnectionToTheSamePlaceHasNoGlyph) {
           {{connection}, {}}));
   Canvas canvas = blankCanvas();
   ASSERT_FALSE(show(net, netViewOptions(true), Edition::full(), canvas));
-  EXPECT_EQ(net.levels.connections[0], 0);
+  EXPECT_EQ(net.levels.connectionLevels(net.net)[0], 0);
 }
 
 TEST(StepDisplay, BasicEditionDrawsWeightGlyphBeforeTheStateGlyph) {
@@ -268,7 +268,7 @@ TEST(StepDisplay, BasicEditionDrawsWeightGlyphBeforeTheStateGlyph) {
                      {{connection}, {}}));
     Canvas canvas = blankCanvas();
     ASSERT_FALSE(show(net, netViewOptions(true), *edition, canvas));
-    EXPECT_EQ(net.levels.connections[0], edition->weightGlyphsForEveryClass ? 6 : 0);
+    EXPECT_EQ(net.levels.connectionLevels(net.net)[0], edition->weightGlyphsForEveryClass ? 6 : 0);
     EXPECT_NE(canvas.getPixel(18, 22), clRed);
   }
 }
