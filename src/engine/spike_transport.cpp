@@ -97,8 +97,47 @@ CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t tr
   return counts;
 }
 
+namespace {
+
+// takeDueOfFirings by the net's delay order: each firing's due spikes are
+// the run of its connections whose delay equals its transport phases
+// (countdownAfter gives 1 exactly there), and the spikes after that run stay
+// under way; of a firing that has just started, not those whose delay is
+// the largest an int32 holds, whose countdown wraps below 1.
+FiringsTaken takeDueByDelayOrder(const Net& net, std::span<const FiringUnderWay> firings,
+                                 SpikeUnderWay* out, std::vector<FiringUnderWay>& staying) {
+  const std::span<const std::int32_t> delays = net.delays();
+  const std::span<const std::int32_t> targets = net.targets();
+  const DelayOrder& order = net.delayOrder();
+  SpikeUnderWay* const first = out;
+  FiringsTaken taken;
+  for (FiringUnderWay firing : firings) {
+    const ConnectionRange range = net.outputs(firing.cell);
+    const DelayRun run = order.runOf(range.first, range.end, firing.transportPhases, delays);
+    for (const std::uint16_t offset : run.offsets) {
+      const std::uint32_t index = range.first + offset;
+      *out++ = {index, 1, static_cast<std::uint32_t>(targets[index])};
+    }
+    std::uint64_t later = run.longer;
+    if (firing.transportPhases == 0)
+      later -= order.countAtMaximumDelay(range.first, range.end, delays);
+    if (later == 0) continue;
+    taken.later += later;
+    ++firing.transportPhases;
+    staying.push_back(firing);
+  }
+  taken.due = static_cast<std::size_t>(out - first);
+  return taken;
+}
+
+}  // namespace
+
 FiringsTaken takeDueOfFirings(const Net& net, std::span<const FiringUnderWay> firings,
-                              SpikeUnderWay* out, std::vector<FiringUnderWay>& staying) {
+                              SpikeUnderWay* out, std::vector<FiringUnderWay>& staying,
+                              DueSearch search) {
+  if (search == DueSearch::ByDelayOrder && !net.delayOrder().empty()) {
+    return takeDueByDelayOrder(net, firings, out, staying);
+  }
   const std::span<const std::int32_t> delays = net.delays();
   const std::span<const std::int32_t> targets = net.targets();
   SpikeUnderWay* const first = out;
@@ -127,6 +166,20 @@ std::size_t connectionsOf(const Net& net, std::span<const FiringUnderWay> firing
   return count;
 }
 
+std::size_t roomForDueOf(const Net& net, FiringUnderWay firing) {
+  const ConnectionRange range = net.outputs(firing.cell);
+  if (net.delayOrder().empty()) return range.size();
+  return net.delayOrder()
+      .runOf(range.first, range.end, firing.transportPhases, net.delays())
+      .offsets.size();
+}
+
+std::size_t roomForDueOf(const Net& net, std::span<const FiringUnderWay> firings) {
+  std::size_t room = 0;
+  for (const FiringUnderWay& firing : firings) room += roomForDueOf(net, firing);
+  return room;
+}
+
 void mergeDue(SpikeUnderWay* first, std::size_t dueCount, SpikeUnderWay* end) {
   // The two sets of connections are apart, each in walk order.
   if (dueCount != 0 && end != first + dueCount) {
@@ -140,10 +193,7 @@ std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
                                std::size_t dueCount, std::uint64_t& stay,
                                std::vector<FiringUnderWay>& staying) {
   const std::span<const FiringUnderWay> firings = net.spikes().firings();
-  // Room for every connection of every firing, so that each one can be
-  // written and kept only when it is due: which ones are due follows no
-  // pattern that a branch could learn.
-  makeRoom(due, dueCount + connectionsOf(net, firings));
+  makeRoom(due, dueCount + roomForDueOf(net, firings));
   staying.clear();
   const FiringsTaken taken = takeDueOfFirings(net, firings, due.data() + dueCount, staying);
   stay += taken.later;

@@ -155,13 +155,16 @@ namespace {
 std::size_t takeDueFromFiringsInParts(const Net& net, const SplitStep& step, std::size_t dueCount,
                                       std::uint64_t& stay, StepScratch& scratch) {
   const std::span<const FiringUnderWay> firings = net.spikes().firings();
-  const std::size_t total = connectionsOf(net, firings);
   const unsigned parts = step.split.parts();
-  if (parts == 1 || total < step.split.smallestSpikeShare * parts) {
+  if (parts == 1) {
+    return takeDueFromFirings(net, scratch.dueSpikes, dueCount, stay, scratch.stayingFirings);
+  }
+  const std::size_t total = roomForDueOf(net, firings);
+  if (total < step.split.smallestSpikeShare * parts) {
     return takeDueFromFirings(net, scratch.dueSpikes, dueCount, stay, scratch.stayingFirings);
   }
   makeRoom(scratch.dueSpikes, dueCount + total);
-  // Runs of about equally many connections: run p starts at firing
+  // Runs of about equally many due spikes: run p starts at firing
   // runBegin[p], its room at scratch.parts[p].firings.room.
   std::vector<std::size_t> runBegin(parts + 1, firings.size());
   runBegin[0] = 0;
@@ -173,7 +176,7 @@ std::size_t takeDueFromFiringsInParts(const Net& net, const SplitStep& step, std
       scratch.parts[part].firings.room = room;
       ++part;
     }
-    room += net.outputs(firings[f].cell).size();
+    room += roomForDueOf(net, firings[f]);
   }
   for (; part < parts; ++part) scratch.parts[part].firings.room = room;
   SpikeUnderWay* const due = scratch.dueSpikes.data() + dueCount;

@@ -24,6 +24,7 @@ Net::Net(std::vector<Cell> cells, const std::vector<std::vector<Connection>>& ou
   learningRules_ = rules.take();
   firstOutput_.push_back(static_cast<std::uint32_t>(targets_.size()));
   buildNameIndex();
+  delayOrder_ = DelayOrder(firstOutput_, delays_);
 }
 
 Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
@@ -46,6 +47,7 @@ Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
   std::vector<Connection>().swap(connections);
   learningRules_ = rules.take();
   buildNameIndex();
+  delayOrder_ = DelayOrder(firstOutput_, delays_);
 }
 
 Net::Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput,
@@ -64,6 +66,7 @@ Net::Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput,
   assert(delays_.size() == targets_.size() && initialWeights_.size() == targets_.size() &&
          arrivals_.size() == targets_.size());
   buildNameIndex();
+  delayOrder_ = DelayOrder(firstOutput_, delays_);
 }
 
 void Net::reserveConnections(std::size_t count) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "net/delay_order.h"
 #include "net/learning_rules.h"
 #include "net/records.h"
 #include "net/spikes_under_way.h"
@@ -154,6 +155,9 @@ class Net {
   SpikesUnderWay& spikes() { return spikes_; }
   // What the spikes under way read of the connections.
   ConnectionLayout layout() const { return {firstOutput_, delays_, targets_}; }
+  // Each cell's outgoing connections by delay (empty for a cell with more
+  // than 65,536 of them).
+  const DelayOrder& delayOrder() const { return delayOrder_; }
 
   // The first cell in list order whose name equals `name` exactly (same
   // length, same bytes), or kNoCell. Callers cut the name to their own limit.
@@ -169,6 +173,7 @@ class Net {
 
   std::vector<std::int32_t> targets_;
   std::vector<std::int32_t> delays_;
+  DelayOrder delayOrder_;
   std::vector<double> initialWeights_;
   std::vector<LearningRule> learningRules_;
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "engine/random.h"
@@ -64,6 +65,83 @@ TEST(FiringsUnderWay, EachConnectionReportsTheCountdownItsSpikeWouldHave) {
     EXPECT_EQ(transits(net), c.transits) << "after " << c.transportPhases << " phases";
     EXPECT_EQ(net.connection(3).transit, c.transits[3]);
   }
+}
+
+struct DueTaken {
+  std::vector<std::uint32_t> dueConnections;
+  std::vector<std::uint32_t> dueTargets;
+  std::vector<std::pair<std::uint32_t, std::int32_t>> staying;  // cell, phases
+  std::uint64_t later = 0;
+};
+
+DueTaken takeDue(const Net& net, const std::vector<FiringUnderWay>& firings, DueSearch search) {
+  std::vector<SpikeUnderWay> out(connectionsOf(net, firings));
+  std::vector<FiringUnderWay> staying;
+  const FiringsTaken taken = takeDueOfFirings(net, firings, out.data(), staying, search);
+  DueTaken result;
+  for (std::size_t i = 0; i < taken.due; ++i) {
+    EXPECT_EQ(out[i].transit, 1);
+    result.dueConnections.push_back(out[i].connection);
+    result.dueTargets.push_back(out[i].target);
+  }
+  for (const FiringUnderWay& firing : staying) {
+    result.staying.emplace_back(firing.cell, firing.transportPhases);
+  }
+  result.later = taken.later;
+  return result;
+}
+
+bool operator==(const DueTaken& a, const DueTaken& b) {
+  return a.dueConnections == b.dueConnections && a.dueTargets == b.dueTargets &&
+         a.staying == b.staying && a.later == b.later;
+}
+
+// The due spikes found by the delay order are those that the walk over
+// every connection finds, in the same order, with the same firings left
+// under way: for delays that repeat, that are 0, negative or the largest an
+// int32 holds, at every phase of a firing.
+TEST(FiringsUnderWay, TheDelayOrderFindsWhatTheWalkFinds) {
+  constexpr std::int32_t kLongest = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t delays[] = {0, 1, 1, 2, 3, 5, 7, -1, -5, kLongest, kLongest - 1, 40000};
+  std::mt19937 random(20261218);
+  for (int round = 0; round < 200; ++round) {
+    const std::size_t cellCount = 1 + random() % 6;
+    std::vector<Cell> cells(cellCount, quietCell("A"));
+    std::vector<std::vector<Connection>> outputs(cellCount);
+    for (auto& cellOutputs : outputs) {
+      const std::size_t count = random() % 12;
+      for (std::size_t k = 0; k < count; ++k) {
+        const auto delay = delays[random() % std::size(delays)];
+        cellOutputs.push_back(
+            connectionTo(static_cast<std::int32_t>(random() % cellCount), 0.1, delay));
+      }
+    }
+    const Net net = netOf(cells, outputs);
+    ASSERT_FALSE(net.connectionCount() != 0 && net.delayOrder().empty());
+    std::vector<FiringUnderWay> firings;
+    for (std::uint32_t cell = 0; cell < cellCount; ++cell) {
+      if (random() % 3 == 0) continue;
+      const std::int32_t phases[] = {0, 1, 2, 3, 5, 6, kLongest - 1, kLongest};
+      firings.push_back({cell, phases[random() % std::size(phases)]});
+    }
+    EXPECT_EQ(takeDue(net, firings, DueSearch::ByDelayOrder),
+              takeDue(net, firings, DueSearch::ByWalk))
+        << "round " << round;
+  }
+}
+
+// A cell with more outgoing connections than the order's offsets can name
+// leaves the net without the order, and the due spikes are found by the walk.
+TEST(FiringsUnderWay, ACellWithTooManyConnectionsForTheOrderIsWalked) {
+  std::vector<Connection> many;
+  for (std::int32_t k = 0; k < 65537; ++k) many.push_back(connectionTo(1, 0.1, 1 + k % 3));
+  const Net net = netOf({quietCell("A"), quietCell("B")}, {many, {}});
+  EXPECT_TRUE(net.delayOrder().empty());
+  const DueTaken taken = takeDue(net, {{0, 2}}, DueSearch::ByDelayOrder);
+  EXPECT_EQ(taken.dueConnections.size(), 21846u);  // delay 2: every third from 1
+  EXPECT_EQ(taken.dueConnections.front(), 1u);
+  EXPECT_EQ(taken.later, 21845u);  // delay 3
+  EXPECT_EQ(taken, takeDue(net, {{0, 2}}, DueSearch::ByWalk));
 }
 
 TEST(FiringsUnderWay, DelaysThatNeverCountDownToOneKeepSpikesPerConnection) {

@@ -1,0 +1,48 @@
+// Each cell's outgoing connections ordered by delay, so that the spikes of
+// one firing that arrive in the same step are found as one run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zellnetz {
+
+// The outgoing connections of one cell whose delay equals some value: a run
+// of the cell's connections in delay order, each given by its offset from
+// the cell's first connection, ascending (list order); and how many of the
+// cell's connections have a larger delay.
+struct DelayRun {
+  std::span<const std::uint16_t> offsets;
+  std::size_t longer = 0;
+};
+
+// For every cell its outgoing connections sorted by delay, ties in list
+// order, as 2-byte offsets from the cell's first connection. Kept only when
+// every cell has at most 65,536 outgoing connections; otherwise empty, and
+// a caller walks the connections themselves.
+class DelayOrder {
+ public:
+  DelayOrder() = default;
+  // firstOutput: each cell's first connection, cellCount + 1 entries, the
+  // last the number of connections; delays by connection index.
+  DelayOrder(std::span<const std::uint32_t> firstOutput, std::span<const std::int32_t> delays);
+
+  bool empty() const { return offsets_.empty(); }
+
+  // The connections first … end - 1 (one cell's) whose delay is `delay`.
+  // The order must not be empty.
+  DelayRun runOf(std::uint32_t first, std::uint32_t end, std::int32_t delay,
+                 std::span<const std::int32_t> delays) const;
+
+  // How many of the connections first … end - 1 have the largest delay an
+  // int32 holds (they stand at the end of the cell's order).
+  std::size_t countAtMaximumDelay(std::uint32_t first, std::uint32_t end,
+                                  std::span<const std::int32_t> delays) const;
+
+ private:
+  std::vector<std::uint16_t> offsets_;  // by connection index, per cell
+};
+
+}  // namespace zellnetz
