@@ -113,14 +113,15 @@ FiringsTaken takeDueByDelayOrder(const Net& net, std::span<const FiringUnderWay>
   FiringsTaken taken;
   for (FiringUnderWay firing : firings) {
     const ConnectionRange range = net.outputs(firing.cell);
-    const DelayRun run = order.runOf(range.first, range.end, firing.transportPhases, delays);
+    const DelayRun run =
+        order.runOf(firing.cell, range.first, range.end, firing.transportPhases, delays);
     for (const std::uint16_t offset : run.offsets) {
       const std::uint32_t index = range.first + offset;
       *out++ = {index, 1, static_cast<std::uint32_t>(targets[index])};
     }
     std::uint64_t later = run.longer;
     if (firing.transportPhases == 0)
-      later -= order.countAtMaximumDelay(range.first, range.end, delays);
+      later -= order.countAtMaximumDelay(firing.cell, range.first, range.end, delays);
     if (later == 0) continue;
     taken.later += later;
     ++firing.transportPhases;
@@ -170,7 +171,7 @@ std::size_t roomForDueOf(const Net& net, FiringUnderWay firing) {
   const ConnectionRange range = net.outputs(firing.cell);
   if (net.delayOrder().empty()) return range.size();
   return net.delayOrder()
-      .runOf(range.first, range.end, firing.transportPhases, net.delays())
+      .runOf(firing.cell, range.first, range.end, firing.transportPhases, net.delays())
       .offsets.size();
 }
 

@@ -11,41 +11,59 @@ namespace {
 constexpr std::size_t kLargestCellFanOut =
     std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
 
+// The delay moved to an unsigned range that keeps its order.
+std::uint64_t orderedKey(std::int32_t delay) {
+  return static_cast<std::uint32_t>(delay) ^ 0x80000000u;
+}
+
 }  // namespace
 
 DelayOrder::DelayOrder(std::span<const std::uint32_t> firstOutput,
                        std::span<const std::int32_t> delays) {
   if (delays.empty() || firstOutput.size() < 2) return;
-  for (std::size_t cell = 0; cell + 1 < firstOutput.size(); ++cell) {
+  const std::size_t cellCount = firstOutput.size() - 1;
+  for (std::size_t cell = 0; cell < cellCount; ++cell) {
     if (firstOutput[cell + 1] - firstOutput[cell] > kLargestCellFanOut) return;
   }
   offsets_.resize(delays.size());
+  smallDelayBounds_.resize(cellCount * kBoundsPerCell);
   std::vector<std::uint64_t> keys;
-  for (std::size_t cell = 0; cell + 1 < firstOutput.size(); ++cell) {
+  for (std::size_t cell = 0; cell < cellCount; ++cell) {
     const std::uint32_t first = firstOutput[cell];
     const std::uint32_t end = firstOutput[cell + 1];
-    // Delay (moved to an unsigned range that keeps its order) above the
-    // offset: one sort of distinct keys gives the order with ties in list
-    // order.
+    // The delay above the offset: one sort of distinct keys gives the order
+    // with ties in list order.
     keys.clear();
-    bool sorted = true;
-    for (std::uint32_t k = first; k < end; ++k) {
-      const auto delayKey =
-          static_cast<std::uint64_t>(static_cast<std::uint32_t>(delays[k]) ^ 0x80000000u);
-      keys.push_back(delayKey << 16 | (k - first));
-      if (keys.size() > 1 && keys[keys.size() - 2] > keys.back()) sorted = false;
-    }
-    if (!sorted) std::sort(keys.begin(), keys.end());
+    for (std::uint32_t k = first; k < end; ++k)
+      keys.push_back(orderedKey(delays[k]) << 16 | (k - first));
+    if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
     for (std::size_t i = 0; i < keys.size(); ++i) {
       offsets_[first + i] = static_cast<std::uint16_t>(keys[i] & 0xFFFFu);
     }
+    std::uint16_t* const bounds = smallDelayBounds_.data() + cell * kBoundsPerCell;
+    for (std::int32_t d = 0; d <= kSmallDelays; ++d) {
+      const auto place =
+          std::lower_bound(keys.begin(), keys.end(), orderedKey(d) << 16) - keys.begin();
+      // A cell of exactly 65,536 connections all below d keeps 0, which
+      // runOf reads as "search".
+      bounds[d] = static_cast<std::uint16_t>(place);
+    }
+    const auto atMaximum = std::lower_bound(
+        keys.begin(), keys.end(), orderedKey(std::numeric_limits<std::int32_t>::max()) << 16);
+    bounds[kSmallDelays + 1] = static_cast<std::uint16_t>(keys.end() - atMaximum);
   }
 }
 
-DelayRun DelayOrder::runOf(std::uint32_t first, std::uint32_t end, std::int32_t delay,
-                           std::span<const std::int32_t> delays) const {
+DelayRun DelayOrder::runOf(std::size_t cell, std::uint32_t first, std::uint32_t end,
+                           std::int32_t delay, std::span<const std::int32_t> delays) const {
   const std::uint16_t* const begin = offsets_.data() + first;
   const std::uint16_t* const stop = offsets_.data() + end;
+  const std::size_t count = end - first;
+  if (delay >= 0 && delay < kSmallDelays && count < kLargestCellFanOut) {
+    const std::uint16_t* const bounds = smallDelayBounds_.data() + cell * kBoundsPerCell;
+    const std::size_t runEnd = bounds[delay + 1];
+    return {{begin + bounds[delay], begin + runEnd}, count - runEnd};
+  }
   const std::int32_t* const cellDelays = delays.data() + first;
   const std::uint16_t* const runBegin = std::partition_point(
       begin, stop, [&](std::uint16_t offset) { return cellDelays[offset] < delay; });
@@ -54,8 +72,11 @@ DelayRun DelayOrder::runOf(std::uint32_t first, std::uint32_t end, std::int32_t 
   return {{runBegin, runEnd}, static_cast<std::size_t>(stop - runEnd)};
 }
 
-std::size_t DelayOrder::countAtMaximumDelay(std::uint32_t first, std::uint32_t end,
+std::size_t DelayOrder::countAtMaximumDelay(std::size_t cell, std::uint32_t first,
+                                            std::uint32_t end,
                                             std::span<const std::int32_t> delays) const {
+  if (end - first < kLargestCellFanOut)
+    return smallDelayBounds_[cell * kBoundsPerCell + kSmallDelays + 1];
   std::size_t count = 0;
   for (std::uint32_t i = end; i > first; --i) {
     if (delays[first + offsets_[i - 1]] != std::numeric_limits<std::int32_t>::max()) break;

@@ -130,18 +130,30 @@ TEST(FiringsUnderWay, TheDelayOrderFindsWhatTheWalkFinds) {
   }
 }
 
-// A cell with more outgoing connections than the order's offsets can name
-// leaves the net without the order, and the due spikes are found by the walk.
-TEST(FiringsUnderWay, ACellWithTooManyConnectionsForTheOrderIsWalked) {
-  std::vector<Connection> many;
-  for (std::int32_t k = 0; k < 65537; ++k) many.push_back(connectionTo(1, 0.1, 1 + k % 3));
-  const Net net = netOf({quietCell("A"), quietCell("B")}, {many, {}});
-  EXPECT_TRUE(net.delayOrder().empty());
-  const DueTaken taken = takeDue(net, {{0, 2}}, DueSearch::ByDelayOrder);
-  EXPECT_EQ(taken.dueConnections.size(), 21846u);  // delay 2: every third from 1
-  EXPECT_EQ(taken.dueConnections.front(), 1u);
-  EXPECT_EQ(taken.later, 21845u);  // delay 3
-  EXPECT_EQ(taken, takeDue(net, {{0, 2}}, DueSearch::ByWalk));
+// The largest cells: one of 65,536 outgoing connections keeps the order
+// (its offsets fit in two bytes, its runs are searched); one more leaves the
+// net without the order, and the due spikes are found by the walk.
+TEST(FiringsUnderWay, TheLargestCellsFindTheirDueSpikesToo) {
+  struct Case {
+    std::int32_t connections;
+    bool ordered;
+    std::size_t due;    // delay 2: every third from connection 1
+    std::size_t later;  // delay 3
+  };
+  const Case cases[] = {{65536, true, 21845, 21845}, {65537, false, 21846, 21845}};
+  for (const Case& c : cases) {
+    std::vector<Connection> many;
+    for (std::int32_t k = 0; k < c.connections; ++k) {
+      many.push_back(connectionTo(1, 0.1, 1 + k % 3));
+    }
+    const Net net = netOf({quietCell("A"), quietCell("B")}, {many, {}});
+    EXPECT_EQ(net.delayOrder().empty(), !c.ordered) << c.connections;
+    const DueTaken taken = takeDue(net, {{0, 2}}, DueSearch::ByDelayOrder);
+    EXPECT_EQ(taken.dueConnections.size(), c.due) << c.connections;
+    EXPECT_EQ(taken.dueConnections.front(), 1u);
+    EXPECT_EQ(taken.later, c.later) << c.connections;
+    EXPECT_EQ(taken, takeDue(net, {{0, 2}}, DueSearch::ByWalk)) << c.connections;
+  }
 }
 
 TEST(FiringsUnderWay, DelaysThatNeverCountDownToOneKeepSpikesPerConnection) {
