@@ -95,6 +95,7 @@ def probe(args):
         start = time.monotonic()
         process = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE)
+        fd = None
         try:
             # Blocks until the program opens its input after loading.
             fd = os.open(fifo, os.O_WRONLY)
@@ -108,6 +109,10 @@ def probe(args):
             rss = status_bytes(process.pid, "VmRSS")
             peak = status_bytes(process.pid, "VmHWM")
         finally:
+            # The program waits for input inside a step, and SIGTERM ends a
+            # run after its step: the end of the input ends that step.
+            if fd is not None:
+                os.close(fd)
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
             process.wait()

@@ -27,8 +27,11 @@ void Simulation::chooseThreads(const ThreadChoice& choice) {
 void Simulation::splitNet() {
   std::size_t parts = threadChoice.threads;
   if (threadChoice.connectionsPerPart != 0) {
-    parts = std::min(
-        parts, std::max<std::size_t>(1, net.connectionCount() / threadChoice.connectionsPerPart));
+    const bool weightsChange = schedule.hasTargetRuleWork() || !schedule.scaling().empty();
+    const std::size_t perPart = weightsChange ? threadChoice.connectionsPerPart
+                                              : std::max(threadChoice.connectionsPerPart,
+                                                         threadChoice.staticConnectionsPerPart);
+    parts = std::min(parts, std::max<std::size_t>(1, net.connectionCount() / perPart));
   }
   split = StepSplit::make(net, schedule, static_cast<unsigned>(parts));
   if (threadChoice.connectionsPerPart == 0) split.smallestSpikeShare = 0;

@@ -23,6 +23,12 @@ struct ThreadChoice {
   // least one part): below that, waking the threads costs more than they
   // save. 0 splits every net, however small.
   std::size_t connectionsPerPart = std::size_t{1} << 15;
+  // The same for a net whose weights stay as they are (no target rule, no
+  // factor): its step is only the arrivals and the cell walk, so a part
+  // needs many more connections to repay the waking (on two cores, a
+  // 1,000,000-connection static net ran at 0.39 ms a step on one thread and
+  // 0.51 ms on two; a 10,000,000-connection one at 9.8 and 7.4 ms).
+  std::size_t staticConnectionsPerPart = std::size_t{1} << 21;
 };
 
 struct Simulation {
