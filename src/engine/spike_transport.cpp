@@ -120,8 +120,9 @@ FiringsTaken takeDueByDelayOrder(const Net& net, std::span<const FiringUnderWay>
       *out++ = {index, 1, static_cast<std::uint32_t>(targets[index])};
     }
     std::uint64_t later = run.longer;
-    if (firing.transportPhases == 0)
+    if (firing.transportPhases == 0) {
       later -= order.countAtMaximumDelay(firing.cell, range.first, range.end, delays);
+    }
     if (later == 0) continue;
     taken.later += later;
     ++firing.transportPhases;

@@ -66,8 +66,8 @@ enum class DueSearch { ByDelayOrder, ByWalk };
 
 // The due spikes of `firings`, written from `out` on in walk order (`out`
 // has roomForDueOf the firings, or room for every connection of them when
-// searching by walk); appends the firings that
-// still carry a spike, one phase on, to `staying`.
+// searching by walk); appends the firings that still carry a spike, one
+// phase on, to `staying`.
 FiringsTaken takeDueOfFirings(const Net& net, std::span<const FiringUnderWay> firings,
                               SpikeUnderWay* out, std::vector<FiringUnderWay>& staying,
                               DueSearch search = DueSearch::ByDelayOrder);

@@ -34,8 +34,9 @@ DelayOrder::DelayOrder(std::span<const std::uint32_t> firstOutput,
     // The delay above the offset: one sort of distinct keys gives the order
     // with ties in list order.
     keys.clear();
-    for (std::uint32_t k = first; k < end; ++k)
+    for (std::uint32_t k = first; k < end; ++k) {
       keys.push_back(orderedKey(delays[k]) << 16 | (k - first));
+    }
     if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
     for (std::size_t i = 0; i < keys.size(); ++i) {
       offsets_[first + i] = static_cast<std::uint16_t>(keys[i] & 0xFFFFu);
@@ -44,8 +45,8 @@ DelayOrder::DelayOrder(std::span<const std::uint32_t> firstOutput,
     for (std::int32_t d = 0; d <= kSmallDelays; ++d) {
       const auto place =
           std::lower_bound(keys.begin(), keys.end(), orderedKey(d) << 16) - keys.begin();
-      // A cell of exactly 65,536 connections all below d keeps 0, which
-      // runOf reads as "search".
+      // A cell of exactly 65,536 connections may not fit its bounds in two
+      // bytes; runOf and countAtMaximumDelay search its order instead.
       bounds[d] = static_cast<std::uint16_t>(place);
     }
     const auto atMaximum = std::lower_bound(

@@ -23,8 +23,7 @@ Net::Net(std::vector<Cell> cells, const std::vector<std::vector<Connection>>& ou
   }
   learningRules_ = rules.take();
   firstOutput_.push_back(static_cast<std::uint32_t>(targets_.size()));
-  buildNameIndex();
-  delayOrder_ = DelayOrder(firstOutput_, delays_);
+  buildIndexes();
 }
 
 Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
@@ -46,8 +45,7 @@ Net::Net(std::vector<Cell> cells, std::vector<Connection>&& connections,
   }
   std::vector<Connection>().swap(connections);
   learningRules_ = rules.take();
-  buildNameIndex();
-  delayOrder_ = DelayOrder(firstOutput_, delays_);
+  buildIndexes();
 }
 
 Net::Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput,
@@ -65,8 +63,7 @@ Net::Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput,
   assert(firstOutput_.back() == targets_.size());
   assert(delays_.size() == targets_.size() && initialWeights_.size() == targets_.size() &&
          arrivals_.size() == targets_.size());
-  buildNameIndex();
-  delayOrder_ = DelayOrder(firstOutput_, delays_);
+  buildIndexes();
 }
 
 void Net::reserveConnections(std::size_t count) {
@@ -129,6 +126,11 @@ std::uint32_t Net::ownerOf(std::uint32_t index) const {
   // The last cell whose first output is at or before `index` and that has any.
   const auto after = std::upper_bound(firstOutput_.begin(), firstOutput_.end() - 1, index);
   return static_cast<std::uint32_t>(after - firstOutput_.begin() - 1);
+}
+
+void Net::buildIndexes() {
+  buildNameIndex();
+  delayOrder_ = DelayOrder(firstOutput_, delays_);
 }
 
 void Net::buildNameIndex() {

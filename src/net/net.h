@@ -155,7 +155,7 @@ class Net {
   SpikesUnderWay& spikes() { return spikes_; }
   // What the spikes under way read of the connections.
   ConnectionLayout layout() const { return {firstOutput_, delays_, targets_}; }
-  // Each cell's outgoing connections by delay (empty for a cell with more
+  // Each cell's outgoing connections by delay (empty when a cell has more
   // than 65,536 of them).
   const DelayOrder& delayOrder() const { return delayOrder_; }
 
@@ -166,6 +166,8 @@ class Net {
  private:
   void reserveConnections(std::size_t count);
   void appendConnection(const Connection& connection, LearningRuleTable& rules);
+  // The look-ups derived from the fixed columns: names and the delay order.
+  void buildIndexes();
   void buildNameIndex();
 
   std::vector<Cell> cells_;

@@ -143,6 +143,7 @@ TEST(FiringsUnderWay, TheLargestCellsFindTheirDueSpikesToo) {
   const Case cases[] = {{65536, true, 21845, 21845}, {65537, false, 21846, 21845}};
   for (const Case& c : cases) {
     std::vector<Connection> many;
+    many.reserve(static_cast<std::size_t>(c.connections));
     for (std::int32_t k = 0; k < c.connections; ++k) {
       many.push_back(connectionTo(1, 0.1, 1 + k % 3));
     }
