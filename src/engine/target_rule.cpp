@@ -40,33 +40,13 @@ void TargetRule::takeStateAfterWalk(std::uint32_t first, std::uint32_t end) {
   }
 }
 
-// Stretches are taken in walk order. The targets of a stretch lie anywhere:
-// their states are asked for two stretches ahead, and the arrival records
-// that a pairing mark will read (few and far apart) one stretch ahead, once
-// those states have arrived.
+// Stretches are taken in walk order. The connections' arrays are read front
+// to back; the targets' states (32 bytes a cell) are left to the processor
+// to fetch: asking for them ahead cost more than it saved, a fifth of the
+// 100,000-cell step.
 void TargetRule::changeWeights(std::size_t first, std::size_t end) const {
   const std::span<const Stretch> work = schedule_.targetRuleWork();
-  for (std::size_t s = first; s < end; ++s) {
-    if (s + 2 < end) askForStates(work[s + 2]);
-    if (s + 1 < end) askForMarkedRecords(work[s + 1]);
-    change(work[s]);
-  }
-}
-
-void TargetRule::askForStates(const Stretch& stretch) const {
-  const std::span<const std::int32_t> targets = net_.targets();
-  for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
-    __builtin_prefetch(&states_[static_cast<std::size_t>(targets[k])]);
-  }
-}
-
-void TargetRule::askForMarkedRecords(const Stretch& stretch) const {
-  const std::span<const std::int32_t> targets = net_.targets();
-  const std::span<const ArrivalRecord> records = net_.arrivalRecords();
-  for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
-    const auto target = static_cast<std::size_t>(targets[k]);
-    if (states_[target].marks[walked(target, stretch)] != 0) __builtin_prefetch(&records[k]);
-  }
+  for (std::size_t s = first; s < end; ++s) change(work[s]);
 }
 
 void TargetRule::change(const Stretch& stretch) const {
@@ -87,12 +67,14 @@ void TargetRule::change(const Stretch& stretch) const {
     const auto target = static_cast<std::size_t>(targets[k]);
     const TargetRuleState& state = states[target];
     const std::size_t w = walked(target, stretch);
-    std::uint8_t isRecent = recent[k];
-    if (state.marks[w] != 0) {
-      const std::int32_t last = records[k].lastArrival;
-      isRecent = last >= 0 && wrappingSubtract(timeStep, last) <= rule.window ? 1 : 0;
-      recent[k] = isRecent;
-    }
+    // The last arrival is read for every connection, not only under a
+    // pairing mark: a stream of reads that the processor foresees costs less
+    // than a few scattered ones that it waits for.
+    const std::int32_t last = records[k].lastArrival;
+    const std::uint8_t lastIsRecent =
+        last >= 0 && wrappingSubtract(timeStep, last) <= rule.window ? 1 : 0;
+    const std::uint8_t isRecent = state.marks[w] != 0 ? lastIsRecent : recent[k];
+    recent[k] = isRecent;
     // Recent arrivals come and go at random: the value is chosen by index.
     const double f = state.plasticity[(isRecent | alwaysRecent) * (1 + w)];
     weights[k] = weights[k] * (1 - f + rule.weightFactor * f);

@@ -34,8 +34,6 @@ class TargetRule {
   void changeWeights(std::size_t first, std::size_t end) const;
 
  private:
-  void askForStates(const StepSchedule::TargetRuleStretch& stretch) const;
-  void askForMarkedRecords(const StepSchedule::TargetRuleStretch& stretch) const;
   void change(const StepSchedule::TargetRuleStretch& stretch) const;
 
   Net& net_;
