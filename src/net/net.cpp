@@ -137,13 +137,10 @@ void Net::buildNameIndex() {
   // Walk from the tail so that the first cell in list order wins.
   nameIndex_.reserve(cells_.size());
   for (std::size_t i = cells_.size(); i-- > 0;) {
-    nameIndex_[cells_[i].name] = static_cast<std::int32_t>(i);
+    nameIndex_.assign(cells_[i].name, static_cast<std::int32_t>(i));
   }
 }
 
-std::int32_t Net::findCell(std::string_view name) const {
-  auto it = nameIndex_.find(name);
-  return it == nameIndex_.end() ? kNoCell : it->second;
-}
+std::int32_t Net::findCell(std::string_view name) const { return nameIndex_.find(name); }
 
 }  // namespace zellnetz

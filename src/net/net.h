@@ -3,31 +3,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "net/delay_order.h"
 #include "net/learning_rules.h"
+#include "net/name_table.h"
 #include "net/records.h"
 #include "net/spikes_under_way.h"
 
 namespace zellnetz {
-
-// Hashes std::string and std::string_view alike, so that a name index keyed
-// by std::string can be searched with a string_view without a copy.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept {
-    return std::hash<std::string_view>{}(name);
-  }
-};
-
-// Cell names to cell indices.
-using NameIndex = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
 
 // What learning on arrival reads of a connection besides its weight, in one
 // 8-byte record: the step of its last arrival and its learning rule.
@@ -184,7 +171,7 @@ class Net {
   std::vector<std::uint8_t> recent_;
   SpikesUnderWay spikes_;
 
-  NameIndex nameIndex_;
+  CellNameIndex nameIndex_;
 };
 
 }  // namespace zellnetz

@@ -1,10 +1,12 @@
-// Cell names to cell numbers while a net is read, packed into one word each.
+// Cell names to cell numbers: short names packed into one word each, longer ones in a map.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "net/hash_constants.h"
@@ -12,15 +14,18 @@
 
 namespace zellnetz {
 
-// Cell names to cell numbers while a net is read. Names are short (a few
+// Cell names of at most 7 bytes to cell numbers. Names are short (a few
 // bytes, any byte values), so each one is packed with its length into one
 // 64-bit key, and the table is an open-addressed array of keys: a lookup
 // costs one hash and, mostly, one memory access. That matters because every
-// connection line looks up its target.
+// connection line of a net file looks up its target, and every step looks
+// up the cells its input names.
 class NameTable {
  public:
   static constexpr std::size_t kMaxNameLength = 7;
 
+  // Makes room for `count` names without growing on the way.
+  void reserve(std::size_t count);
   // Maps `name` (at most kMaxNameLength bytes) to `cell`, replacing an
   // earlier mapping of the same name.
   void assign(std::string_view name, std::int32_t cell);
@@ -50,11 +55,44 @@ class NameTable {
     // top bits, which pick the slot.
     return static_cast<std::size_t>((key * kGoldenRatioMultiplier) >> (64 - bits_));
   }
-  void grow();
+  void growTo(int bits);
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   int bits_ = 0;
+};
+
+// Hashes std::string and std::string_view alike, so that a map keyed by
+// std::string can be searched with a string_view without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// Cell names of any length to cell numbers. Names read from a file are
+// never longer than NameTable holds; a net built otherwise may have longer
+// ones, which go to a map.
+class CellNameIndex {
+ public:
+  void reserve(std::size_t count) { short_.reserve(count); }
+  void assign(std::string_view name, std::int32_t cell) {
+    if (name.size() <= NameTable::kMaxNameLength) {
+      short_.assign(name, cell);
+    } else {
+      long_.insert_or_assign(std::string(name), cell);
+    }
+  }
+  std::int32_t find(std::string_view name) const {
+    if (name.size() <= NameTable::kMaxNameLength) return short_.find(name);
+    const auto it = long_.find(name);
+    return it == long_.end() ? kNoCell : it->second;
+  }
+
+ private:
+  NameTable short_;
+  std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>> long_;
 };
 
 }  // namespace zellnetz

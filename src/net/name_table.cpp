@@ -1,5 +1,5 @@
-// The name table of the loader: growing and probing.
-#include "net/loader_name_table.h"
+// The packed name table: growing and probing.
+#include "net/name_table.h"
 
 #include <cassert>
 #include <cstring>
@@ -7,9 +7,15 @@
 
 namespace zellnetz {
 
-void NameTable::grow() {
+void NameTable::reserve(std::size_t count) {
+  int bits = bits_ == 0 ? 4 : bits_;
+  while (count * 2 > (std::size_t{1} << bits)) ++bits;
+  if (bits != bits_) growTo(bits);
+}
+
+void NameTable::growTo(int bits) {
   std::vector<Slot> old = std::move(slots_);
-  bits_ = bits_ == 0 ? 4 : bits_ + 1;
+  bits_ = bits;
   slots_.assign(std::size_t{1} << bits_, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
@@ -24,7 +30,7 @@ void NameTable::assign(std::string_view name, std::int32_t cell) {
   assert(cell != kNoCell);
   assert(name.size() <= kMaxNameLength);
   // At most half full, so probe runs stay short.
-  if ((used_ + 1) * 2 > slots_.size()) grow();
+  if ((used_ + 1) * 2 > slots_.size()) growTo(bits_ == 0 ? 4 : bits_ + 1);
   const std::uint64_t key = pack(name);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = home(key);
