@@ -2,6 +2,7 @@
 #include "net/delay_order.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zellnetz {
@@ -31,28 +32,56 @@ DelayOrder::DelayOrder(std::span<const std::uint32_t> firstOutput,
   for (std::size_t cell = 0; cell < cellCount; ++cell) {
     const std::uint32_t first = firstOutput[cell];
     const std::uint32_t end = firstOutput[cell + 1];
-    // The delay above the offset: one sort of distinct keys gives the order
-    // with ties in list order.
-    keys.clear();
-    for (std::uint32_t k = first; k < end; ++k) {
-      keys.push_back(orderedKey(delays[k]) << 16 | (k - first));
-    }
-    if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      offsets_[first + i] = static_cast<std::uint16_t>(keys[i] & 0xFFFFu);
-    }
     std::uint16_t* const bounds = smallDelayBounds_.data() + cell * kBoundsPerCell;
-    for (std::int32_t d = 0; d <= kSmallDelays; ++d) {
-      const auto place =
-          std::lower_bound(keys.begin(), keys.end(), orderedKey(d) << 16) - keys.begin();
-      // A cell of exactly 65,536 connections may not fit its bounds in two
-      // bytes; runOf and countAtMaximumDelay search its order instead.
-      bounds[d] = static_cast<std::uint16_t>(place);
-    }
-    const auto atMaximum = std::lower_bound(
-        keys.begin(), keys.end(), orderedKey(std::numeric_limits<std::int32_t>::max()) << 16);
-    bounds[kSmallDelays + 1] = static_cast<std::uint16_t>(keys.end() - atMaximum);
+    if (!orderBySmallDelays(first, end, delays, bounds))
+      orderBySorting(first, end, delays, bounds, keys);
   }
+}
+
+// Most nets have only small delays: counting them places each connection
+// at once, ties in list order.
+bool DelayOrder::orderBySmallDelays(std::uint32_t first, std::uint32_t end,
+                                    std::span<const std::int32_t> delays, std::uint16_t* bounds) {
+  std::array<std::uint32_t, kSmallDelays + 1> placeOf{};
+  for (std::uint32_t k = first; k < end; ++k) {
+    const std::int32_t delay = delays[k];
+    if (delay < 0 || delay >= kSmallDelays) return false;
+    ++placeOf[static_cast<std::size_t>(delay) + 1];
+  }
+  for (std::size_t d = 1; d <= kSmallDelays; ++d) placeOf[d] += placeOf[d - 1];
+  // A cell of exactly 65,536 connections may not fit its bounds in two
+  // bytes; runOf and countAtMaximumDelay search its order instead.
+  for (std::size_t d = 0; d <= kSmallDelays; ++d)
+    bounds[d] = static_cast<std::uint16_t>(placeOf[d]);
+  bounds[kSmallDelays + 1] = 0;
+  for (std::uint32_t k = first; k < end; ++k) {
+    const auto delay = static_cast<std::size_t>(delays[k]);
+    offsets_[first + placeOf[delay]++] = static_cast<std::uint16_t>(k - first);
+  }
+  return true;
+}
+
+void DelayOrder::orderBySorting(std::uint32_t first, std::uint32_t end,
+                                std::span<const std::int32_t> delays, std::uint16_t* bounds,
+                                std::vector<std::uint64_t>& keys) {
+  // The delay above the offset: one sort of distinct keys gives the order
+  // with ties in list order.
+  keys.clear();
+  for (std::uint32_t k = first; k < end; ++k) {
+    keys.push_back(orderedKey(delays[k]) << 16 | (k - first));
+  }
+  if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    offsets_[first + i] = static_cast<std::uint16_t>(keys[i] & 0xFFFFu);
+  }
+  for (std::int32_t d = 0; d <= kSmallDelays; ++d) {
+    const auto place =
+        std::lower_bound(keys.begin(), keys.end(), orderedKey(d) << 16) - keys.begin();
+    bounds[d] = static_cast<std::uint16_t>(place);
+  }
+  const auto atMaximum = std::lower_bound(
+      keys.begin(), keys.end(), orderedKey(std::numeric_limits<std::int32_t>::max()) << 16);
+  bounds[kSmallDelays + 1] = static_cast<std::uint16_t>(keys.end() - atMaximum);
 }
 
 DelayRun DelayOrder::runOf(std::size_t cell, std::uint32_t first, std::uint32_t end,

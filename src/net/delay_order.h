@@ -49,6 +49,14 @@ class DelayOrder {
  private:
   static constexpr std::size_t kBoundsPerCell = kSmallDelays + 2;
 
+  // The order and bounds of the connections first … end - 1 of one cell:
+  // by counting when every delay is small (false, nothing written, when
+  // one is not), else by sorting.
+  bool orderBySmallDelays(std::uint32_t first, std::uint32_t end,
+                          std::span<const std::int32_t> delays, std::uint16_t* bounds);
+  void orderBySorting(std::uint32_t first, std::uint32_t end, std::span<const std::int32_t> delays,
+                      std::uint16_t* bounds, std::vector<std::uint64_t>& keys);
+
   std::vector<std::uint16_t> offsets_;  // by connection index, per cell
   // Per cell: entry d (0 … kSmallDelays) is the place in the cell's order
   // of its first connection whose delay is d or more, the entry after them
