@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "net/huge_pages.h"
+
 namespace zellnetz {
 
 namespace {
@@ -26,6 +28,7 @@ DelayOrder::DelayOrder(std::span<const std::uint32_t> firstOutput,
   for (std::size_t cell = 0; cell < cellCount; ++cell) {
     if (firstOutput[cell + 1] - firstOutput[cell] > kLargestCellFanOut) return;
   }
+  reserveLarge(offsets_, delays.size());
   offsets_.resize(delays.size());
   smallDelayBounds_.resize(cellCount * kBoundsPerCell);
   std::vector<std::uint64_t> keys;

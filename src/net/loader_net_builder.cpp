@@ -1,48 +1,23 @@
 // Building the net while it is read, and turning it into list order at the end.
 #include "net/loader_net_builder.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cassert>
 #include <limits>
 #include <string>
 #include <utility>
 
+#include "net/huge_pages.h"
+
 namespace zellnetz {
 
 namespace {
-
-// Large nets fill hundreds of megabytes of connections; with small pages
-// every 4 KB of them costs a page fault. Huge pages are only a hint.
-template <class T>
-void preferHugePages(const std::vector<T>& column) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  const std::size_t bytes = column.capacity() * sizeof(T);
-  if (bytes < 2 * kHugePage) return;
-  // The advice covers the whole huge pages inside the block.
-  auto* data = reinterpret_cast<char*>(const_cast<T*>(column.data()));
-  const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(data) % kHugePage;
-  const std::size_t skip = misalignment == 0 ? 0 : kHugePage - misalignment;
-  const std::size_t length = (bytes - skip) / kHugePage * kHugePage;
-  if (length > 0) ::madvise(data + skip, length, MADV_HUGEPAGE);
-#else
-  (void)column;
-#endif
-}
-
-template <class T>
-void reserveColumn(std::vector<T>& column, std::size_t count) {
-  column.reserve(count);
-  preferHugePages(column);
-}
 
 // The column's entries at the indices `order`, in that order.
 template <class T>
 void gather(std::vector<T>& column, const std::vector<std::uint32_t>& order) {
   std::vector<T> gathered;
-  reserveColumn(gathered, order.size());
+  reserveLarge(gathered, order.size());
   for (const std::uint32_t index : order) gathered.push_back(column[index]);
   column = std::move(gathered);
 }
@@ -57,10 +32,10 @@ void NetBuilder::allCellsMade() {
 }
 
 void NetBuilder::reserveConnections(std::size_t count) {
-  reserveColumn(targets_, count);
-  reserveColumn(delays_, count);
-  reserveColumn(weights_, count);
-  reserveColumn(arrivals_, count);
+  reserveLarge(targets_, count);
+  reserveLarge(delays_, count);
+  reserveLarge(weights_, count);
+  reserveLarge(arrivals_, count);
 }
 
 void NetBuilder::createCell(std::string_view name, std::int32_t row, std::int32_t col) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/name_table.h"
 #include "net/loader_rule_table.h"
+#include "net/name_table.h"
 #include "net/net.h"
 #include "net/net_format.h"
 #include "net/records.h"

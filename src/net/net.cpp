@@ -5,6 +5,8 @@
 #include <cassert>
 #include <limits>
 
+#include "net/huge_pages.h"
+
 namespace zellnetz {
 
 Net::Net(std::vector<Cell> cells, const std::vector<std::vector<Connection>>& outputs)
@@ -56,23 +58,25 @@ Net::Net(std::vector<Cell> cells, std::vector<std::uint32_t> firstOutput,
       delays_(std::move(columns.delays)),
       initialWeights_(std::move(columns.initialWeights)),
       learningRules_(std::move(columns.learningRules)),
-      weights_(initialWeights_),
-      arrivals_(std::move(columns.arrivals)),
-      recent_(targets_.size(), 0) {
+      arrivals_(std::move(columns.arrivals)) {
   assert(firstOutput_.size() == cells_.size() + 1);
   assert(firstOutput_.back() == targets_.size());
   assert(delays_.size() == targets_.size() && initialWeights_.size() == targets_.size() &&
          arrivals_.size() == targets_.size());
+  reserveLarge(weights_, initialWeights_.size());
+  weights_.assign(initialWeights_.begin(), initialWeights_.end());
+  reserveLarge(recent_, targets_.size());
+  recent_.resize(targets_.size(), 0);
   buildIndexes();
 }
 
 void Net::reserveConnections(std::size_t count) {
-  targets_.reserve(count);
-  delays_.reserve(count);
-  initialWeights_.reserve(count);
-  weights_.reserve(count);
-  arrivals_.reserve(count);
-  recent_.reserve(count);
+  reserveLarge(targets_, count);
+  reserveLarge(delays_, count);
+  reserveLarge(initialWeights_, count);
+  reserveLarge(weights_, count);
+  reserveLarge(arrivals_, count);
+  reserveLarge(recent_, count);
 }
 
 void Net::appendConnection(const Connection& connection, LearningRuleTable& rules) {
