@@ -62,7 +62,10 @@ void walkCells(Net& net, CellRange range, TargetRule* targetRule, StepReport& re
     }
     driftPlasticity(cell);
   }
-  if (targetRule != nullptr) targetRule->takeStateAfterWalk(range.first, range.end);
+  if (targetRule != nullptr) {
+    targetRule->takeStateAfterWalk(range.first, range.end);
+    targetRule->latchRecentArrivals(range.first, range.end);
+  }
 }
 
 void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,

@@ -41,6 +41,30 @@ StepSchedule::StepSchedule(const Net& net) {
       }
     }
   }
+  if (hasTargetRuleWork()) indexTargetRuleInputs(net);
+}
+
+// Counting per target, then placing each connection in ascending order.
+void StepSchedule::indexTargetRuleInputs(const Net& net) {
+  const std::span<const std::int32_t> targets = net.targets();
+  targetRuleInputBegin_.assign(net.cellCount() + 1, 0);
+  std::size_t total = 0;
+  for (const TargetRuleStretch& stretch : targetRuleWork_) {
+    for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
+      ++targetRuleInputBegin_[static_cast<std::size_t>(targets[k]) + 1];
+    }
+    total += stretch.end - stretch.begin;
+  }
+  for (std::size_t cell = 0; cell < net.cellCount(); ++cell) {
+    targetRuleInputBegin_[cell + 1] += targetRuleInputBegin_[cell];
+  }
+  targetRuleInputs_.resize(total);
+  std::vector<std::uint32_t> next(targetRuleInputBegin_.begin(), targetRuleInputBegin_.end() - 1);
+  for (const TargetRuleStretch& stretch : targetRuleWork_) {
+    for (std::uint32_t k = stretch.begin; k < stretch.end; ++k) {
+      targetRuleInputs_[next[static_cast<std::size_t>(targets[k])]++] = k;
+    }
+  }
 }
 
 }  // namespace zellnetz

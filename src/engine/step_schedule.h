@@ -32,6 +32,15 @@ class StepSchedule {
   std::span<const TargetRuleStretch> targetRuleWork() const { return targetRuleWork_; }
   bool hasTargetRuleWork() const { return !targetRuleWork_.empty(); }
 
+  // The connections of the target rule work that end at `cell`, ascending;
+  // empty for a cell whose incoming connections take no target rule.
+  std::span<const std::uint32_t> targetRuleInputs(std::size_t cell) const {
+    if (targetRuleInputBegin_.empty()) return {};
+    return std::span(targetRuleInputs_)
+        .subspan(targetRuleInputBegin_[cell],
+                 targetRuleInputBegin_[cell + 1] - targetRuleInputBegin_[cell]);
+  }
+
   // Every other per-step weight change is w × factor, which reads nothing
   // that the cell walk changes, so it is made for all cells at once.
   // Weight factors of exactly 1.0 are left out.
@@ -39,8 +48,13 @@ class StepSchedule {
 
  private:
   void addTargetRuleWork(std::uint32_t owner, std::uint32_t connection, std::uint32_t learningRule);
+  void indexTargetRuleInputs(const Net& net);
 
   std::vector<TargetRuleStretch> targetRuleWork_;
+  // By target cell (cellCount + 1 entries, the last the number of inputs):
+  // where its inputs begin in targetRuleInputs_. Empty without target rule work.
+  std::vector<std::uint32_t> targetRuleInputBegin_;
+  std::vector<std::uint32_t> targetRuleInputs_;
   WeightScaling scaling_;
 };
 

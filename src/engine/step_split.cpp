@@ -7,7 +7,9 @@
 //   can be walked in any grouping; each part lists its fired and recovered
 //   cells in walk order, and the parts are joined in list order, which is
 //   the walk order of one thread. The target rule's states of a cell are
-//   taken by the part that walks the cell, before and after it.
+//   taken by the part that walks the cell, before and after it, and that
+//   part alone latches whether the arrivals on the cell's incoming
+//   connections are recent (each connection has one target).
 // - Every per-step weight change (the factor and the target rule) reads and
 //   writes its own connection only, besides the target states, which are
 //   complete before any change starts; so the connections can be split

@@ -40,6 +40,26 @@ void TargetRule::takeStateAfterWalk(std::uint32_t first, std::uint32_t end) {
   }
 }
 
+void TargetRule::latchRecentArrivals(std::uint32_t first, std::uint32_t end) const {
+  const std::span<const std::uint32_t> firstOutput = net_.layout().firstOutput;
+  const std::span<const ArrivalRecord> records = net_.arrivalRecords();
+  const std::span<const LearningRule> rules = net_.learningRules();
+  const std::span<std::uint8_t> recent = net_.recent();
+  for (std::size_t target = first; target < end; ++target) {
+    const TargetRuleState& state = states_[target];
+    if ((state.marks[0] | state.marks[1]) == 0) continue;
+    for (const std::uint32_t k : schedule_.targetRuleInputs(target)) {
+      // The owner of k comes at or after the target in the walk exactly when
+      // k lies at or after the target's own first connection.
+      const std::size_t w = k >= firstOutput[target] ? 1 : 0;
+      if (state.marks[w] == 0) continue;
+      const std::int32_t last = records[k].lastArrival;
+      const std::int32_t window = rules[records[k].learningRule].window;
+      recent[k] = last >= 0 && wrappingSubtract(timeStep_, last) <= window ? 1 : 0;
+    }
+  }
+}
+
 // Stretches are taken in walk order. The connections' arrays are read front
 // to back; the targets' states (32 bytes a cell) are left to the processor
 // to fetch: asking for them ahead cost more than it saved, a fifth of the
@@ -50,31 +70,22 @@ void TargetRule::changeWeights(std::size_t first, std::size_t end) const {
 }
 
 void TargetRule::change(const Stretch& stretch) const {
-  // Plain pointers and local copies: the byte stores to the pairing marks
-  // could alias anything, so values read through references would be read
-  // again after every store.
+  // Plain pointers and local copies: the stores to the weights could alias
+  // the stretch, so values read through references would be read again
+  // after every store.
   const std::int32_t* const targets = net_.targets().data();
   double* const weights = net_.weights().data();
-  const ArrivalRecord* const records = net_.arrivalRecords().data();
-  std::uint8_t* const recent = net_.recent().data();
+  const std::uint8_t* const recent = net_.recent().data();
   const TargetRuleState* const states = states_.data();
   const LearningRule rule = net_.learningRules()[stretch.learningRule];
   const std::uint32_t begin = stretch.begin;
   const std::uint32_t end = stretch.end;
-  const std::int32_t timeStep = timeStep_;
   const std::size_t alwaysRecent = rule.window < 0 ? 1 : 0;
   for (std::uint32_t k = begin; k < end; ++k) {
     const auto target = static_cast<std::size_t>(targets[k]);
     const TargetRuleState& state = states[target];
     const std::size_t w = walked(target, stretch);
-    // The last arrival is read for every connection, not only under a
-    // pairing mark: a stream of reads that the processor foresees costs less
-    // than a few scattered ones that it waits for.
-    const std::int32_t last = records[k].lastArrival;
-    const std::uint8_t lastIsRecent =
-        last >= 0 && wrappingSubtract(timeStep, last) <= rule.window ? 1 : 0;
-    const std::uint8_t isRecent = state.marks[w] != 0 ? lastIsRecent : recent[k];
-    recent[k] = isRecent;
+    const std::uint8_t isRecent = recent[k];
     // Recent arrivals come and go at random: the value is chosen by index.
     const double f = state.plasticity[(isRecent | alwaysRecent) * (1 + w)];
     weights[k] = weights[k] * (1 - f + rule.weightFactor * f);
