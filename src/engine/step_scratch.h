@@ -28,6 +28,9 @@ struct FiringsTakenByPart {
   std::size_t due = 0;
   std::uint64_t later = 0;
   std::vector<FiringUnderWay> staying;
+  // When no spike per connection is due besides them: the run's due spikes
+  // by the part that owns their target, each in walk order.
+  std::vector<std::vector<SpikeUnderWay>> byTargetPart;
 };
 
 // What one part of a split step keeps for itself.
@@ -46,6 +49,9 @@ struct StepScratch {
   std::vector<SpikeUnderWay> stayingSpikes;
   std::vector<FiringUnderWay> stayingFirings;
   std::vector<PartScratch> parts;
+  // Whether the parts' runs of the firings left their due spikes by target
+  // part (FiringsTakenByPart::byTargetPart) instead of in dueSpikes.
+  bool dueByTargetPart = false;
   std::vector<std::size_t> dueOffsets;  // by stretch of the spikes per connection
 };
 

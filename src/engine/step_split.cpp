@@ -31,7 +31,10 @@
 //   offsets known from the same counts, so both lists come out in walk
 //   order, and the generator ends where one thread would leave it.
 // - Arrivals: each part takes the due spikes in walk order and delivers only
-//   those to its own cells. An arrival reads and writes its target cell and
+//   those to its own cells. When only firings have spikes due, each run of
+//   firings sorts its due spikes to the parts that own their targets, in
+//   order, and each part delivers the runs' spikes for it run by run: the
+//   same order for every cell. An arrival reads and writes its target cell and
 //   its own connection (weight, arrival record), and each connection has one
 //   target, so no two parts touch the same value, and every cell meets its
 //   arrivals in the order one thread would deliver them (the floor after
@@ -151,9 +154,24 @@ void updateCellsInParts(Net& net, const SplitStep& step, std::int32_t timeStep, 
 
 namespace {
 
+// Sorts a run's due spikes to the parts that own their targets, keeping
+// their order.
+void routeToTargetParts(std::span<const SpikeUnderWay> due, const StepSplit& split,
+                        std::vector<std::vector<SpikeUnderWay>>& byPart) {
+  const unsigned parts = split.parts();
+  byPart.resize(parts);
+  for (std::vector<SpikeUnderWay>& spikes : byPart) spikes.clear();
+  for (const SpikeUnderWay& spike : due) {
+    unsigned part = 0;
+    while (spike.target >= split.cellBegin[part + 1]) ++part;
+    byPart[part].push_back(spike);
+  }
+}
+
 // The firings' due spikes after the first `dueCount` of scratch.dueSpikes,
 // merged with them in walk order (see takeDueFromFirings), run by run of
-// firings; returns how many are due in all.
+// firings; returns how many are due in all. With none before them, each run
+// leaves its due spikes by target part instead (scratch.dueByTargetPart).
 std::size_t takeDueFromFiringsInParts(const Net& net, const SplitStep& step, std::size_t dueCount,
                                       std::uint64_t& stay, StepScratch& scratch) {
   const std::span<const FiringUnderWay> firings = net.spikes().firings();
@@ -182,6 +200,7 @@ std::size_t takeDueFromFiringsInParts(const Net& net, const SplitStep& step, std
   }
   for (; part < parts; ++part) scratch.parts[part].firings.room = room;
   SpikeUnderWay* const due = scratch.dueSpikes.data() + dueCount;
+  const bool byTargetPart = dueCount == 0;
   forParts(step.threads, parts, [&](unsigned p) {
     FiringsTakenByPart& run = scratch.parts[p].firings;
     run.staying.clear();
@@ -190,19 +209,22 @@ std::size_t takeDueFromFiringsInParts(const Net& net, const SplitStep& step, std
                          due + run.room, run.staying);
     run.due = taken.due;
     run.later = taken.later;
+    if (byTargetPart) routeToTargetParts({due + run.room, run.due}, step.split, run.byTargetPart);
   });
-  // Each run's due spikes move down to follow those of the runs before it.
   std::size_t taken = 0;
   scratch.stayingFirings.clear();
   for (unsigned p = 0; p < parts; ++p) {
     const FiringsTakenByPart& run = scratch.parts[p].firings;
-    if (run.room != taken) std::copy(due + run.room, due + run.room + run.due, due + taken);
+    // Each run's due spikes move down to follow those of the runs before it.
+    if (!byTargetPart && run.room != taken)
+      std::copy(due + run.room, due + run.room + run.due, due + taken);
     taken += run.due;
     stay += run.later;
     scratch.stayingFirings.insert(scratch.stayingFirings.end(), run.staying.begin(),
                                   run.staying.end());
   }
-  mergeDue(scratch.dueSpikes.data(), dueCount, due + taken);
+  scratch.dueByTargetPart = byTargetPart;
+  if (!byTargetPart) mergeDue(scratch.dueSpikes.data(), dueCount, due + taken);
   return dueCount + taken;
 }
 
@@ -256,6 +278,7 @@ void deliverSpikesInParts(Net& net, const SplitStep& step, const TransportStep& 
   // Each spike that stays under way draws once, those of the firings too.
   std::uint64_t draws = total - dueTotal;
   std::size_t dueCount = dueTotal;
+  scratch.dueByTargetPart = false;
   if (store.keepsFirings()) {
     dueCount = takeDueFromFiringsInParts(net, step, dueCount, draws, scratch);
     store.replaceFirings(scratch.stayingFirings);
@@ -265,6 +288,15 @@ void deliverSpikesInParts(Net& net, const SplitStep& step, const TransportStep& 
   const std::span<const SpikeUnderWay> due(scratch.dueSpikes.data(), dueCount);
   if (parts == 1) {
     arrive(net, transport, due);
+    return;
+  }
+  if (scratch.dueByTargetPart) {
+    // Run by run, each in walk order: the order one thread delivers in.
+    forParts(step.threads, parts, [&](unsigned part) {
+      for (unsigned run = 0; run < parts; ++run) {
+        arrive(net, transport, scratch.parts[run].firings.byTargetPart[part]);
+      }
+    });
     return;
   }
   forParts(step.threads, parts, [&](unsigned part) {
