@@ -70,9 +70,8 @@ void TargetRule::changeWeights(std::size_t first, std::size_t end) const {
 }
 
 void TargetRule::change(const Stretch& stretch) const {
-  // Plain pointers and local copies: the stores to the weights could alias
-  // the stretch, so values read through references would be read again
-  // after every store.
+  // Plain pointers and local copies, so that the loop keeps them in
+  // registers.
   const std::int32_t* const targets = net_.targets().data();
   double* const weights = net_.weights().data();
   const std::uint8_t* const recent = net_.recent().data();
