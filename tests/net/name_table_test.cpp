@@ -10,15 +10,19 @@ namespace {
 
 using namespace std::string_literals;
 
+// Gives each name its place in `names` as its cell, then finds each one.
+template <class Table, std::size_t N>
+void expectEachNameFindsItsPlace(Table& table, const std::string (&names)[N]) {
+  for (std::size_t i = 0; i < N; ++i) table.assign(names[i], static_cast<std::int32_t>(i));
+  for (std::size_t i = 0; i < N; ++i) {
+    EXPECT_EQ(table.find(names[i]), static_cast<std::int32_t>(i)) << i;
+  }
+}
+
 TEST(NameTable, NamesDifferingOnlyInLengthOrZeroBytesStayApart) {
   NameTable table;
   const std::string names[] = {""s, "A"s, "A\0"s, "\0A"s, "\0"s, "ABCDEFG"s, "ABCDEF"s};
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    table.assign(names[i], static_cast<std::int32_t>(i));
-  }
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    EXPECT_EQ(table.find(names[i]), static_cast<std::int32_t>(i)) << i;
-  }
+  expectEachNameFindsItsPlace(table, names);
   EXPECT_EQ(table.find("B"), kNoCell);
   EXPECT_EQ(table.find("ABCDEFGH"), kNoCell);
 }
@@ -33,7 +37,7 @@ TEST(NameTable, LaterAssignmentWinsAcrossGrowth) {
   }
 }
 
-TEST(NameTable, ReservedRoomHoldsEveryNameWithoutGrowing) {
+TEST(NameTable, ReservedRoomHoldsEveryName) {
   NameTable table;
   table.reserve(1000);
   for (std::int32_t i = 0; i < 1000; ++i) table.assign("N" + std::to_string(i), i);
@@ -47,12 +51,7 @@ TEST(CellNameIndex, NamesOnBothSidesOfThePackedLengthAreFoundExactly) {
   CellNameIndex index;
   index.reserve(4);
   const std::string names[] = {"ABCDEFG"s, "ABCDEFGH"s, "ABCDEFGHIJKLMNOP"s, "A\0BCDEFGH"s, ""s};
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    index.assign(names[i], static_cast<std::int32_t>(i));
-  }
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    EXPECT_EQ(index.find(names[i]), static_cast<std::int32_t>(i)) << i;
-  }
+  expectEachNameFindsItsPlace(index, names);
   EXPECT_EQ(index.find("ABCDEFGHI"), kNoCell);
   EXPECT_EQ(index.find("ABCDEF"), kNoCell);
   index.assign("ABCDEFGH", 9);
