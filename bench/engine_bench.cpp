@@ -25,15 +25,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
+#include "base/text_sink.h"
 #include "engine/engine_step.h"
 #include "engine/input_reader.h"
 #include "engine/random.h"
 #include "engine/simulation.h"
 #include "engine/spike_transport.h"
-#include "net/edition.h"
 #include "net/loader.h"
-#include "net/options.h"
-#include "net/text_sink.h"
 #include "reference/reference_engine.h"
 #include "shell/run_step.h"
 #include "views/canvas.h"

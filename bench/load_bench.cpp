@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/text_sink.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
-#include "shell/net_check.h"
+#include "shell/check/net_check.h"
 
 extern char** environ;
 

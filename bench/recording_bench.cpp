@@ -16,13 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
+#include "base/text_sink.h"
 #include "engine/cell_update.h"
 #include "engine/simulation.h"
 #include "engine/spike_transport.h"
-#include "net/edition.h"
 #include "net/loader.h"
-#include "net/options.h"
-#include "net/text_sink.h"
 #include "outputs/potential_recording.h"
 #include "outputs/spike_recording.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "net/command_line.h"
-#include "net/edition.h"
+#include "base/command_line.h"
+#include "base/edition.h"
 #include "shell/batch_commands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,16 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
+#include "base/text_sink.h"
 #include "export/approximation.h"
 #include "export/connection_mapping.h"
 #include "export/net_reading.h"
 #include "export/node_table.h"
 #include "export/stimulus_plan.h"
 #include "fuzz_support.h"
-#include "net/edition.h"
 #include "net/loader.h"
-#include "net/options.h"
-#include "net/text_sink.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;

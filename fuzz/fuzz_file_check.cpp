@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
+#include "base/text_sink.h"
 #include "fuzz_support.h"
-#include "net/edition.h"
 #include "net/loader.h"
-#include "net/options.h"
-#include "net/text_sink.h"
-#include "shell/check_warning.h"
-#include "shell/input_check.h"
-#include "shell/net_check.h"
+#include "shell/check/check_warning.h"
+#include "shell/check/input_check.h"
+#include "shell/check/net_check.h"
 
 namespace {
 

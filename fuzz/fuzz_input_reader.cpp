@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/edition.h"
 #include "engine/input_reader.h"
 #include "fuzz_support.h"
-#include "net/edition.h"
 #include "net/net.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/edition.h"
+#include "base/text_sink.h"
 #include "fuzz_support.h"
-#include "net/edition.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zellnetz;

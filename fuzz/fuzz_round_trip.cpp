@@ -11,12 +11,12 @@
 #include <string>
 #include <unordered_set>
 
+#include "base/edition.h"
+#include "base/options.h"
+#include "base/text_sink.h"
 #include "edit/net_writer.h"
 #include "fuzz_support.h"
-#include "net/edition.h"
 #include "net/loader.h"
-#include "net/options.h"
-#include "net/text_sink.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/edition.h"
 #include "fuzz_support.h"
-#include "net/edition.h"
 #include "shell/program.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "net/edition.h"
-#include "net/options.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "shell/headless_port.h"
 #include "views/font.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "base/tokenizer.h"
 #include "net/number_format.h"
-#include "net/tokenizer.h"
 
 namespace zellnetz {
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <set>
 
+#include "base/wrapping.h"
 #include "net/net_format.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

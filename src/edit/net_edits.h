@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
 #include "edit/edit_command.h"
-#include "net/edition.h"
 #include "net/net.h"
-#include "net/options.h"
 
 namespace zellnetz {
 

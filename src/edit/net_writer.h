@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 
 namespace zellnetz {
 

@@ -1,8 +1,8 @@
 // The cell walk of a step.
 #include "engine/cell_update.h"
 
+#include "base/wrapping.h"
 #include "engine/step_split.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

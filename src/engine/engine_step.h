@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "base/file_error.h"
 #include "engine/simulation.h"
-#include "net/file_error.h"
 
 namespace zellnetz {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "net/tokenizer.h"
+#include "base/tokenizer.h"
 
 namespace zellnetz {
 

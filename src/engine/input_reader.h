@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/edition.h"
+#include "base/file_error.h"
+#include "base/text_file_reader.h"
 #include "engine/input_observer.h"
-#include "net/edition.h"
-#include "net/file_error.h"
 #include "net/net.h"
-#include "net/text_file_reader.h"
 
 namespace zellnetz {
 

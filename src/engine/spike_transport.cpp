@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "base/wrapping.h"
 #include "engine/step_split.h"
 #include "engine/transport_value.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

@@ -1,7 +1,7 @@
 // The weight change of connections whose target's state decides it.
 #include "engine/target_rule.h"
 
-#include "net/wrapping.h"
+#include "base/wrapping.h"
 
 namespace zellnetz {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 
 namespace zellnetz {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/command_line.h"
+#include "base/command_line.h"
 
 namespace zellnetz {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "net/edition.h"
-#include "net/options.h"
+#include "base/edition.h"
+#include "base/options.h"
 
 namespace zellnetz {
 

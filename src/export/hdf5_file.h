@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 
 namespace zellnetz {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_error.h"
 #include "export/export_net.h"
 #include "export/node_table.h"
-#include "net/file_error.h"
 
 namespace zellnetz {
 

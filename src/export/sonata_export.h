@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "base/file_error.h"
 #include "export/approximation.h"
 #include "export/stimulus_plan.h"
-#include "net/file_error.h"
 #include "net/net.h"
 
 namespace zellnetz {

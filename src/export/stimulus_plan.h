@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/file_error.h"
 #include "export/net_reading.h"
-#include "net/edition.h"
-#include "net/file_error.h"
 
 namespace zellnetz {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/file_error.h"
 #include "export/export_net.h"
 #include "export/node_table.h"
 #include "export/stimulus_plan.h"
-#include "net/file_error.h"
 
 namespace zellnetz {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <charconv>
 
-#include "net/file_writer.h"
+#include "base/file_writer.h"
 
 namespace zellnetz {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "net/file_writer.h"
+#include "base/file_writer.h"
+#include "base/text_encoding.h"
+#include "base/wrapping.h"
 #include "net/net_format.h"
 #include "net/number_format.h"
-#include "net/text_encoding.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

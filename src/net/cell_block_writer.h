@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 #include "net/net.h"
 
 namespace zellnetz {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/text_file_reader.h"
+#include "base/tokenizer.h"
+#include "base/wrapping.h"
 #include "net/loader_lookahead.h"
 #include "net/loader_net_builder.h"
-#include "net/text_file_reader.h"
-#include "net/tokenizer.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
+#include "base/options.h"
+#include "base/text_sink.h"
 #include "net/load_observer.h"
 #include "net/net.h"
-#include "net/options.h"
-#include "net/text_sink.h"
 
 namespace zellnetz {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "base/text_file_reader.h"
 #include "net/loader_net_builder.h"
-#include "net/text_file_reader.h"
 
 namespace zellnetz {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "net/tokenizer.h"
+#include "base/tokenizer.h"
 
 namespace zellnetz {
 

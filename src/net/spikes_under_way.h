@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/wrapping.h"
+#include "base/wrapping.h"
 
 namespace zellnetz {
 

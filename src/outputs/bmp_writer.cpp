@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/file_writer.h"
+#include "base/file_writer.h"
 #include "outputs/canvas_rows.h"
 #include "outputs/picture_export.h"
 #include "outputs/picture_geometry.h"

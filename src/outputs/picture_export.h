@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 #include "views/canvas.h"
 
 namespace zellnetz {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "net/text_encoding.h"
+#include "base/text_encoding.h"
 #include "outputs/csv_format.h"
 
 namespace zellnetz {

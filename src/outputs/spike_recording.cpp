@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "net/text_encoding.h"
+#include "base/text_encoding.h"
 #include "outputs/csv_format.h"
 
 namespace zellnetz {

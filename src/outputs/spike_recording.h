@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "net/file_error.h"
-#include "net/file_writer.h"
+#include "base/file_error.h"
+#include "base/file_writer.h"
 #include "net/net.h"
 
 namespace zellnetz {

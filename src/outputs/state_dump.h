@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 
 namespace zellnetz {
 

@@ -1,7 +1,7 @@
 // Reading the headless driver's batch options and running them as window commands.
 #include "shell/batch_commands.h"
 
-#include "net/command_line.h"
+#include "base/command_line.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
 #include "edit/net_edits.h"
-#include "net/edition.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/canvas.h"
 #include "views/view_transform.h"
 

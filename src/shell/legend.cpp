@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/drawn_levels.h"
 #include "views/net_view.h"
 #include "views/overview.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "net/edition.h"
+#include "base/edition.h"
 #include "views/canvas.h"
 
 namespace zellnetz {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "net/edition.h"
+#include "base/edition.h"
 
 namespace zellnetz {
 

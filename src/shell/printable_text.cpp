@@ -1,7 +1,7 @@
 // Control characters replaced before text from files is shown.
 #include "shell/printable_text.h"
 
-#include "net/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace zellnetz {
 

@@ -7,14 +7,14 @@
 #include <system_error>
 #include <utility>
 
-#include "net/command_line.h"
+#include "base/command_line.h"
+#include "base/text_sink.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
 #include "outputs/picture_export.h"
 #include "outputs/state_dump.h"
-#include "shell/input_check.h"
-#include "shell/net_check.h"
-#include "shell/net_error_text.h"
+#include "shell/check/input_check.h"
+#include "shell/check/net_check.h"
+#include "shell/check/net_error_text.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"
 #include "views/primitives.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/file_writer.h"
+#include "base/options.h"
 #include "engine/simulation.h"
-#include "net/edition.h"
-#include "net/file_writer.h"
 #include "net/loader.h"
-#include "net/options.h"
-#include "shell/check_warning.h"
+#include "shell/check/check_warning.h"
 #include "shell/command_look.h"
 #include "shell/key_table.h"
 #include "shell/recordings.h"

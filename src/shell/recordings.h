@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 #include "net/net.h"
 #include "outputs/potential_recording.h"
 #include "outputs/spike_recording.h"

@@ -1,9 +1,9 @@
 // The order of a step's phases.
 #include "shell/run_step.h"
 
+#include "base/wrapping.h"
 #include "engine/engine_step.h"
 #include "engine/pacing.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

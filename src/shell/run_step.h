@@ -1,10 +1,10 @@
 // One time step: the engine's phases and the display of their result, in order.
 #pragma once
 
+#include "base/edition.h"
+#include "base/file_error.h"
+#include "base/options.h"
 #include "engine/simulation.h"
-#include "net/edition.h"
-#include "net/file_error.h"
-#include "net/options.h"
 #include "views/step_display.h"
 
 namespace zellnetz {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/edition.h"
-#include "net/info_request.h"
+#include "base/edition.h"
+#include "base/info_request.h"
 
 namespace zellnetz {
 

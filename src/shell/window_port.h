@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "net/file_error.h"
-#include "shell/check_warning.h"
+#include "base/file_error.h"
+#include "shell/check/check_warning.h"
 
 namespace zellnetz {
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/canvas.h"
 
 namespace zellnetz {

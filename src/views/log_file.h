@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "net/file_error.h"
-#include "net/file_writer.h"
-#include "net/text_sink.h"
+#include "base/file_error.h"
+#include "base/file_writer.h"
+#include "base/text_sink.h"
 
 namespace zellnetz {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
 #include "views/trace_state.h"
 
 namespace zellnetz {

@@ -1,9 +1,9 @@
 // The box of the unzoomed picture that the net view or the matrix view covers.
 #pragma once
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/view_transform.h"
 
 namespace zellnetz {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/canvas.h"
 #include "views/coordinates.h"
 #include "views/drawn_levels.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 
 namespace zellnetz {
 

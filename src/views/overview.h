@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/canvas.h"
 #include "views/view_transform.h"
 

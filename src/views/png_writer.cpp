@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/file_writer.h"
+#include "base/file_writer.h"
 
 namespace zellnetz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 #include "views/canvas.h"
 
 namespace zellnetz {

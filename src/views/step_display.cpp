@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/wrapping.h"
+#include "base/wrapping.h"
 #include "views/colour.h"
 #include "views/log_records.h"
 #include "views/matrix_view.h"

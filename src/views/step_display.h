@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <span>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "views/canvas.h"
 #include "views/drawn_levels.h"
 #include "views/log.h"

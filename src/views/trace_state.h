@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "net/text_sink.h"
+#include "base/text_sink.h"
 
 namespace zellnetz {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "net/wrapping.h"
+#include "base/wrapping.h"
 #include "views/coordinates.h"
 #include "views/log_records.h"
 #include "views/right_aligned.h"

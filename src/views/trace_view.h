@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 #include "net/records.h"
 #include "views/canvas.h"
 #include "views/trace_state.h"

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
+#include "base/text_sink.h"
 #include "edit/random_net.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
 #include "support/test_support.h"
 
 namespace zellnetz {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "base/wrapping.h"
 #include "net/net_format.h"
-#include "net/wrapping.h"
 
 namespace zellnetz::testing {
 

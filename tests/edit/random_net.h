@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
 #include "net/net.h"
-#include "net/options.h"
 
 namespace zellnetz::testing {
 

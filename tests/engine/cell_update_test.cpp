@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/edition.h"
+#include "base/edition.h"
 #include "small_nets.h"
 #include "support/test_support.h"
 

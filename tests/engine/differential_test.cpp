@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "base/edition.h"
+#include "base/options.h"
 #include "engine/engine_step.h"
 #include "engine/simulation.h"
-#include "net/edition.h"
-#include "net/options.h"
 #include "reference/random_net.h"
 #include "reference/reference_engine.h"
 #include "scratch_files.h"

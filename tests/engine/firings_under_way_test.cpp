@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "base/edition.h"
 #include "engine/random.h"
 #include "engine/random_skip.h"
 #include "engine/spike_transport.h"
-#include "net/edition.h"
 #include "net/net.h"
 #include "small_nets.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "net/edition.h"
-#include "net/sys_io.h"
+#include "base/edition.h"
+#include "base/sys_io.h"
 #include "small_nets.h"
 #include "support/test_support.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/edition.h"
 #include "engine/cell_update.h"
 #include "engine/random.h"
 #include "engine/random_skip.h"
 #include "engine/spike_transport.h"
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
-#include "net/edition.h"
 #include "reference/random_net.h"
 #include "support/test_support.h"
 

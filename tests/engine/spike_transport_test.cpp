@@ -9,10 +9,10 @@
 #include <limits>
 #include <vector>
 
+#include "base/edition.h"
+#include "base/options.h"
 #include "engine/cell_update.h"
 #include "engine/random.h"
-#include "net/edition.h"
-#include "net/options.h"
 #include "small_nets.h"
 #include "support/test_support.h"
 

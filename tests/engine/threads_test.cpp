@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/edition.h"
 #include "engine/engine_step.h"
 #include "engine/simulation.h"
-#include "net/edition.h"
 #include "reference/random_net.h"
 #include "scratch_files.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "net/sys_io.h"
+#include "base/sys_io.h"
 #include "support/test_support.h"
 
 namespace zellnetz {

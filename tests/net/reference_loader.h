@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "net/edition.h"
+#include "base/edition.h"
+#include "base/options.h"
+#include "base/tokenizer.h"
+#include "base/wrapping.h"
 #include "net/net.h"
 #include "net/net_format.h"
-#include "net/options.h"
-#include "net/tokenizer.h"
-#include "net/wrapping.h"
 
 namespace zellnetz::testing {
 

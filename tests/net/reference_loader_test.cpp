@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text_sink.h"
 #include "net/loader.h"
 #include "net/reference_loader.h"
-#include "net/text_sink.h"
 #include "support/test_support.h"
 
 namespace zellnetz {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "base/text_sink.h"
 #include "edit/net_writer.h"
 #include "net/loader.h"
 #include "net/net_format.h"
-#include "net/text_sink.h"
 #include "outputs/state_dump.h"
 #include "support/test_support.h"
 

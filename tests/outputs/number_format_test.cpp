@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "net/tokenizer.h"
+#include "base/tokenizer.h"
 
 namespace zellnetz {
 namespace {

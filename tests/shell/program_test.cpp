@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/sys_io.h"
+#include "base/sys_io.h"
 #include "recording_port.h"
 #include "support/test_support.h"
 #include "views/canvas.h"

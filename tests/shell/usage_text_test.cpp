@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "net/command_line.h"
+#include "base/command_line.h"
 #include "shell/batch_commands.h"
 #include "shell/option_table.h"
 #include "support/test_support.h"

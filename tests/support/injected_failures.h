@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "net/sys_io.h"
+#include "base/sys_io.h"
 
 namespace zellnetz::testing {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "net/text_file_reader.h"
+#include "base/text_file_reader.h"
 
 namespace zellnetz::testing {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
 #include "views/font.h"
 
 namespace zellnetz::testing {

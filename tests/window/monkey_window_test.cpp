@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
+#include "base/text_sink.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
 #include "window_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "base/text_sink.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
 #include "views/colour.h"
 #include "window_fixture.h"
 

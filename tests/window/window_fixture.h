@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
 #include "qt/main_window.h"
 #include "support/test_support.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "net/build_info.h"
-#include "net/edition.h"
-#include "shell/batch_check.h"
+#include "base/build_info.h"
+#include "base/edition.h"
 #include "shell/batch_commands.h"
+#include "shell/check/batch_check.h"
 #include "shell/program.h"
 #include "shell/usage_text.h"
 #include "stderr_port.h"

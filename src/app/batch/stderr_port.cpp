@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "shell/name_warnings.h"
+#include "shell/check/name_warnings.h"
 
 namespace zellnetz {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "base/build_info.h"
+#include "base/edition.h"
+#include "base/info_request.h"
+#include "base/text_sink.h"
 #include "export/approximation.h"
 #include "export/export_command_line.h"
 #include "export/net_reading.h"
 #include "export/sonata_export.h"
 #include "export/stimulus_plan.h"
-#include "net/build_info.h"
-#include "net/edition.h"
-#include "net/info_request.h"
 #include "net/loader.h"
-#include "net/text_sink.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "net/edition.h"
+#include "base/edition.h"
 #include "shell/legend.h"
 #include "views/font.h"
 #include "views/png_writer.h"

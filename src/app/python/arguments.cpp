@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "net/command_line.h"
+#include "base/command_line.h"
 
 namespace py = pybind11;
 

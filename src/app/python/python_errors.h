@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "net/file_error.h"
+#include "base/file_error.h"
 #include "net/loader.h"
 
 namespace zellnetz {

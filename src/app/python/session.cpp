@@ -3,11 +3,11 @@
 
 #include <utility>
 
+#include "base/wrapping.h"
 #include "edit/net_writer.h"
-#include "net/wrapping.h"
 #include "outputs/state_dump.h"
-#include "shell/input_check.h"
-#include "shell/net_check.h"
+#include "shell/check/input_check.h"
+#include "shell/check/net_check.h"
 #include "views/primitives.h"
 
 namespace zellnetz {

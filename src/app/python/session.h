@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "net/edition.h"
-#include "net/file_error.h"
+#include "base/edition.h"
+#include "base/file_error.h"
 #include "python_port.h"
-#include "shell/check_warning.h"
+#include "shell/check/check_warning.h"
 #include "shell/program.h"
 #include "step_history.h"
 #include "views/canvas.h"

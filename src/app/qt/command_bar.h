@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "base/edition.h"
 #include "command_text_label.h"
-#include "net/edition.h"
 #include "shell/command_table.h"
 #include "status_label.h"
 

@@ -1,7 +1,7 @@
 // Where the command texts sit on the screen: the edition's layout scaled to its resolution.
 #pragma once
 
-#include "net/edition.h"
+#include "base/edition.h"
 #include "shell/window_port.h"
 
 namespace zellnetz {

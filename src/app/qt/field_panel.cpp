@@ -9,11 +9,11 @@
 #include <cmath>
 #include <optional>
 
+#include "base/tokenizer.h"
+#include "base/wrapping.h"
 #include "edit/field_input.h"
 #include "edit/net_edits.h"
 #include "net/number_format.h"
-#include "net/tokenizer.h"
-#include "net/wrapping.h"
 
 namespace zellnetz {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <map>
 
+#include "base/edition.h"
+#include "base/options.h"
 #include "edit/edit_command.h"
-#include "net/edition.h"
 #include "net/net_format.h"
-#include "net/options.h"
 #include "shell/edit_view.h"
 
 class QLabel;

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "net/edition.h"
+#include "base/edition.h"
 #include "views/font.h"
 
 class QKeyEvent;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/build_info.h"
 #include "end_signals.h"
 #include "main_window.h"
-#include "net/build_info.h"
 #include "shell/usage_text.h"
 #include "start_files.h"
 #include "views/font.h"

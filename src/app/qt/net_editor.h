@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "base/file_error.h"
 #include "edit/net_edits.h"
 #include "edit_undo_command.h"
 #include "field_panel.h"
-#include "net/file_error.h"
 #include "shell/edit_view.h"
 #include "shell/program.h"
 #include "shell/window_port.h"

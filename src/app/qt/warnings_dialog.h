@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/check_warning.h"
+#include "shell/check/check_warning.h"
 
 class QKeyEvent;
 class QLabel;

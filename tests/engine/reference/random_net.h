@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "net/edition.h"
+#include "base/edition.h"
 #include "net/net.h"
 #include "net/records.h"
 

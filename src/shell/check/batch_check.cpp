@@ -1,0 +1,34 @@
+// Running the file check after the start-up and turning its findings into an exit status.
+#include "shell/check/batch_check.h"
+
+#include "shell/batch_commands.h"
+#include "shell/check/check_warning.h"
+
+namespace zellnetz {
+
+CheckRun runCheck(Program& program) {
+  // The start-up checks both files, as every start-up does.
+  program.paint();
+  if (program.fileErrorReported()) return {kExitFileError, {}};
+  if (const FileStatus& failure = program.inputCheckFailure()) {
+    // The input file changed or went away after the start-up opened it.
+    return {kExitFileError, "zellnetz-batch: " + failure->text() + ": " + failure->fileName + "\n"};
+  }
+  std::vector<CheckWarning> warnings = program.loadWarnings();
+  if (!program.inputChecked()) {
+    // Its records went to the start-up, which reads them once only: saying
+    // nothing would pass it as checked.
+    warnings.push_back({program.options().inputFile, 0,
+                        "Eingabedatei nicht gepr\u00fcft: sie l\u00e4sst sich nur einmal lesen "
+                        "(keine gew\u00f6hnliche Datei)"});
+  }
+  CheckRun run{warnings.empty() ? kExitOk : kExitWarnings, {}};
+  for (const CheckWarning& warning : warnings) run.report += warningLine(warning) + "\n";
+  if (const std::string netError = program.netErrorText(); !netError.empty()) {
+    run.report += netError + "\n";
+    run.status = kExitNetError;
+  }
+  return run;
+}
+
+}  // namespace zellnetz
