@@ -110,6 +110,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-# The Python module needs them; the programs do not.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
+# The Python module needs python3 and python3-numpy; the window's standard
+# dialogs speak German with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy, qt6-translations-l10n")
 include(CPack)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "base/counted_noun.h"
+
 namespace zellnetz {
 
 namespace {
@@ -10,26 +12,24 @@ namespace {
 struct KindText {
   Approximation kind;
   const char* text;  // what was found and what was exported instead
-  const char* unit;
+  bool ofCells;      // counted in cells, otherwise in connections
 };
 
 constexpr std::array<KindText, kApproximationKinds> kTexts{{
-    {Approximation::Learning, "Lernende Verbindungen, mit dem Gewicht beim Export fest",
-     "Verbindungen"},
-    {Approximation::WeightFactor, "Gewichtsfaktor ungleich 1, als Faktor 1 exportiert",
-     "Verbindungen"},
+    {Approximation::Learning, "Lernende Verbindungen, mit dem Gewicht beim Export fest", false},
+    {Approximation::WeightFactor, "Gewichtsfaktor ungleich 1, als Faktor 1 exportiert", false},
     {Approximation::RandomTransport,
-     "Transportwert unter 99, Verzögerung als feste Verzögerung exportiert", "Verbindungen"},
+     "Transportwert unter 99, Verzögerung als feste Verzögerung exportiert", false},
     {Approximation::ReplacedSpike,
      "Verzögerung nicht kürzer als der kürzeste Abstand zweier Impulse des Senders, "
      "ersetzte Impulse werden doch zugestellt",
-     "Verbindungen"},
-    {Approximation::Decay, "Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt", "Zellen"},
+     false},
+    {Approximation::Decay, "Zerfallsfaktor außerhalb von 0 bis 1, auf 0 oder 1 begrenzt", true},
     {Approximation::Threshold, "Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert",
-     "Zellen"},
+     true},
     {Approximation::RefractoryPeriod, "Refraktärzeit unter 0, bis zum Ende des Laufs refraktär",
-     "Zellen"},
-    {Approximation::MissingTarget, "Verbindungen ohne Zielzelle, nicht exportiert", "Verbindungen"},
+     true},
+    {Approximation::MissingTarget, "Verbindungen ohne Zielzelle, nicht exportiert", false},
 }};
 
 }  // namespace
@@ -45,11 +45,14 @@ std::string ApproximationCounts::report() const {
     if (n == 0) continue;
     text += "Näherung: ";
     text += kind.text;
-    text += ": " + std::to_string(n) + " " + kind.unit + "\n";
+    text += ": " +
+            (kind.ofCells ? countedNoun(n, "Zelle", "Zellen")
+                          : countedNoun(n, "Verbindung", "Verbindungen")) +
+            "\n";
   }
   if (silentConnections_ > 0) {
     text += "Hinweis: Verbindungen mit Verzögerung unter 0 stellen nie zu, nicht exportiert: " +
-            std::to_string(silentConnections_) + " Verbindungen\n";
+            countedNoun(silentConnections_, "Verbindung", "Verbindungen") + "\n";
   }
   return text;
 }

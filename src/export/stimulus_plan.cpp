@@ -44,6 +44,7 @@ FileResult<StimulusPlan> readStimulusPlan(const StimulusRequest& request, const 
     if (applies) takeStimuli(probe, timeStep, plan);
     if (stop && !request.steps) {
       plan.runSteps = step + 1;
+      plan.endedAtStopMarker = !reader.inputEnded();
       reader.close();
       return plan;
     }

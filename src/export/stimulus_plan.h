@@ -22,6 +22,9 @@ struct StimulusPlan {
   // Steps of the run: a run until stop ends after the step of the first stop
   // marker or of the end of the input; `steps` overrides that.
   std::int64_t runSteps = 0;
+  // The run ended at a stop marker with more input after it (not at the
+  // end of the input, nor after the steps asked for).
+  bool endedAtStopMarker = false;
   // In step order, each cell at most once per step.
   std::vector<Stimulus> stimuli;
 };

@@ -83,6 +83,10 @@ TEST(ExportProgram, WritesCellsEdgesAndStimuli) {
   const ExportRun run = runExport(dir, {"net.txt", "in.txt", "out"});
   EXPECT_EQ(run.status, 0) << run.standardError;
   EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.standardOutput,
+            "Geschrieben nach out: 4 Zellen, 2 Verbindungen, 3 Reize, 5 Zeittakte.\n"
+            "Exportiert bis zur ersten Stoppmarke *** (Zeittakt 4); mehr Zeittakte exportiert "
+            "--steps=N.\n");
 
   const fs::path nodes = dir / "out/network/nodes.h5";
   // List order: C, B, the second A, the first A.
@@ -126,10 +130,38 @@ TEST(ExportProgram, StepsOptionRunsPastStopMarkers) {
   writeFile(dir / "in.txt", "A 2\r\n*** 4\r\nB 7\r\nC 30\r\n.\r\n");
   const ExportRun run = runExport(dir, {"net.txt", "in.txt", "out", "--steps=20"});
   EXPECT_EQ(run.status, 0) << run.standardError;
+  // The steps asked for end the run: no word of a stop marker.
+  EXPECT_EQ(run.standardOutput,
+            "Geschrieben nach out: 4 Zellen, 2 Verbindungen, 2 Reize, 20 Zeittakte.\n");
   EXPECT_EQ(reals(dir / "out/inputs/stimuli.h5", "/spikes/reize/timestamps"),
             (std::vector<double>{3.0, 8.0}));
   EXPECT_NE(readFile(dir / "out/simulation_config.json").find("\"tstop\": 20.0"),
             std::string::npos);
+}
+
+// One of each is counted in the singular; connections that are not
+// written (no target, never delivering) are not counted.
+TEST(ExportProgram, SummaryCountsInTheSingularAndOnlyWrittenConnections) {
+  TempDir dir;
+  writeFile(dir / "net.txt",
+            "z A 0 0\r\nc B 1.0 1\r\nc X 1.0 1\r\nc B 1.0\r\nz B 0 2\r\n"
+            "f\r\ns 1\r\na 0.5\r\nr 2\r\n");
+  writeFile(dir / "in.txt", "A 0\r\n*** 0\r\nA 2\r\n.\r\n");
+  const ExportRun run = runExport(dir, {"net.txt", "in.txt", "out dir"});
+  EXPECT_EQ(run.status, 3) << run.standardError;
+  EXPECT_EQ(run.standardOutput,
+            "Geschrieben nach out dir: 2 Zellen, 1 Verbindung, 1 Reiz, 1 Zeittakt.\n"
+            "Exportiert bis zur ersten Stoppmarke *** (Zeittakt 0); mehr Zeittakte exportiert "
+            "--steps=N.\n");
+  // A run to the end of the input, or to a stop marker that only the end
+  // follows, says nothing of a stop marker.
+  writeFile(dir / "in.txt", "A 0\r\nA 3\r\n*** 3\r\n.\r\n");
+  const ExportRun toTheEnd = runExport(dir, {"net.txt", "in.txt", "out"});
+  EXPECT_EQ(toTheEnd.standardOutput.find("Stoppmarke"), std::string::npos)
+      << toTheEnd.standardOutput;
+  EXPECT_TRUE(toTheEnd.standardOutput.starts_with(
+      "Geschrieben nach out: 2 Zellen, 1 Verbindung, 2 Reize, "))
+      << toTheEnd.standardOutput;
 }
 
 // Weights and delays are 64-bit reals: a weight of 0.1 comes back exactly.
@@ -172,30 +204,30 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
       {"learning",
        "z A 0 0\r\nc B 1.0 1\r\nl 0.1\r\nz B 0 2\r\nv 0.5\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
        {},
-       "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindungen",
+       "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindung",
        5},
       {"negative learning increment",
        "z A 0 0\r\nc B 1.0 1\r\nl -0.25\r\nz B 0 2\r\nv 0.5\r\nh 0.1\r\nf\r\ns 1\r\na 0.5\r\nr "
        "2\r\n",
        {},
-       "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindungen",
+       "Näherung: Lernende Verbindungen, mit dem Gewicht beim Export fest: 1 Verbindung",
        5},
       {"weight factor",
        "z A 0 0\r\nc B 1.0 1\r\ni 0.9\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
        {},
-       "Näherung: Gewichtsfaktor ungleich 1, als Faktor 1 exportiert: 1 Verbindungen",
+       "Näherung: Gewichtsfaktor ungleich 1, als Faktor 1 exportiert: 1 Verbindung",
        5},
       {"transport",
        plain.c_str(),
        {"p", "50"},
        "Näherung: Transportwert unter 99, Verzögerung als feste Verzögerung exportiert: 1 "
-       "Verbindungen",
+       "Verbindung",
        5},
       {"replaced spike",
        "z A 0 0\r\nc B 1.0 3\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
        {},
        "Näherung: Verzögerung nicht kürzer als der kürzeste Abstand zweier Impulse des Senders, "
-       "ersetzte Impulse werden doch zugestellt: 1 Verbindungen",
+       "ersetzte Impulse werden doch zugestellt: 1 Verbindung",
        5},
       {"decay",
        "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\nr 2\r\n",
@@ -205,7 +237,7 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
       {"threshold",
        "z A 0 0\r\nc B 1.0 0\r\nz B 0 2\r\ns 0\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
        {},
-       "Näherung: Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert: 1 Zellen",
+       "Näherung: Schwelle 0 oder kleiner, als Zelle mit Dauerstrom exportiert: 1 Zelle",
        5},
       {"refractory period",
        "z A 0 0\r\nc B 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\n",
@@ -215,13 +247,13 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
       {"missing cell",
        "z A 0 0\r\nc X 1.0 1\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
        {},
-       "Näherung: Verbindungen ohne Zielzelle, nicht exportiert: 1 Verbindungen",
+       "Näherung: Verbindungen ohne Zielzelle, nicht exportiert: 1 Verbindung",
        3},
       {"never delivers",
        "z A 0 0\r\nc B 1.0\r\nz B 0 2\r\nf\r\ns 1\r\na 0.5\r\nr 2\r\n",
        {},
        "Hinweis: Verbindungen mit Verzögerung unter 0 stellen nie zu, nicht exportiert: 1 "
-       "Verbindungen",
+       "Verbindung",
        0},
   };
   for (const ReportCase& c : cases) {
@@ -232,8 +264,10 @@ TEST(ExportProgram, ReportsEachKindOfApproximation) {
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ExportRun run = runExport(dir, arguments);
     EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.standardError;
-    EXPECT_NE(run.standardError.find(c.line), std::string::npos) << c.what << "\n"
-                                                                 << run.standardError;
+    // Whole lines: "1 Verbindung" must not pass for "1 Verbindungen".
+    EXPECT_NE(run.standardError.find(std::string(c.line) + "\n"), std::string::npos)
+        << c.what << "\n"
+        << run.standardError;
     EXPECT_TRUE(fs::exists(dir / "out/network/edges.h5")) << c.what;
   }
 }
@@ -317,9 +351,10 @@ TEST(ExportProgram, AnswersHelpAndVersionLikeTheOtherPrograms) {
     const ExportRun run = runExport(dir, {help});
     EXPECT_EQ(run.status, 0) << help << run.standardError;
     EXPECT_TRUE(run.standardOutput.starts_with(
-        "usage: zellnetz-export NETFILE INPUTFILE OUTDIR [OPTION...] [--steps=N]\n"))
+        "Aufruf: zellnetz-export NETZDATEI EINGABEDATEI AUSGABEORDNER [OPTION...] [--steps=N]\n"))
         << run.standardOutput;
-    EXPECT_NE(run.standardOutput.find("Exit status:"), std::string::npos);
+    EXPECT_NE(run.standardOutput.find("R\u00fcckgabewert:"), std::string::npos);
+    EXPECT_NE(run.standardOutput.find("--steps=N"), std::string::npos);
     EXPECT_EQ(run.standardError, "");
   }
   const ExportRun version = runExport(dir, {"--version"});

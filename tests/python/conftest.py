@@ -12,9 +12,12 @@ BUILD_DIR = pathlib.Path(os.environ.get("ZELLNETZ_BUILD_DIR", SOURCE_DIR / "buil
 EXAMPLES = SOURCE_DIR / "examples"
 FIXTURES = pathlib.Path(__file__).resolve().parent / "fixtures"
 
-# The module of the build tree that is tested (ctest sets ZELLNETZ_BUILD_DIR),
-# never one installed elsewhere.
-sys.path.insert(0, str(BUILD_DIR / "python"))
+# The module of the build tree is tested (ctest sets ZELLNETZ_BUILD_DIR),
+# never one installed elsewhere; with ZELLNETZ_TEST_INSTALLED=1 the one that
+# `pip install .` put into the running environment (scripts/test python).
+TEST_INSTALLED = os.environ.get("ZELLNETZ_TEST_INSTALLED") == "1"
+if not TEST_INSTALLED:
+    sys.path.insert(0, str(BUILD_DIR / "python"))
 
 
 @pytest.fixture

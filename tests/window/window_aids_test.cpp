@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -13,6 +16,7 @@
 #include <filesystem>
 
 #include "qt/canvas_image.h"
+#include "qt/qt_translations.h"
 #include "qt/start_files.h"
 #include "shell/help_text.h"
 #include "shell/legend.h"
@@ -286,6 +290,30 @@ TEST(StartFiles, CancellingEitherDialogEndsTheProgram) {
     EXPECT_FALSE(parameters.has_value());
     EXPECT_EQ(asked, cancelled + 1);
   }
+}
+
+// Qt's standard buttons and its own file dialog speak German once the
+// program's translations are installed, and English without them.
+TEST(QtTranslations, StandardDialogsSpeakGerman) {
+  const std::unique_ptr<QTranslator> translations = qtGermanTranslations();
+  ASSERT_NE(translations, nullptr) << "qtbase_de.qm (qt6-translations-l10n) is missing";
+  const auto cancelText = [] {
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    return buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+  };
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+  QCoreApplication::installTranslator(translations.get());
+  EXPECT_EQ(cancelText(), QStringLiteral("Abbrechen"));
+  QFileDialog dialog(nullptr, QStringLiteral("Netz speichern"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const auto* box = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+            QStringLiteral("Abbrechen"));
+  EXPECT_EQ(box->button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+            QStringLiteral("Speichern"));
+  QCoreApplication::removeTranslator(translations.get());
 }
 
 }  // namespace

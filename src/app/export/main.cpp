@@ -2,6 +2,7 @@
 // point neurons for simulators that run on many machines, and reports on
 // standard error what had to be approximated.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/text_sink.h"
 #include "export/approximation.h"
 #include "export/export_command_line.h"
+#include "export/export_summary.h"
 #include "export/net_reading.h"
 #include "export/sonata_export.h"
 #include "export/stimulus_plan.h"
@@ -24,24 +26,27 @@ using namespace zellnetz;
 // What --help prints; the exit statuses are those of kExport… in
 // export_command_line.h.
 constexpr const char* kHelpText =
-    "usage: zellnetz-export NETFILE INPUTFILE OUTDIR [OPTION...] [--steps=N]\n"
-    "       zellnetz-export --help | -h | --version\n"
+    "Aufruf: zellnetz-export NETZDATEI EINGABEDATEI AUSGABEORDNER [OPTION...] [--steps=N]\n"
+    "        zellnetz-export --help | -h | --version\n"
     "\n"
-    "Writes the net and its input file as a SONATA network of point neurons into\n"
-    "OUTDIR (network/, components/, inputs/ and the two JSON configurations), for\n"
-    "NEST and other simulators that run on many machines. The run ends at the\n"
-    "first stop marker *** or the end of the input, as \"Simulation bis Stop\".\n"
+    "Schreibt das Netz und seine Eingabedatei als SONATA-Netz aus Punktneuronen nach\n"
+    "AUSGABEORDNER (network/, components/, inputs/ und die beiden JSON-Konfigurationen),\n"
+    "f\u00fcr NEST und andere Simulatoren, die auf vielen Rechnern laufen. Exportiert wird\n"
+    "der Lauf bis zur ersten Stoppmarke *** oder zum Ende der Eingabe, wie bei\n"
+    "\"Simulation bis Stop\"; was die Eingabe danach bringt, exportiert erst --steps=N.\n"
+    "Auf der Standardausgabe steht danach, was geschrieben wurde.\n"
     "\n"
-    "Options: the option letters of zellnetz; x N, y N (offsets) and p N / P N\n"
-    "(transport value) change the export, the others nothing.\n"
-    "  --steps=N  export N steps instead of the run until the first stop marker\n"
+    "Optionen: die Optionsbuchstaben von zellnetz; x N, y N (Versatz) und p N / P N\n"
+    "(Transportwert) \u00e4ndern den Export, die \u00fcbrigen nichts.\n"
+    "  --steps=N  N Zeittakte exportieren statt des Laufs bis zur ersten Stoppmarke\n"
     "\n"
-    "Exit status:\n"
-    "  0  written, nothing approximated\n"
-    "  1  a file error (its German cause and the file name on standard error)\n"
-    "  2  a malformed command line: nothing written\n"
-    "  3  a connection names a missing cell (written without it)\n"
-    "  5  written; what the exported model cannot express is listed on standard error\n";
+    "R\u00fcckgabewert:\n"
+    "  0  geschrieben, nichts gen\u00e4hert\n"
+    "  1  ein Dateifehler (Ursache und Dateiname auf der Standardfehlerausgabe)\n"
+    "  2  eine fehlerhafte Befehlszeile: nichts geschrieben\n"
+    "  3  eine Verbindung nennt eine fehlende Zelle (ohne sie geschrieben)\n"
+    "  5  geschrieben; was das exportierte Modell nicht ausdr\u00fccken kann, steht auf der\n"
+    "     Standardfehlerausgabe\n";
 
 int reportFileError(const FileError& error) {
   std::fprintf(stderr, "zellnetz-export: %s: %s\n", error.text().c_str(), error.fileName.c_str());
@@ -72,7 +77,7 @@ int main(int argc, char** argv) {
   }
   const ExportParse parse = parseExportArguments(arguments, edition);
   if (!parse.command) {
-    std::fprintf(stderr, "zellnetz-export: %s\n%s\nTry 'zellnetz-export --help' for the options.\n",
+    std::fprintf(stderr, "zellnetz-export: %s\n%s\nDie Optionen zeigt 'zellnetz-export --help'.\n",
                  parse.error.c_str(), kExportUsageText);
     return kExportUsage;
   }
@@ -94,6 +99,14 @@ int main(int argc, char** argv) {
     return reportFileError(*status);
   }
   std::fputs(counts.report().c_str(), stderr);
+  const std::int64_t connections = static_cast<std::int64_t>(loaded.net.connectionCount()) -
+                                   counts.count(Approximation::MissingTarget) -
+                                   counts.silentConnections();
+  std::fputs(exportSummary({command.outputDir, static_cast<std::int64_t>(loaded.net.cellCount()),
+                            connections, static_cast<std::int64_t>(plan->stimuli.size()),
+                            plan->runSteps, plan->endedAtStopMarker})
+                 .c_str(),
+             stdout);
   if (loaded.netError) return kExportNetError;
   return counts.any() ? kExportApproximated : kExportOk;
 }

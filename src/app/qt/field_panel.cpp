@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/counted_noun.h"
 #include "base/tokenizer.h"
 #include "base/wrapping.h"
 #include "edit/field_input.h"
@@ -140,9 +141,12 @@ void FieldPanel::showSelection(const Net& net, const EditSelection& selection) {
         QStringLiteral("Nichts ausgew\u00e4hlt. Klick auf eine Zelle oder Verbindung, "
                        "Strg+Klick oder ein Rahmen w\u00e4hlt mehrere."));
   } else {
-    heading_->setText(QStringLiteral("%1 Zelle(n), %2 Verbindung(en) ausgew\u00e4hlt")
-                          .arg(cells)
-                          .arg(connections));
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+      return countedNoun(static_cast<std::int64_t>(n), one, many);
+    };
+    heading_->setText(QString::fromStdString(count(cells, "Zelle", "Zellen") + ", " +
+                                             count(connections, "Verbindung", "Verbindungen") +
+                                             " ausgew\u00e4hlt"));
   }
   cellGroup_->setVisible(cells > 0);
   connectionGroup_->setVisible(connections > 0);

@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/build_info.h"
 #include "end_signals.h"
 #include "main_window.h"
+#include "qt_translations.h"
 #include "shell/usage_text.h"
 #include "start_files.h"
 #include "views/font.h"
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
   QApplication application(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("zellnetz"));
+  // Qt's own dialogs speak German as the program does.
+  const std::unique_ptr<QTranslator> qtTexts = qtGermanTranslations();
+  if (qtTexts) QApplication::installTranslator(qtTexts.get());
 
   std::string fontError;
   const std::unique_ptr<Font> font = Font::load(fontError);
