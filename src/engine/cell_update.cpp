@@ -2,7 +2,7 @@
 #include "engine/cell_update.h"
 
 #include "base/wrapping.h"
-#include "engine/step_split.h"
+#include "engine/spike_start.h"
 
 namespace zellnetz {
 
@@ -68,10 +68,44 @@ void walkCells(Net& net, CellRange range, TargetRule* targetRule, StepReport& re
   }
 }
 
+void updateCellsInParts(Net& net, const StepInParts& step, std::int32_t timeStep,
+                        StepReport& report, StepScratch& scratch) {
+  const NetSplit& split = step.split;
+  const unsigned parts = split.parts();
+  const bool withTargetRule = step.schedule.hasTargetRuleWork();
+  TargetRule targetRule(net, step.schedule, timeStep, scratch.targetStates);
+  if (withTargetRule) targetRule.prepare();
+  if (scratch.parts.size() < parts) scratch.parts.resize(parts);
+
+  forParts(step.threads, parts, [&](unsigned part) {
+    StepReport& partReport = parts == 1 ? report : scratch.parts[part].report;
+    walkCells(net, split.cells(part), withTargetRule ? &targetRule : nullptr, partReport);
+  });
+  if (withTargetRule || !step.schedule.scaling().empty()) {
+    forParts(step.threads, parts, [&](unsigned part) {
+      if (withTargetRule)
+        targetRule.changeWeights(split.stretchBegin[part], split.stretchBegin[part + 1]);
+      step.schedule.scaling().apply(net.weights(), split.connectionBegin[part],
+                                    split.connectionBegin[part + 1]);
+    });
+  }
+  if (parts > 1) {
+    report.clear();
+    for (unsigned part = 0; part < parts; ++part) {
+      const StepReport& partReport = scratch.parts[part].report;
+      report.fired.insert(report.fired.end(), partReport.fired.begin(), partReport.fired.end());
+      report.refractoryEnded.insert(report.refractoryEnded.end(),
+                                    partReport.refractoryEnded.begin(),
+                                    partReport.refractoryEnded.end());
+    }
+  }
+  startSpikes(net, report.fired, scratch);
+}
+
 void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, StepReport& report,
                  StepScratch& scratch) {
   EngineThreads one;
-  updateCellsInParts(net, {schedule, StepSplit::whole(net, schedule), one}, timeStep, report,
+  updateCellsInParts(net, {schedule, NetSplit::whole(net, schedule), one}, timeStep, report,
                      scratch);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
 #include "engine/step_scratch.h"
+#include "engine/step_split.h"
 #include "engine/target_rule.h"
 #include "net/net.h"
 
@@ -24,6 +25,11 @@ void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep, 
 // target rule's states of those cells taken before and after (when
 // `targetRule` is not null). `report` receives the part's cells.
 void walkCells(Net& net, CellRange range, TargetRule* targetRule, StepReport& report);
+
+// The same, split among the parts of `step` (see "Why a split step gives the
+// bits of one thread" in step_split.cpp).
+void updateCellsInParts(Net& net, const StepInParts& step, std::int32_t timeStep,
+                        StepReport& report, StepScratch& scratch);
 
 // The same with buffers of its own, for a single step.
 inline void updateCells(Net& net, const StepSchedule& schedule, std::int32_t timeStep,

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "engine/cell_update.h"
+#include "engine/spike_transport.h"
+
 namespace zellnetz {
 
 FileStatus stepEngine(Simulation& sim, const EngineStepOptions& options, StepObserver& observer) {
-  const SplitStep split = sim.splitStep();
+  const StepInParts split = sim.splitStep();
   updateCellsInParts(sim.net, split, sim.timeStep, sim.report, sim.scratch);
   observer.cellWalkDone(sim.net, sim.report);
   if (auto error = sim.input.readInputRecords(sim.net, sim.timeStep, sim.stopFlag)) return error;
@@ -33,7 +36,7 @@ void Simulation::splitNet() {
                                                          threadChoice.staticConnectionsPerPart);
     parts = std::min(parts, std::max<std::size_t>(1, net.connectionCount() / perPart));
   }
-  split = StepSplit::make(net, schedule, static_cast<unsigned>(parts));
+  split = NetSplit::make(net, schedule, static_cast<unsigned>(parts));
   if (threadChoice.connectionsPerPart == 0) split.smallestSpikeShare = 0;
 }
 

@@ -48,7 +48,7 @@ struct Simulation {
   // the net each one takes.
   ThreadChoice threadChoice;
   std::unique_ptr<EngineThreads> threads = std::make_unique<EngineThreads>(1);
-  StepSplit split;
+  NetSplit split;
 
   // A newly loaded net with the schedule derived from it.
   void replaceNet(Net loaded) {
@@ -60,7 +60,7 @@ struct Simulation {
   // Takes the steps on `choice.threads` threads from now on (at least 1).
   void chooseThreads(const ThreadChoice& choice);
 
-  SplitStep splitStep() { return {schedule, split, *threads}; }
+  StepInParts splitStep() { return {schedule, split, *threads}; }
 
  private:
   void splitNet();

@@ -1,82 +1,60 @@
-// Spike transport and learning on arrival.
+// The transport phase as four named steps, each split among the parts of the step.
+//
+// Each step gives the lists and the generator that one thread would leave;
+// why, step by step, is said in "Why a split step gives the bits of one
+// thread" at the top of step_split.cpp.
 #include "engine/spike_transport.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "base/wrapping.h"
-#include "engine/step_split.h"
+#include "engine/arrivals.h"
+#include "engine/firing_due.h"
+#include "engine/random_skip.h"
 #include "engine/transport_value.h"
 
 namespace zellnetz {
 
 namespace {
 
-// An arrival reads and writes the connection's weight and arrival record and
-// its target cell, and reads the connection's learning rule.
-class Arrivals {
- public:
-  Arrivals(Net& net, const TransportStep& step)
-      : weights_(net.weights()),
-        records_(net.arrivalRecords()),
-        rules_(net.learningRules()),
-        cells_(net.cells()),
-        timeStep_(step.timeStep),
-        resetsPlasticity_(step.resetsPlasticityOnArrival) {}
-
-  // Asks for the cache lines of a coming arrival ahead of time.
-  void prepare(const SpikeUnderWay& spike) const {
-    __builtin_prefetch(&cells_[spike.target], 1);
-    __builtin_prefetch(&weights_[spike.connection], 1);
-    __builtin_prefetch(&records_[spike.connection], 1);
-  }
-
-  void arrive(const SpikeUnderWay& spike) {
-    Cell& target = cells_[spike.target];
-    if (target.refractoryCount != 0) return;  // lost at a refractory cell
-    const std::uint32_t k = spike.connection;
-    ArrivalRecord& record = records_[k];
-    const LearningRule& rule = rules_[record.learningRule];
-    record.lastArrival = timeStep_;
-    double weight = learn(weights_[k], rule, target);
-    // Later arrivals at the same cell in this walk learn with the reset value.
-    if (resetsPlasticity_ && target.plasticityStep > 0) target.plasticity = target.plasticityBase;
-    if (weight > rule.maxWeight) weight = rule.maxWeight;
-    weights_[k] = weight;
-    target.potential = target.potential + weight;
-    if (target.potential <= -target.threshold) target.potential = -target.threshold;
-  }
-
- private:
-  static double learn(double weight, const LearningRule& rule, const Cell& target) {
-    if (rule.learnIncrement != kUnsetReal) return weight + rule.learnIncrement * target.plasticity;
-    if (weight > 0) return weight + (rule.maxWeight - weight) * target.plasticity;
-    return weight;
-  }
-
-  std::span<double> weights_;
-  std::span<ArrivalRecord> records_;
-  std::span<const LearningRule> rules_;
-  std::span<Cell> cells_;
-  std::int32_t timeStep_;
-  bool resetsPlasticity_;
-};
-
-// How far ahead in the list arrivals ask for their cache lines.
-constexpr std::size_t kPrefetchDistance = 12;
-
-}  // namespace
-
+// Makes `buffer` hold at least `count` spikes. It only grows, so that the
+// steps do not fill it with zeros again and again.
 void makeRoom(std::vector<SpikeUnderWay>& buffer, std::size_t count) {
   if (buffer.size() < count) buffer.resize(count);
 }
 
+// Step 1, switch the spike form: from p 99 on each firing is kept as one
+// record where the delays allow it; below, firing records turn back into
+// spikes per connection.
+void switchSpikeForm(Net& net, const TransportStep& transport) {
+  SpikesUnderWay& store = net.spikes();
+  if (transport.transport >= kEveryStepTaken) {
+    store.keepFiringsIfDelaysAllow(net.delays());
+  } else if (store.keepsFirings()) {
+    store.keepSpikesPerConnection(net.layout());
+  }
+}
+
+// How many spikes of a stretch of the spikes per connection are due (their
+// countdown is 1).
 std::size_t countDue(std::span<const SpikeUnderWay> spikes) {
   std::size_t due = 0;
   for (const SpikeUnderWay& spike : spikes) due += spike.transit == 1 ? 1 : 0;
   return due;
 }
 
+struct CountdownCounts {
+  std::size_t due;
+  std::size_t staying;
+};
+
+// One stretch of the spikes per connection, in walk order: the due ones go
+// to `due`, the others count down and go to `staying`. Below
+// kEveryStepTaken every staying spike draws once from `random`; from there
+// on nothing is drawn (the caller counts the draws).
 CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t transport,
                           Random& random, SpikeUnderWay* due, SpikeUnderWay* staying) {
   const bool everyStepTaken = transport >= kEveryStepTaken;
@@ -97,88 +75,53 @@ CountdownCounts countDown(std::span<const SpikeUnderWay> spikes, std::int32_t tr
   return counts;
 }
 
-namespace {
-
-// The due spikes of one firing by the net's delay order, written from `out`
-// on; returns how many stay under way. The due spikes are the run of its
-// connections whose delay equals its transport phases (countdownAfter gives
-// 1 exactly there), and those after that run stay under way; of a firing
-// that has just started, not those whose delay is the largest an int32
-// holds, whose countdown wraps below 1.
-std::uint64_t takeDueByDelayOrder(const Net& net, FiringUnderWay firing, SpikeUnderWay*& out) {
-  const std::span<const std::int32_t> delays = net.delays();
-  const std::span<const std::int32_t> targets = net.targets();
-  const DelayOrder& order = net.delayOrder();
-  const ConnectionRange range = net.outputs(firing.cell);
-  const DelayRun run =
-      order.runOf(firing.cell, range.first, range.end, firing.transportPhases, delays);
-  for (const std::uint16_t offset : run.offsets) {
-    const std::uint32_t index = range.first + offset;
-    *out++ = {index, 1, static_cast<std::uint32_t>(targets[index])};
+// Step 2, count down in stretches: the spikes per connection that are due
+// go to scratch.dueSpikes in walk order, the others count down and stay.
+// The generator stands at `seed`; each staying spike draws once, stretch by
+// stretch from where the stretches before it leave the generator (see "The
+// countdown" in step_split.cpp). Returns how many are due.
+std::size_t countDownInStretches(Net& net, const StepInParts& step, const TransportStep& transport,
+                                 std::uint32_t seed, StepScratch& scratch) {
+  SpikesUnderWay& store = net.spikes();
+  const std::span<const SpikeUnderWay> spikes = store.perConnection();
+  const std::size_t total = spikes.size();
+  const unsigned parts = step.split.parts();
+  const unsigned stretches =
+      total >= step.split.smallestSpikeShare * std::max(parts, 1u) ? parts : 1u;
+  if (scratch.parts.size() < std::max(parts, stretches))
+    scratch.parts.resize(std::max(parts, stretches));
+  makeRoom(scratch.dueSpikes, total);
+  makeRoom(scratch.stayingSpikes, total);
+  const auto stretchOf = [&](unsigned s) {
+    const std::size_t first = total * s / stretches;
+    return spikes.subspan(first, total * (s + 1) / stretches - first);
+  };
+  if (stretches > 1) {
+    forParts(step.threads, stretches,
+             [&](unsigned s) { scratch.parts[s].due = countDue(stretchOf(s)); });
   }
-  std::uint64_t later = run.longer;
-  if (firing.transportPhases == 0) {
-    later -= order.countAtMaximumDelay(firing.cell, range.first, range.end, delays);
-  }
-  return later;
+  // Where each stretch's due and staying spikes go: after those of the
+  // stretches before it.
+  std::vector<std::size_t>& dueAt = scratch.dueOffsets;
+  dueAt.assign(stretches + 1, 0);
+  for (unsigned s = 1; s < stretches; ++s) dueAt[s] = dueAt[s - 1] + scratch.parts[s - 1].due;
+  std::size_t dueTotal = 0;
+  forParts(step.threads, stretches, [&](unsigned s) {
+    const std::span<const SpikeUnderWay> stretch = stretchOf(s);
+    const std::size_t stayAt = total * s / stretches - dueAt[s];
+    Random draws(skipDraws(seed, stayAt));
+    const CountdownCounts counts =
+        countDown(stretch, transport.transport, draws, scratch.dueSpikes.data() + dueAt[s],
+                  scratch.stayingSpikes.data() + stayAt);
+    if (s + 1 == stretches) dueTotal = dueAt[s] + counts.due;
+  });
+  scratch.stayingSpikes.resize(total - dueTotal);
+  store.replacePerConnection(scratch.stayingSpikes);
+  return dueTotal;
 }
 
-// The same by a walk over every connection of the firing; `out` has room
-// for all of them.
-std::uint64_t takeDueByWalk(const Net& net, FiringUnderWay firing, SpikeUnderWay*& out) {
-  const std::span<const std::int32_t> delays = net.delays();
-  const std::span<const std::int32_t> targets = net.targets();
-  const ConnectionRange range = net.outputs(firing.cell);
-  std::uint64_t later = 0;
-  for (std::uint32_t index = range.first; index < range.end; ++index) {
-    const std::int32_t countdown = firing.countdown(delays[index]);
-    *out = {index, 1, static_cast<std::uint32_t>(targets[index])};
-    out += countdown == 1 ? 1 : 0;
-    later += countdown > 1 ? 1 : 0;
-  }
-  return later;
-}
-
-}  // namespace
-
-FiringsTaken takeDueOfFirings(const Net& net, std::span<const FiringUnderWay> firings,
-                              SpikeUnderWay* out, std::vector<FiringUnderWay>& staying,
-                              DueSearch search) {
-  const bool byDelayOrder = search == DueSearch::ByDelayOrder && !net.delayOrder().empty();
-  SpikeUnderWay* const first = out;
-  FiringsTaken taken;
-  for (FiringUnderWay firing : firings) {
-    const std::uint64_t later =
-        byDelayOrder ? takeDueByDelayOrder(net, firing, out) : takeDueByWalk(net, firing, out);
-    if (later == 0) continue;
-    taken.later += later;
-    ++firing.transportPhases;
-    staying.push_back(firing);
-  }
-  taken.due = static_cast<std::size_t>(out - first);
-  return taken;
-}
-
-std::size_t connectionsOf(const Net& net, std::span<const FiringUnderWay> firings) {
-  std::size_t count = 0;
-  for (const FiringUnderWay& firing : firings) count += net.outputs(firing.cell).size();
-  return count;
-}
-
-std::size_t roomForDueOf(const Net& net, FiringUnderWay firing) {
-  const ConnectionRange range = net.outputs(firing.cell);
-  if (net.delayOrder().empty()) return range.size();
-  return net.delayOrder()
-      .runOf(firing.cell, range.first, range.end, firing.transportPhases, net.delays())
-      .offsets.size();
-}
-
-std::size_t roomForDueOf(const Net& net, std::span<const FiringUnderWay> firings) {
-  std::size_t room = 0;
-  for (const FiringUnderWay& firing : firings) room += roomForDueOf(net, firing);
-  return room;
-}
-
+// Merges the due spikes first … first + dueCount - 1 with those from there
+// up to `end`, both in walk order, into one list in walk order.
 void mergeDue(SpikeUnderWay* first, std::size_t dueCount, SpikeUnderWay* end) {
   // The two sets of connections are apart, each in walk order.
   if (dueCount != 0 && end != first + dueCount) {
@@ -188,34 +131,146 @@ void mergeDue(SpikeUnderWay* first, std::size_t dueCount, SpikeUnderWay* end) {
   }
 }
 
-std::size_t takeDueFromFirings(const Net& net, std::vector<SpikeUnderWay>& due,
-                               std::size_t dueCount, std::uint64_t& stay,
-                               std::vector<FiringUnderWay>& staying) {
+// The firings' due spikes on one thread, merged in walk order with the
+// first `dueCount` of scratch.dueSpikes; returns how many are due in all.
+std::size_t takeFiringsDueAtOnce(const Net& net, std::size_t dueCount, std::uint64_t& stay,
+                                 StepScratch& scratch) {
   const std::span<const FiringUnderWay> firings = net.spikes().firings();
-  makeRoom(due, dueCount + roomForDueOf(net, firings));
-  staying.clear();
-  const FiringsTaken taken = takeDueOfFirings(net, firings, due.data() + dueCount, staying);
+  makeRoom(scratch.dueSpikes, dueCount + roomForDueOf(net, firings));
+  scratch.stayingFirings.clear();
+  SpikeUnderWay* const due = scratch.dueSpikes.data();
+  const FiringsTaken taken = takeDueOfFirings(net, firings, due + dueCount, scratch.stayingFirings);
   stay += taken.later;
-  SpikeUnderWay* const end = due.data() + dueCount + taken.due;
-  mergeDue(due.data(), dueCount, end);
+  mergeDue(due, dueCount, due + dueCount + taken.due);
   return dueCount + taken.due;
 }
 
-void arrive(Net& net, const TransportStep& step, std::span<const SpikeUnderWay> due) {
-  // Arrivals are applied one by one in walk order; the floor of the potential
-  // after each one makes the result depend on that order.
-  Arrivals arrivals(net, step);
-  const std::size_t count = due.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kPrefetchDistance < count) arrivals.prepare(due[i + kPrefetchDistance]);
-    arrivals.arrive(due[i]);
+// Sorts a run's due spikes to the parts that own their targets, keeping
+// their order.
+void routeToTargetParts(std::span<const SpikeUnderWay> due, const NetSplit& split,
+                        std::vector<std::vector<SpikeUnderWay>>& byPart) {
+  const unsigned parts = split.parts();
+  byPart.resize(parts);
+  for (std::vector<SpikeUnderWay>& spikes : byPart) spikes.clear();
+  for (const SpikeUnderWay& spike : due) {
+    unsigned part = 0;
+    while (spike.target >= split.cellBegin[part + 1]) ++part;
+    byPart[part].push_back(spike);
   }
 }
 
-void deliverSpikes(Net& net, const TransportStep& step, Random& random, StepScratch& scratch) {
+// Step 3, take the firings' due spikes: those of the firings under way after
+// the first `dueCount` of scratch.dueSpikes, merged with them in walk order,
+// run by run of firings (see "The firings under way" in step_split.cpp);
+// adds the spikes that stay under way to `stay` and leaves the staying
+// firings in scratch.stayingFirings. Returns how many are due in all. With
+// none due before them, each run leaves its due spikes by target part
+// instead (scratch.dueByTargetPart).
+std::size_t takeFiringsDue(const Net& net, const StepInParts& step, std::size_t dueCount,
+                           std::uint64_t& stay, StepScratch& scratch) {
+  const std::span<const FiringUnderWay> firings = net.spikes().firings();
+  const unsigned parts = step.split.parts();
+  const std::size_t total = parts == 1 ? 0 : roomForDueOf(net, firings);
+  if (parts == 1 || total < step.split.smallestSpikeShare * parts) {
+    return takeFiringsDueAtOnce(net, dueCount, stay, scratch);
+  }
+  makeRoom(scratch.dueSpikes, dueCount + total);
+  // Runs of about equally many due spikes: run p starts at firing
+  // runBegin[p], its room at scratch.parts[p].firings.room.
+  std::vector<std::size_t> runBegin(parts + 1, firings.size());
+  runBegin[0] = 0;
+  std::size_t room = 0;
+  unsigned part = 0;
+  for (std::size_t f = 0; f < firings.size(); ++f) {
+    while (part < parts && room >= total * part / parts) {
+      runBegin[part] = f;
+      scratch.parts[part].firings.room = room;
+      ++part;
+    }
+    room += roomForDueOf(net, firings[f]);
+  }
+  for (; part < parts; ++part) scratch.parts[part].firings.room = room;
+  SpikeUnderWay* const due = scratch.dueSpikes.data() + dueCount;
+  const bool byTargetPart = dueCount == 0;
+  forParts(step.threads, parts, [&](unsigned p) {
+    FiringsTakenByPart& run = scratch.parts[p].firings;
+    run.staying.clear();
+    const FiringsTaken taken =
+        takeDueOfFirings(net, firings.subspan(runBegin[p], runBegin[p + 1] - runBegin[p]),
+                         due + run.room, run.staying);
+    run.due = taken.due;
+    run.later = taken.later;
+    if (byTargetPart) routeToTargetParts({due + run.room, run.due}, step.split, run.byTargetPart);
+  });
+  std::size_t taken = 0;
+  scratch.stayingFirings.clear();
+  for (unsigned p = 0; p < parts; ++p) {
+    const FiringsTakenByPart& run = scratch.parts[p].firings;
+    // Each run's due spikes move down to follow those of the runs before it.
+    if (!byTargetPart && run.room != taken)
+      std::copy(due + run.room, due + run.room + run.due, due + taken);
+    taken += run.due;
+    stay += run.later;
+    scratch.stayingFirings.insert(scratch.stayingFirings.end(), run.staying.begin(),
+                                  run.staying.end());
+  }
+  scratch.dueByTargetPart = byTargetPart;
+  if (!byTargetPart) mergeDue(scratch.dueSpikes.data(), dueCount, due + taken);
+  return dueCount + taken;
+}
+
+// Step 4, deliver the arrivals: each part delivers, in walk order, the due
+// spikes to its own cells (see "Arrivals" in step_split.cpp).
+void deliverArrivals(Net& net, const StepInParts& step, const TransportStep& transport,
+                     std::span<const SpikeUnderWay> due, StepScratch& scratch) {
+  const unsigned parts = step.split.parts();
+  if (parts == 1) {
+    arrive(net, transport, due);
+    return;
+  }
+  if (scratch.dueByTargetPart) {
+    // Run by run, each in walk order: the order one thread delivers in.
+    forParts(step.threads, parts, [&](unsigned part) {
+      for (unsigned run = 0; run < parts; ++run) {
+        arrive(net, transport, scratch.parts[run].firings.byTargetPart[part]);
+      }
+    });
+    return;
+  }
+  forParts(step.threads, parts, [&](unsigned part) {
+    const CellRange own = step.split.cells(part);
+    std::vector<SpikeUnderWay>& mine = scratch.parts[part].arrivals;
+    mine.clear();
+    for (const SpikeUnderWay& spike : due) {
+      if (spike.target - own.first < own.end - own.first) mine.push_back(spike);
+    }
+    arrive(net, transport, mine);
+  });
+}
+
+}  // namespace
+
+void deliverSpikesInParts(Net& net, const StepInParts& step, const TransportStep& transport,
+                          Random& random, StepScratch& scratch) {
+  switchSpikeForm(net, transport);
+  const std::uint32_t seed = random.seed();
+  std::size_t dueCount = countDownInStretches(net, step, transport, seed, scratch);
+  // Each spike that stays under way draws once, those of the firings too.
+  std::uint64_t draws = net.spikes().perConnection().size();
+  scratch.dueByTargetPart = false;
+  if (net.spikes().keepsFirings()) {
+    dueCount = takeFiringsDue(net, step, dueCount, draws, scratch);
+    net.spikes().replaceFirings(scratch.stayingFirings);
+  }
+  random.setSeed(skipDraws(seed, draws));
+  deliverArrivals(net, step, transport, {scratch.dueSpikes.data(), dueCount}, scratch);
+}
+
+void deliverSpikes(Net& net, const TransportStep& transport, Random& random, StepScratch& scratch) {
   EngineThreads one;
   const StepSchedule unused;
-  deliverSpikesInParts(net, {unused, StepSplit::whole(net, unused), one}, step, random, scratch);
+  deliverSpikesInParts(net, {unused, NetSplit::whole(net, unused), one}, transport, random,
+                       scratch);
 }
 
 }  // namespace zellnetz

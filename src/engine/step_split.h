@@ -1,4 +1,5 @@
-// How a step's work is shared among the engine's threads, and the split step itself.
+// How a step's work is shared among the engine's threads: the parts of the net and the walk over
+// them.
 #pragma once
 
 #include <cstddef>
@@ -6,21 +7,19 @@
 #include <vector>
 
 #include "engine/engine_threads.h"
-#include "engine/random.h"
-#include "engine/spike_transport.h"
 #include "engine/step_report.h"
 #include "engine/step_schedule.h"
-#include "engine/step_scratch.h"
 #include "net/net.h"
 
 namespace zellnetz {
 
-// The parts of a net that the parts of a step take. Part p owns the cells
+// The parts that a net is split into for the threads. Part p owns the cells
 // cellBegin[p] … cellBegin[p + 1] - 1 (contiguous in list order, balanced by
 // their incoming connections), streams the per-step weight changes of the
 // connections connectionBegin[p] … connectionBegin[p + 1] - 1, and takes the
 // target rule's stretches stretchBegin[p] … stretchBegin[p + 1] - 1.
-struct StepSplit {
+// Why every split gives the bits of one thread: step_split.cpp.
+struct NetSplit {
   std::vector<std::uint32_t> cellBegin{0, 0};
   std::vector<std::uint32_t> connectionBegin{0, 0};
   std::vector<std::uint32_t> stretchBegin{0, 0};
@@ -32,25 +31,32 @@ struct StepSplit {
   CellRange cells(unsigned part) const { return {cellBegin[part], cellBegin[part + 1]}; }
 
   // One part: the whole net.
-  static StepSplit whole(const Net& net, const StepSchedule& schedule);
+  static NetSplit whole(const Net& net, const StepSchedule& schedule);
   // `parts` parts (at least 1).
-  static StepSplit make(const Net& net, const StepSchedule& schedule, unsigned parts);
+  static NetSplit make(const Net& net, const StepSchedule& schedule, unsigned parts);
 };
 
-// The same split step of a simulation: its schedule, the split and the
-// threads that take the parts.
-struct SplitStep {
+// What a step taken part by part works with: the net's schedule, its split
+// and the threads that take the parts.
+struct StepInParts {
   const StepSchedule& schedule;
-  const StepSplit& split;
+  const NetSplit& split;
   EngineThreads& threads;
 };
 
-// The cell walk of a step (see updateCells), part by part.
-void updateCellsInParts(Net& net, const SplitStep& step, std::int32_t timeStep, StepReport& report,
-                        StepScratch& scratch);
-
-// The transport phase of a step (see deliverSpikes), part by part.
-void deliverSpikesInParts(Net& net, const SplitStep& step, const TransportStep& transport,
-                          Random& random, StepScratch& scratch);
+// Calls work(p) for each of `parts` parts: on the caller alone for one part,
+// else spread over the threads.
+template <class Work>
+void forParts(EngineThreads& threads, unsigned parts, Work&& work) {
+  if (parts == 1) {
+    work(0u);
+    return;
+  }
+  const unsigned count = threads.count();
+  auto each = [&](unsigned thread) {
+    for (unsigned part = thread; part < parts; part += count) work(part);
+  };
+  threads.run(each);
+}
 
 }  // namespace zellnetz

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/edition.h"
+#include "engine/firing_due.h"
 #include "engine/random.h"
 #include "engine/random_skip.h"
 #include "engine/spike_transport.h"
@@ -132,7 +133,9 @@ TEST(FiringsUnderWay, TheDelayOrderFindsWhatTheWalkFinds) {
 
 // The largest cells: one of 65,536 outgoing connections keeps the order
 // (its offsets fit in two bytes, its runs are searched); one more leaves the
-// net without the order, and the due spikes are found by the walk.
+// net without the order, and the due spikes are found by the walk. At every
+// phase of the delays, before, at and after each of them, the order finds
+// what the walk finds.
 TEST(FiringsUnderWay, TheLargestCellsFindTheirDueSpikesToo) {
   struct Case {
     std::int32_t connections;
@@ -153,7 +156,11 @@ TEST(FiringsUnderWay, TheLargestCellsFindTheirDueSpikesToo) {
     EXPECT_EQ(taken.dueConnections.size(), c.due) << c.connections;
     EXPECT_EQ(taken.dueConnections.front(), 1u);
     EXPECT_EQ(taken.later, c.later) << c.connections;
-    EXPECT_EQ(taken, takeDue(net, {{0, 2}}, DueSearch::ByWalk)) << c.connections;
+    for (std::int32_t phases = 0; phases <= 4; ++phases) {
+      EXPECT_EQ(takeDue(net, {{0, phases}}, DueSearch::ByDelayOrder),
+                takeDue(net, {{0, phases}}, DueSearch::ByWalk))
+          << c.connections << " connections, " << phases << " phases";
+    }
   }
 }
 
