@@ -27,6 +27,9 @@ struct RandomNetSettings {
   std::int32_t steps = 300;
   int mostCells = 12;
   int mostConnections = 4;  // per cell
+  // Now and then a delay of -3 or the largest an int32 holds, which keeps
+  // the net's spikes per connection at every transport value.
+  bool oddDelays = true;
 };
 
 // One record of the input file.
@@ -147,7 +150,8 @@ class RandomNetMaker {
     Connection k;
     k.target = intIn(0, cellCount - 1);
     k.weight = pickReal({-1.0, 0.0, realIn(-3.0, 0.0), realIn(0.0, 4.0), realIn(0.0, 4.0)});
-    k.delay = chance(0.03) ? pickInt({-3, std::numeric_limits<std::int32_t>::max()}) : intIn(-1, 6);
+    const bool oddDelay = chance(0.03) && s.oddDelays;
+    k.delay = oddDelay ? pickInt({-3, std::numeric_limits<std::int32_t>::max()}) : intIn(-1, 6);
     k.transit = chance(0.7) ? 0 : intIn(-2, 7);
     k.initialWeight = k.weight;
     intIn(0, 12);  // once a drawn level; still drawn so a seed gives the same net
