@@ -126,6 +126,30 @@ LineDecoding decodeLine(std::string_view line, std::string& converted) {
   return LineDecoding::Converted;
 }
 
+std::optional<std::string> storedFromUtf8(std::string_view utf8) {
+  if (!hasNonAscii(utf8)) return std::string(utf8);
+  std::string stored;
+  stored.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> codePoint = nextUtf8(utf8, i);
+    const std::optional<unsigned char> byte =
+        codePoint ? byteOfCodePoint(*codePoint) : std::nullopt;
+    if (!byte) return std::nullopt;
+    stored += static_cast<char>(*byte);
+  }
+  return stored;
+}
+
+std::string firstUnfitCharacter(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    const std::optional<char32_t> codePoint = nextUtf8(utf8, i);
+    if (!codePoint) return {};
+    if (!byteOfCodePoint(*codePoint)) return std::string(utf8.substr(start, i - start));
+  }
+  return {};
+}
+
 std::string fileTextOfStored(std::string_view stored) {
   std::string converted;
   if (decodeLine(stored, converted) == LineDecoding::AsStored) return std::string(stored);

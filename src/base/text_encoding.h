@@ -2,6 +2,7 @@
 // part) and its conversions from and to the UTF-8 of files read and texts shown.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ LineDecoding decodeLine(std::string_view line, std::string& converted);
 // form UTF-8 with non-ASCII characters (reading would convert them, or
 // refuse them), then as UTF-8.
 std::string fileTextOfStored(std::string_view stored);
+
+// Typed or shown UTF-8 text as stored bytes, one a character; nothing when
+// the text is no UTF-8 or holds a character that Windows-1252 cannot hold.
+std::optional<std::string> storedFromUtf8(std::string_view utf8);
+
+// The first character of `utf8` that Windows-1252 cannot hold, as UTF-8;
+// empty when every character fits (or the text is no UTF-8).
+std::string firstUnfitCharacter(std::string_view utf8);
 
 // Whether the text holds a byte above 127; eight bytes at a time.
 bool hasNonAscii(std::string_view text);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 
+#include "base/text_encoding.h"
 #include "base/wrapping.h"
 #include "net/net_format.h"
 
@@ -69,8 +70,9 @@ std::string fieldChangeText(const EditableField& field, const std::string& what)
   return std::string(field.label) + " von " + what + " \u00e4ndern";
 }
 
-std::string countedCells(std::size_t count, const std::string& oneName) {
-  return count == 1 ? "Zelle " + oneName : std::to_string(count) + " Zellen";
+// Undo texts are shown as UTF-8; names are stored bytes.
+std::string countedCells(std::size_t count, std::string_view oneName) {
+  return count == 1 ? "Zelle " + utf8FromStored(oneName) : std::to_string(count) + " Zellen";
 }
 
 std::string cellsText(const Net& net, const std::vector<std::uint32_t>& cells) {
@@ -78,9 +80,10 @@ std::string cellsText(const Net& net, const std::vector<std::uint32_t>& cells) {
 }
 
 std::string connectionText(const Net& net, std::uint32_t from, std::int32_t to) {
-  const std::string target =
-      to == kNoCell ? std::string("?") : net.cell(static_cast<std::size_t>(to)).name;
-  return "Verbindung " + net.cell(from).name + " \u2192 " + target;
+  const std::string target = to == kNoCell
+                                 ? std::string("?")
+                                 : utf8FromStored(net.cell(static_cast<std::size_t>(to)).name);
+  return "Verbindung " + utf8FromStored(net.cell(from).name) + " \u2192 " + target;
 }
 
 std::string connectionsText(const Net& net, const std::vector<std::uint32_t>& connections) {
@@ -247,7 +250,8 @@ EditCommand renameCell(const Net& net, std::uint32_t cell, std::string name) {
   change.indices.push_back(cell);
   change.before.push_back(net.cell(cell));
   Cell renamed = net.cell(cell);
-  std::string text = "Zelle " + renamed.name + " in " + name + " umbenennen";
+  std::string text =
+      "Zelle " + utf8FromStored(renamed.name) + " in " + utf8FromStored(name) + " umbenennen";
   renamed.name = std::move(name);
   change.after.push_back(std::move(renamed));
   return {std::move(change), std::move(text)};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,41 @@ TEST(Utf8FromStored, EveryByteShowsAsItsWindows1252Character) {
     const LineDecoding decoding = decodeLine(utf8FromStored(stored), back);
     EXPECT_EQ(byte < 0x80 ? stored : back, stored) << byte;
     EXPECT_EQ(decoding, byte < 0x80 ? LineDecoding::AsStored : LineDecoding::Converted) << byte;
+  }
+}
+
+TEST(StoredFromUtf8, TakesWhatWindows1252HoldsAndNamesWhatItDoesNot) {
+  struct Case {
+    std::string utf8;
+    std::optional<std::string> stored;
+    std::string unfit;  // the first character that has no stored byte
+  };
+  const Case cases[] = {
+      {"Z1", "Z1", ""},
+      {"Z\xC3\xA4", "Z\xE4", ""},
+      {"GR\xC3\x9CN", "GR\xDCN", ""},
+      {"\xE2\x82\xAC"
+       "1",
+       "\x80"
+       "1",
+       ""},
+      // The bytes that Windows-1252 leaves out come back from their
+      // Latin-1 characters, as shown.
+      {"\xC2\x81", "\x81", ""},
+      {"", "", ""},
+      // A check mark and a Greek letter have no byte; the first is named.
+      {"A\xE2\x9C\x93\xCE\xB1", std::nullopt, "\xE2\x9C\x93"},
+      {"\xF0\x9F\x98\x80", std::nullopt, "\xF0\x9F\x98\x80"},
+      // No UTF-8 at all.
+      {"Z\xE4", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(storedFromUtf8(c.utf8), c.stored) << c.utf8;
+    EXPECT_EQ(firstUnfitCharacter(c.utf8), c.unfit) << c.utf8;
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string stored(1, static_cast<char>(byte));
+    EXPECT_EQ(storedFromUtf8(utf8FromStored(stored)), stored) << byte;
   }
 }
 

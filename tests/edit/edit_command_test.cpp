@@ -246,6 +246,19 @@ TEST(NetEdits, CellNamesAreCheckedBeforeRenaming) {
   EXPECT_TRUE(cellNameProblem(net, 0, "A B", basic));
   EXPECT_TRUE(cellNameProblem(net, 0, "LONG1", basic));
   EXPECT_FALSE(cellNameProblem(net, 0, "LONG1", Edition::full()));
+  // Stored names are one byte a character, as the loader cuts them.
+  EXPECT_FALSE(cellNameProblem(net, 0, "GR\xDCN", basic));
+  EXPECT_TRUE(cellNameProblem(net, 0, "GR\xDC\xDCN", basic));
+}
+
+TEST(NetEdits, UndoTextsShowStoredNamesAsUtf8) {
+  const Net net = abc();
+  const EditCommand rename = renameCell(net, 0, "Z\xE4\x80");
+  EXPECT_EQ(rename.text, "Zelle C in Z\xC3\xA4\xE2\x82\xAC umbenennen");
+  const Net renamed = applied(net, rename);
+  EXPECT_EQ(removeCells(renamed, {0}).text, "Zelle Z\xC3\xA4\xE2\x82\xAC l\xC3\xB6schen");
+  EXPECT_EQ(connectCells(renamed, 1, 0).text,
+            "Verbindung B \xE2\x86\x92 Z\xC3\xA4\xE2\x82\xAC hinzuf\xC3\xBCgen");
 }
 
 }  // namespace

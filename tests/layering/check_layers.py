@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-# Reads every #include under src/<layer> and fails on one that the layer may not use (layers.txt).
+# Reads every #include under src/<layer> and fails on one that the layer may not use (layers.txt);
+# also fails on a text conversion to or from QString in app/qt outside qt_text.cpp.
 import pathlib
 import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r'^Q[A-Za-z]*$|^Qt[A-Za-z]*/')
+# Stored names are Windows-1252, the program's own texts UTF-8: every
+# conversion between them and QString lives in app/qt/qt_text.cpp. File
+# names through QFile::encodeName are paths, not text, and stay.
+QT_TEXT_CONVERSION = re.compile(
+    r'\b(fromUtf8|fromLatin1|toLatin1|toUtf8|fromStdString|toStdString|fromLocal8Bit|'
+    r'toLocal8Bit)\b')
+QT_TEXT_HOME = "qt_text.cpp"
 
 
 def read_table(path):
@@ -51,6 +59,17 @@ def problems_of(source, folder, rule):
     return found
 
 
+def text_conversions_of(source):
+    found = []
+    for number, text in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
+        if "encodeName(" in text and "toStdString" in text:
+            continue
+        if QT_TEXT_CONVERSION.search(text):
+            found.append(f"{source}:{number}: text converts to or from QString outside "
+                         f"{QT_TEXT_HOME}")
+    return found
+
+
 def main():
     src = pathlib.Path(sys.argv[1]).resolve()
     table = read_table(pathlib.Path(sys.argv[2]) if len(sys.argv) > 2
@@ -67,9 +86,12 @@ def main():
             continue
         checked += 1
         problems.extend(problems_of(source, folder, rule))
+        if folder == "app/qt" and source.name != QT_TEXT_HOME:
+            problems.extend(text_conversions_of(source))
     for problem in problems:
         print(problem)
-    print(f"{checked} files checked, {len(problems)} includes against the layers")
+    print(f"{checked} files checked, {len(problems)} problems (includes against the layers, "
+          f"text conversions at the Qt edge)")
     return 1 if problems or checked == 0 else 0
 
 

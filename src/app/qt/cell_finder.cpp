@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qt_text.h"
 #include "shell/program.h"
 
 namespace zellnetz {
@@ -21,7 +22,7 @@ QString CellFinder::askName(const Net& net) {
   if (dialogHook_) return dialogHook_();
   QStringList names;
   names.reserve(static_cast<qsizetype>(net.cellCount()));
-  for (const Cell& cell : net.cells()) names.push_back(QString::fromLatin1(cell.name));
+  for (const Cell& cell : net.cells()) names.push_back(qtTextOfStored(cell.name));
   QInputDialog dialog(&window_);
   dialog.setWindowTitle(QStringLiteral("Zelle suchen"));
   dialog.setLabelText(QStringLiteral("Name der Zelle:"));
@@ -40,7 +41,8 @@ void CellFinder::find() {
   const Net& net = program_.simulation().net;
   const QString name = askName(net);
   if (name.isEmpty()) return;
-  const std::string wanted = name.toLatin1().toStdString();
+  // A name no file can hold belongs to no cell.
+  const std::string wanted = storedText(name).value_or(std::string());
   bool found = false;
   run_([this, &found, &wanted] { found = program_.centreOnCell(wanted); });
   if (!found) {

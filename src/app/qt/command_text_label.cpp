@@ -3,14 +3,12 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include "qt_text.h"
 
 namespace zellnetz {
 
 CommandTextLabel::CommandTextLabel(const CommandTextRow& design, QWidget* parent)
-    : QLabel(
-          QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())),
-          parent),
-      id_(design.id) {
+    : QLabel(qtText(design.caption), parent), id_(design.id) {
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor::fromRgb(design.colour));

@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "main_window.h"
+#include "qt_text.h"
 #include "shell/status_text.h"
 
 namespace zellnetz {
@@ -56,8 +57,7 @@ std::span<const ContextMenuEntry> contextMenuEntries() { return kEntries; }
 
 static void addEntries(QMenu& menu, MainWindow& window, std::span<const ContextMenuEntry> entries) {
   for (const ContextMenuEntry& entry : entries) {
-    QAction* action = menu.addAction(
-        QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
+    QAction* action = menu.addAction(qtText(entry.text));
     if (entry.isChecked != nullptr) {
       action->setCheckable(true);
       action->setChecked((window.*entry.isChecked)());
@@ -73,8 +73,7 @@ static void addWarningsEntry(QMenu& menu, MainWindow& window) {
   const std::size_t count = window.program().loadWarnings().size();
   if (count == 0) return;
   menu.addSeparator();
-  QAction* action = menu.addAction(QString::fromStdString(warningsText(count)) +
-                                   QStringLiteral(" anzeigen\u2026"));
+  QAction* action = menu.addAction(qtText(warningsText(count)) + QStringLiteral(" anzeigen\u2026"));
   QObject::connect(action, &QAction::triggered, &window, [&window] { window.showWarnings(); });
 }
 

@@ -2,12 +2,13 @@
 #include "edit_undo_command.h"
 
 #include <utility>
+#include "qt_text.h"
 
 namespace zellnetz {
 
 EditUndoCommand::EditUndoCommand(EditedNet& edited, EditCommand command, Changed changed)
     : edited_(edited), command_(std::move(command)), changed_(std::move(changed)) {
-  setText(QString::fromStdString(command_.text));
+  setText(qtText(command_.text));
 }
 
 void EditUndoCommand::redo() {

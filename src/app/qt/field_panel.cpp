@@ -15,29 +15,28 @@
 #include "edit/field_input.h"
 #include "edit/net_edits.h"
 #include "net/number_format.h"
+#include "qt_text.h"
 
 namespace zellnetz {
 
 namespace {
 
-QString text(std::string_view value) {
-  return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
+QString keyText(char key) { return qtText(std::string_view(&key, 1)); }
 
 QString rowName(const EditableField& field) {
   return (field.ofConnection ? QStringLiteral("verbindung-") : QStringLiteral("zelle-")) +
-         QChar::fromLatin1(field.key);
+         keyText(field.key);
 }
 
 QString labelText(const EditableField& field) {
-  QString label = text(field.label);
-  if (!field.unit.empty()) label += QStringLiteral(" (") + text(field.unit) + QLatin1Char(')');
+  QString label = qtText(field.label);
+  if (!field.unit.empty()) label += QStringLiteral(" (") + qtText(field.unit) + QLatin1Char(')');
   return label;
 }
 
 QString tooltipText(const EditableField& field) {
-  return text(field.tooltip) + QStringLiteral("\nErlaubt: ") + text(rangeText(field)) +
-         QStringLiteral("\nZeile im Netzformat: ") + QChar::fromLatin1(field.key);
+  return qtText(field.tooltip) + QStringLiteral("\nErlaubt: ") + qtText(rangeText(field)) +
+         QStringLiteral("\nZeile im Netzformat: ") + keyText(field.key);
 }
 
 std::int32_t fileCoordinate(std::int32_t value, std::int32_t offset) {
@@ -153,7 +152,8 @@ void FieldPanel::showSelection(const Net& net, const EditSelection& selection) {
   if (cells > 0) {
     const bool one = cells == 1;
     const Cell& first = net.cell(selection.cells[0]);
-    setShown(inputs_.at(QStringLiteral("zelle-name")), one ? text(first.name) : QString(), one);
+    setShown(inputs_.at(QStringLiteral("zelle-name")), one ? qtTextOfStored(first.name) : QString(),
+             one);
     setShown(inputs_.at(QStringLiteral("zelle-zeile")),
              one ? QString::number(fileCoordinate(first.row, options_.rowOffset)) : QString(), one);
     setShown(inputs_.at(QStringLiteral("zelle-spalte")),
@@ -163,7 +163,7 @@ void FieldPanel::showSelection(const Net& net, const EditSelection& selection) {
     const std::int32_t target = net.target(selection.connections[0]);
     setShown(inputs_.at(QStringLiteral("verbindung-ziel")),
              target == kNoCell ? QStringLiteral("(fehlt)")
-                               : text(net.cell(static_cast<std::size_t>(target)).name),
+                               : qtTextOfStored(net.cell(static_cast<std::size_t>(target)).name),
              true);
   } else {
     setShown(inputs_.at(QStringLiteral("verbindung-ziel")), QString(), false);
@@ -178,7 +178,7 @@ void FieldPanel::showSelection(const Net& net, const EditSelection& selection) {
       for (std::uint32_t index : selection.cells) values.push_back(row.dumped(net.cell(index)));
     }
     const std::optional<double> shared = common(values);
-    setShown(input, shared ? text(shownValue(*field, *shared)) : QString(), !values.empty());
+    setShown(input, shared ? qtText(shownValue(*field, *shared)) : QString(), !values.empty());
   }
 }
 
@@ -195,7 +195,7 @@ void FieldPanel::focusFirstField() {
 
 void FieldPanel::refuse(QLineEdit* input, const QString& label, const std::string& reason) {
   input->setStyleSheet(QStringLiteral("background: #ffd0d0"));
-  reason_->setText(label + QStringLiteral(": ") + QString::fromStdString(reason));
+  reason_->setText(label + QStringLiteral(": ") + qtText(reason));
 }
 
 void FieldPanel::inputFinished(QLineEdit* input) {
@@ -204,7 +204,7 @@ void FieldPanel::inputFinished(QLineEdit* input) {
 }
 
 void FieldPanel::acceptInput(QLineEdit* input) {
-  const std::string typed = input->text().toStdString();
+  const std::string typed = utf8Text(input->text());
   const QString& label = labelOf_[input];
   if (const auto field = fieldOf_.find(input); field != fieldOf_.end()) {
     const FieldInput read = readFieldInput(*field->second, typed);
@@ -212,9 +212,17 @@ void FieldPanel::acceptInput(QLineEdit* input) {
     return submitField(*field->second, *read.value);
   }
   if (input == inputs_.at(QStringLiteral("zelle-name"))) {
-    if (auto problem = cellNameProblem(*net_, selection_.cells[0], typed, edition_))
+    // Names are stored in the net file's character set: a character it
+    // cannot hold is refused, not changed.
+    const std::optional<std::string> name = storedText(input->text());
+    if (!name) {
+      return refuse(input, label,
+                    "Das Zeichen \u201e" + utf8Text(firstUnstorableCharacter(input->text())) +
+                        "\u201c kann die Netzdatei nicht speichern (Zeichensatz Windows-1252)");
+    }
+    if (auto problem = cellNameProblem(*net_, selection_.cells[0], *name, edition_))
       return refuse(input, label, *problem);
-    return submitName(typed);
+    return submitName(*name);
   }
   const bool row = input == inputs_.at(QStringLiteral("zelle-zeile"));
   std::string_view rest = typed;

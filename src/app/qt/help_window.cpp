@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "canvas_image.h"
+#include "qt_text.h"
 #include "shell/help_text.h"
 #include "shell/legend.h"
 #include "shell/option_table.h"
@@ -17,9 +18,7 @@ namespace zellnetz {
 
 namespace {
 
-QString text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toHtmlEscaped();
-}
+QString text(std::string_view utf8) { return qtText(utf8).toHtmlEscaped(); }
 
 QString rowsTable(std::span<const HelpRow> rows) {
   QString html = QStringLiteral("<table cellpadding='3'>");
@@ -35,7 +34,7 @@ QString optionsTable(const Edition& edition) {
   for (const OptionDescription& option : optionTable()) {
     if (!option.readBy(edition)) continue;
     html += QStringLiteral("<tr><td><b>%1</b> %2</td><td>%3</td></tr>")
-                .arg(QString(QChar::fromLatin1(option.letter)).toHtmlEscaped(), text(option.value),
+                .arg(text(std::string_view(&option.letter, 1)), text(option.value),
                      text(option.germanEffect));
   }
   return html + QStringLiteral("</table>");
@@ -74,12 +73,9 @@ HelpWindow::HelpWindow(const Edition& edition, const Font& font, QWidget* parent
   setWindowTitle(QStringLiteral("zellnetz \u2013 Hilfe"));
   for (const LegendEntry& entry : legendEntries()) {
     if (!entry.shownIn(edition)) continue;
-    browser_->document()->addResource(
-        QTextDocument::ImageResource,
-        QUrl(QStringLiteral("legend:%1")
-                 .arg(QString::fromUtf8(entry.name.data(),
-                                        static_cast<qsizetype>(entry.name.size())))),
-        imageOf(drawLegendPicture(entry, edition, font)));
+    browser_->document()->addResource(QTextDocument::ImageResource,
+                                      QUrl(QStringLiteral("legend:%1").arg(qtText(entry.name))),
+                                      imageOf(drawLegendPicture(entry, edition, font)));
   }
   browser_->setHtml(helpHtml(edition));
   auto* layout = new QVBoxLayout(this);

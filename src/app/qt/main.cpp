@@ -11,6 +11,7 @@
 #include "base/build_info.h"
 #include "end_signals.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "qt_translations.h"
 #include "shell/usage_text.h"
 #include "start_files.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<Font> font = Font::load(fontError);
   if (!font) {
     const QString text =
-        QStringLiteral("zellnetz: no font to draw with: %1").arg(QString::fromLocal8Bit(fontError));
+        QStringLiteral("zellnetz: no font to draw with: %1").arg(qtTextOfLocal(fontError));
     std::fprintf(stderr, "%s\n", qPrintable(text));
     QMessageBox::critical(nullptr, QStringLiteral("zellnetz"), text);
     return 1;

@@ -20,6 +20,7 @@
 #include "canvas_image.h"
 #include "context_menu.h"
 #include "qt_key_chord.h"
+#include "qt_text.h"
 #include "shell/command_table.h"
 #include "shell/status_text.h"
 #include "window_keys.h"
@@ -85,8 +86,8 @@ void MainWindow::refreshStatus() {
   StatusFacts facts = program_.statusFacts();
   facts.editing = editor_ != nullptr && editor_->editing();
   facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
-  bar_->status().setFullText(QString::fromStdString(statusText(facts)));
-  bar_->status().setClickablePart(QString::fromStdString(warningsText(facts.warnings)));
+  bar_->status().setFullText(qtText(statusText(facts)));
+  bar_->status().setClickablePart(qtText(warningsText(facts.warnings)));
   if (warnings_) warnings_->showWarnings(program_.loadWarnings());
 }
 

@@ -345,7 +345,7 @@ bool NetEditor::saveAs() {
   QString path = savePathHook_ ? savePathHook_()
                                : QFileDialog::getSaveFileName(
                                      &window_, QStringLiteral("Netz speichern unter"),
-                                     QString::fromStdString(path_.empty() ? "netz.txt" : path_),
+                                     QFile::decodeName(path_.empty() ? "netz.txt" : path_.c_str()),
                                      QStringLiteral("Netzdateien (*.txt);;Alle Dateien (*)"));
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");

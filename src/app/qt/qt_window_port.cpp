@@ -8,6 +8,7 @@
 
 #include "command_text_label.h"
 #include "main_window.h"
+#include "qt_text.h"
 
 namespace zellnetz {
 
@@ -29,8 +30,8 @@ Qt::CursorShape cursorShape(Pointer pointer) {
 
 void showFileErrorBox(const FileError& error, QWidget* parent) {
   auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
-                              QString::fromStdString(error.text()), QMessageBox::Ok, parent);
-  box->setInformativeText(QString::fromLocal8Bit(shownFileName(error.fileName)));
+                              qtText(error.text()), QMessageBox::Ok, parent);
+  box->setInformativeText(qtTextOfLocal(shownFileName(error.fileName)));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   // A window on top would hide its message otherwise.
@@ -45,7 +46,7 @@ QtWindowPort::QtWindowPort(MainWindow& form)
       gate_([&form] { form.program().requestStop(); }) {}
 
 void QtWindowPort::setCaption(const std::string& caption) {
-  form_.setWindowTitle(QString::fromLocal8Bit(caption));
+  form_.setWindowTitle(qtTextOfLocal(caption));
 }
 
 void QtWindowPort::setTextVisible(CommandText text, bool visible) {

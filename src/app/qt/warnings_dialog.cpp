@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "qt_text.h"
 
 namespace zellnetz {
 
@@ -48,7 +49,7 @@ void WarningsDialog::showWarnings(const std::vector<CheckWarning>& warnings) {
   summary_->setText(summaryOf(warnings.size()));
   QString text;
   for (const CheckWarning& warning : warnings) {
-    text += QString::fromStdString(warningLine(warning)) + QLatin1Char('\n');
+    text += qtText(warningLine(warning)) + QLatin1Char('\n');
   }
   list_->setPlainText(text);
 }

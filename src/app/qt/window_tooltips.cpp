@@ -3,6 +3,7 @@
 #include <QToolTip>
 
 #include "main_window.h"
+#include "qt_text.h"
 #include "shell/cell_details.h"
 
 namespace zellnetz {
@@ -30,10 +31,9 @@ QString MainWindow::cellToolTip(int x, int y) const {
   // While editing the value panel shows the values of the edited net.
   if (!program_.started() || editor_->editing()) return {};
   const Net& net = program_.simulation().net;
-  if (const auto cell = program_.cellAt(x, y))
-    return QString::fromStdString(describeCell(net, *cell));
+  if (const auto cell = program_.cellAt(x, y)) return qtText(describeCell(net, *cell));
   if (const auto connection = program_.connectionAt(x, y)) {
-    return QString::fromStdString(describeConnection(net, *connection));
+    return qtText(describeConnection(net, *connection));
   }
   return {};
 }
