@@ -32,4 +32,18 @@ std::optional<std::filesystem::path> rescueFilePath(const std::filesystem::path&
   return std::nullopt;
 }
 
+const std::string& rescuedNetFile(const std::string& savedTo, const std::string& netFile) {
+  return savedTo.empty() ? netFile : savedTo;
+}
+
+std::string rescueNote(const std::string& netFile, const std::optional<std::filesystem::path>& file,
+                       const FileStatus& error) {
+  const std::string notSaved = "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: ";
+  if (!file) {
+    return notSaved + "kein freier Name f\u00fcr eine Sicherung neben " + netFile + "\n";
+  }
+  if (error) return notSaved + error->text() + ": " + error->fileName + "\n";
+  return "zellnetz: ungespeicherte \u00c4nderungen gesichert in " + file->string() + "\n";
+}
+
 }  // namespace zellnetz

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+#include <string>
+
 #include "support/test_support.h"
 
 namespace zellnetz::testing {
@@ -37,6 +41,35 @@ TEST(RescueFile, NeverNamesAFileThatExists) {
   for (int number = 3; number <= 999; ++number)
     writeFile(dir / ("netz.gerettet-" + std::to_string(number) + ".txt"), "frueher");
   EXPECT_EQ(rescueFilePath(dir / "netz.txt"), std::nullopt);
+}
+
+// Which file's edits are rescued, and what the note on standard error says
+// for each way a rescue ends.
+TEST(RescueFile, TheDecisionNamesTheFileAndSaysHowItWent) {
+  EXPECT_EQ(rescuedNetFile("", "netz.txt"), "netz.txt");
+  EXPECT_EQ(rescuedNetFile("neu/anders.txt", "netz.txt"), "neu/anders.txt");
+  EXPECT_EQ(rescuedNetFile("", ""), "");
+
+  struct Case {
+    std::optional<std::filesystem::path> file;
+    FileStatus error;
+    std::string note;
+  };
+  const FileError full = FileError::fromErrno(ENOSPC, "fort/netz.gerettet.txt");
+  const Case cases[] = {
+      {std::filesystem::path("fort/netz.gerettet.txt"), std::nullopt,
+       "zellnetz: ungespeicherte \u00c4nderungen gesichert in fort/netz.gerettet.txt\n"},
+      {std::filesystem::path("fort/netz.gerettet.txt"), full,
+       "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: " + full.text() +
+           ": fort/netz.gerettet.txt\n"},
+      {std::nullopt, std::nullopt,
+       "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: kein freier Name f\u00fcr eine "
+       "Sicherung neben fort/netz.txt\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(rescueNote("fort/netz.txt", c.file, c.error), c.note);
+  }
 }
 
 }  // namespace

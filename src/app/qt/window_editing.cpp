@@ -69,22 +69,10 @@ bool MainWindow::saveUnsavedEdits(const std::string& path) {
 // edits are then dropped, so the close that follows asks nothing.
 void MainWindow::rescueUnsavedEdits() {
   if (!editor_->hasUnsavedEdits()) return;
-  const std::string& netFile =
-      editor_->filePath().empty() ? program_.options().netFile : editor_->filePath();
-  const std::optional<std::filesystem::path> free = rescueFilePath(netFile);
-  if (!free) {
-    std::fprintf(stderr,
-                 "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: kein freier Name "
-                 "f\u00fcr eine Sicherung neben %s\n",
-                 netFile.c_str());
-  } else if (const std::string path = free->string();
-             const FileStatus error = editor_->saveUnsavedEditsTo(path)) {
-    std::fprintf(stderr, "zellnetz: ungespeicherte \u00c4nderungen nicht gesichert: %s: %s\n",
-                 error->text().c_str(), error->fileName.c_str());
-  } else {
-    std::fprintf(stderr, "zellnetz: ungespeicherte \u00c4nderungen gesichert in %s\n",
-                 path.c_str());
-  }
+  const std::string& netFile = rescuedNetFile(editor_->filePath(), program_.options().netFile);
+  const std::optional<std::filesystem::path> file = rescueFilePath(netFile);
+  const FileStatus error = file ? editor_->saveUnsavedEditsTo(file->string()) : std::nullopt;
+  std::fputs(rescueNote(netFile, file, error).c_str(), stderr);
   editor_->dropEdits();
 }
 
