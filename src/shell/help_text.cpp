@@ -33,7 +33,8 @@ constexpr HelpRow kMouse[] = {
      "unter\u2026, Neues Netz, beim Bearbeiten R\u00fcckg\u00e4ngig und Wiederholen mit dem, "
      "was sie tun"},
     {"Bearbeiten: Klick auf eine freie Stelle",
-     "neue Zelle Z1, Z2, \u2026 am n\u00e4chsten Rasterplatz, mit allen Werten"},
+     "neue Zelle Z1, Z2, \u2026 am n\u00e4chsten Rasterplatz, mit allen Werten; ist etwas "
+     "gew\u00e4hlt, hebt der Klick erst die Auswahl auf"},
     {"Bearbeiten: Zelle ziehen", "verschiebt sie (und alle gew\u00e4hlten) auf Rasterpl\u00e4tze"},
     {"Bearbeiten: Umschalt + Ziehen von Zelle zu Zelle",
      "neue Verbindung mit Gewicht 1 und Verz\u00f6gerung 1"},

@@ -433,6 +433,8 @@ TEST_P(NetEditorWindow, ARescueThatFailsIsReportedAndTheWindowStillEnds) {
   other.form().netEditor().setSavePathHook([] { return QStringLiteral("fort/netz.txt"); });
   std::filesystem::create_directory(other.dir() / "fort");
   ASSERT_TRUE(other.form().netEditor().saveAs());
+  // Esc drops the selection, so that the click adds a cell.
+  QTest::keyClick(&other.form(), Qt::Key_Escape);
   QTest::mouseClick(&other.form(), Qt::LeftButton, Qt::NoModifier, placeCentre(12, 30));
   std::filesystem::remove_all(other.dir() / "fort");
   ::testing::internal::CaptureStderr();
@@ -441,6 +443,72 @@ TEST_P(NetEditorWindow, ARescueThatFailsIsReportedAndTheWindowStillEnds) {
   EXPECT_TRUE(waitUntil([&] { return !other.form().isVisible(); }));
   EXPECT_NE(note.find("nicht gesichert"), std::string::npos) << note;
   EXPECT_NE(note.find("fort/netz.gerettet.txt"), std::string::npos) << note;
+}
+
+// Enter (or a double click) puts the keyboard in the panel's first field
+// that takes input: the name of one cell, the first value of a connection.
+TEST_P(NetEditorWindow, EnterPutsTheKeyboardInThePanelsFirstField) {
+  key(Qt::Key_E);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kCellA);
+  QTest::keyClick(&form(), Qt::Key_Return);
+  EXPECT_EQ(form().focusWidget(), editor().panel().input(QStringLiteral("zelle-name")));
+  QTest::mousePress(&form(), Qt::LeftButton, Qt::ShiftModifier, kCellA);
+  QTest::mouseRelease(&form(), Qt::LeftButton, Qt::ShiftModifier, kCellA);
+  ASSERT_EQ(editor().selection().connections.size(), 1u);
+  form().setFocus();
+  QTest::keyClick(&form(), Qt::Key_Return);
+  EXPECT_EQ(form().focusWidget(), editor().panel().input(QStringLiteral("verbindung-w")));
+}
+
+// With something selected, a click on a free place clears the selection;
+// the next click there adds a cell.
+TEST_P(NetEditorWindow, AClickOnAFreePlaceFirstClearsTheSelection) {
+  key(Qt::Key_E);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kCellA);
+  ASSERT_EQ(editor().selection().cells.size(), 1u);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  EXPECT_TRUE(editor().selection().empty());
+  EXPECT_EQ(edited().cellCount(), 2u);
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kNewPlace);
+  EXPECT_EQ(edited().cellCount(), 3u);
+}
+
+// While editing, "N Warnungen" counts what the edited net warns of: an
+// empty net and the input's records naming no cell, gone once the net has
+// the cell the input names.
+TEST_P(NetEditorWindow, TheWarningsCountFollowsTheEditedNet) {
+  EXPECT_FALSE(status().contains(QStringLiteral("Warnung")));
+  answer_ = NetEditor::Answer::Discard;
+  key(Qt::Key_N);
+  ASSERT_TRUE(editor().editing());
+  const std::vector<CheckWarning>& warnings = form().shownWarnings();
+  ASSERT_GE(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].text, "das Netz hat keine Zelle");
+  EXPECT_TRUE(status().contains(QStringLiteral("%1 Warnungen").arg(warnings.size())))
+      << status().toStdString();
+  QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, kCellA);
+  ASSERT_EQ(edited().cellCount(), 1u);
+  EXPECT_NE(form().shownWarnings().at(0).text, "das Netz hat keine Zelle");
+  typeInto("zelle-name", "A");
+  EXPECT_TRUE(form().shownWarnings().empty());
+  EXPECT_FALSE(status().contains(QStringLiteral("Warnung"))) << status().toStdString();
+}
+
+// A weight above the maximum weight is taken, and the panel says that the
+// first arrival cuts it.
+TEST_P(NetEditorWindow, AWeightAboveTheMaximumIsPointedOut) {
+  key(Qt::Key_E);
+  QTest::mousePress(&form(), Qt::LeftButton, Qt::ShiftModifier, kCellA);
+  QTest::mouseRelease(&form(), Qt::LeftButton, Qt::ShiftModifier, kCellA);
+  ASSERT_EQ(editor().selection().connections.size(), 1u);
+  EXPECT_TRUE(editor().panel().note().isEmpty());
+  typeInto("verbindung-w", "3");
+  EXPECT_TRUE(editor().panel().refusal().isEmpty());
+  EXPECT_EQ(edited().weight(editor().selection().connections[0]), 3.0);
+  EXPECT_TRUE(editor().panel().note().contains(QStringLiteral("H\u00f6chstgewicht")))
+      << editor().panel().note().toStdString();
+  typeInto("verbindung-m", "3");
+  EXPECT_TRUE(editor().panel().note().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, NetEditorWindow,

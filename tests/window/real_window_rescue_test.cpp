@@ -83,12 +83,13 @@ TEST(RealWindow, SigtermSavesUnsavedEditsBesideTheNetFile) {
     const std::string line = "id=$(" + window + " | head -n1) && xdotool " + commands;
     return std::system(("sh -c '" + line + "'").c_str()) == 0;
   };
-  // Edit mode, a cell, saved (seen in the file); then a second cell, and a
-  // picture whose file shows that the click before it was handled.
+  // Edit mode, a cell, saved (seen in the file); then Esc drops the new
+  // cell's selection, a second cell, and a picture whose file shows that the
+  // click before it was handled.
   ASSERT_TRUE(drive("mousemove --window $id 400 500 key ctrl+e mousemove --window $id " +
                     placeCentre(8, 20) + " click 1 key ctrl+s"));
   EXPECT_TRUE(eventually([&] { return contains(dir / "netz.txt", "z Z1 8 20"); }));
-  ASSERT_TRUE(drive("mousemove --window $id " + placeCentre(12, 30) +
+  ASSERT_TRUE(drive("key Escape mousemove --window $id " + placeCentre(12, 30) +
                     " click 1 mousemove --window $id 400 500 key b"));
   EXPECT_TRUE(eventually([&] { return fs::exists(dir / "bild.png"); }));
 

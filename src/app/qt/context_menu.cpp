@@ -68,9 +68,9 @@ static void addEntries(QMenu& menu, MainWindow& window, std::span<const ContextM
   }
 }
 
-// The entry of the warnings list, while the last start-up has warnings.
+// The entry of the warnings list, while there are warnings to show.
 static void addWarningsEntry(QMenu& menu, MainWindow& window) {
-  const std::size_t count = window.program().loadWarnings().size();
+  const std::size_t count = window.shownWarnings().size();
   if (count == 0) return;
   menu.addSeparator();
   QAction* action = menu.addAction(qtText(warningsText(count)) + QStringLiteral(" anzeigen\u2026"));

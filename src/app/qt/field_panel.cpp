@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,6 +56,22 @@ std::optional<double> common(const Values& values) {
   return shared;
 }
 
+// What the panel says of weights above their connection's maximum weight,
+// which the first arrival cuts to it; empty when there are none.
+QString weightNote(const Net& net, const std::vector<std::uint32_t>& connections) {
+  const auto above = std::count_if(connections.begin(), connections.end(), [&](std::uint32_t k) {
+    const Connection connection = net.connection(k);
+    return connection.rule.maxWeight != kUnsetReal && connection.weight > connection.rule.maxWeight;
+  });
+  if (above == 0) return {};
+  const QString which = connections.size() == 1
+                            ? QStringLiteral("Das Gewicht liegt")
+                            : qtText("Bei " + countedNoun(above, "Verbindung", "Verbindungen") +
+                                     " liegt das Gewicht");
+  return which + QStringLiteral(
+                     " \u00fcber dem H\u00f6chstgewicht: die erste Ankunft k\u00fcrzt es darauf.");
+}
+
 }  // namespace
 
 FieldPanel::FieldPanel(const Edition& edition, const Options& options, QWidget* parent)
@@ -95,6 +112,10 @@ FieldPanel::FieldPanel(const Edition& edition, const Options& options, QWidget* 
   reason_->setWordWrap(true);
   reason_->setStyleSheet(QStringLiteral("color: #c00000"));
   layout->addWidget(reason_);
+  note_ = new QLabel(body);
+  note_->setObjectName(QStringLiteral("hinweis"));
+  note_->setWordWrap(true);
+  layout->addWidget(note_);
   layout->addStretch(1);
   setWidget(body);
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -109,6 +130,7 @@ QLineEdit* FieldPanel::addRow(QFormLayout& form, const QString& name, const QStr
   caption->setToolTip(tooltip);
   form.addRow(caption, input);
   inputs_[name] = input;
+  inOrder_.push_back(input);
   labelOf_[input] = label;
   connect(input, &QLineEdit::editingFinished, this, [this, input] { inputFinished(input); });
   return input;
@@ -120,6 +142,8 @@ QLineEdit* FieldPanel::input(const QString& name) const {
 }
 
 QString FieldPanel::refusal() const { return reason_->text(); }
+
+QString FieldPanel::note() const { return note_->text(); }
 
 void FieldPanel::setShown(QLineEdit* input, const QString& shown, bool enabled) {
   input->setText(shown);
@@ -137,16 +161,18 @@ void FieldPanel::showSelection(const Net& net, const EditSelection& selection) {
   const std::size_t connections = selection.connections.size();
   if (selection.empty()) {
     heading_->setText(
-        QStringLiteral("Nichts ausgew\u00e4hlt. Klick auf eine Zelle oder Verbindung, "
+        QStringLiteral("Nichts ausgew\u00e4hlt. Klick auf einen freien Platz setzt dort eine "
+                       "neue Zelle; Klick auf eine Zelle oder Verbindung w\u00e4hlt sie, "
                        "Strg+Klick oder ein Rahmen w\u00e4hlt mehrere."));
   } else {
     const auto count = [](std::size_t n, const char* one, const char* many) {
       return countedNoun(static_cast<std::int64_t>(n), one, many);
     };
-    heading_->setText(QString::fromStdString(count(cells, "Zelle", "Zellen") + ", " +
-                                             count(connections, "Verbindung", "Verbindungen") +
-                                             " ausgew\u00e4hlt"));
+    heading_->setText(qtText(
+        count(cells, "Zelle", "Zellen") + ", " + count(connections, "Verbindung", "Verbindungen") +
+        " ausgew\u00e4hlt. Klick auf einen freien Platz hebt die Auswahl auf."));
   }
+  note_->setText(weightNote(net, selection.connections));
   cellGroup_->setVisible(cells > 0);
   connectionGroup_->setVisible(connections > 0);
   if (cells > 0) {
@@ -183,9 +209,8 @@ void FieldPanel::showSelection(const Net& net, const EditSelection& selection) {
 }
 
 void FieldPanel::focusFirstField() {
-  for (QLineEdit* input :
-       {inputs_.at(QStringLiteral("zelle-s")), inputs_.at(QStringLiteral("verbindung-w"))}) {
-    if (input->isVisibleTo(this) && input->isEnabled()) {
+  for (QLineEdit* input : inOrder_) {
+    if (input->isVisibleTo(this) && input->isEnabled() && !input->isReadOnly()) {
       input->setFocus();
       input->selectAll();
       return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "base/edition.h"
 #include "base/options.h"
@@ -36,7 +37,8 @@ class FieldPanel : public QDockWidget {
   void setSubmit(Submit submit) { submit_ = std::move(submit); }
   // Shows the values of the selection; the net must outlive the next call.
   void showSelection(const Net& net, const EditSelection& selection);
-  // Puts the keyboard focus on the first field that can be edited.
+  // Puts the keyboard focus on the first field that can be edited, in the
+  // panel's order (the name when one cell is selected).
   void focusFirstField();
 
   // The input of a row: "zelle-name", "zelle-zeile", "zelle-spalte",
@@ -44,6 +46,9 @@ class FieldPanel : public QDockWidget {
   QLineEdit* input(const QString& name) const;
   // The reason why the last input was refused; empty when it was taken.
   QString refusal() const;
+  // What the panel points out about the values shown (a weight above the
+  // maximum weight); empty when nothing.
+  QString note() const;
 
  private:
   QLineEdit* addRow(QFormLayout& form, const QString& name, const QString& label,
@@ -65,9 +70,11 @@ class FieldPanel : public QDockWidget {
   QGroupBox* cellGroup_ = nullptr;
   QGroupBox* connectionGroup_ = nullptr;
   QLabel* reason_ = nullptr;
+  QLabel* note_ = nullptr;
   std::map<QLineEdit*, const EditableField*> fieldOf_;
   std::map<QLineEdit*, QString> labelOf_;
   std::map<QString, QLineEdit*> inputs_;
+  std::vector<QLineEdit*> inOrder_;  // as the panel shows them
   std::map<QLineEdit*, QString> shown_;
 };
 

@@ -85,10 +85,15 @@ MainWindow::~MainWindow() = default;
 void MainWindow::refreshStatus() {
   StatusFacts facts = program_.statusFacts();
   facts.editing = editor_ != nullptr && editor_->editing();
+  facts.warnings = shownWarnings().size();
   facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
   bar_->status().setFullText(qtText(statusText(facts)));
   bar_->status().setClickablePart(qtText(warningsText(facts.warnings)));
-  if (warnings_) warnings_->showWarnings(program_.loadWarnings());
+  if (warnings_) warnings_->showWarnings(shownWarnings());
+}
+
+const std::vector<CheckWarning>& MainWindow::shownWarnings() const {
+  return editor_ != nullptr && editor_->editing() ? editor_->warnings() : program_.loadWarnings();
 }
 
 void MainWindow::presentCanvas() {

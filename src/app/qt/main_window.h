@@ -87,8 +87,11 @@ class MainWindow : public QWidget {
   void toggleSpikeRecording();
   void togglePotentialRecording();
   void showHelp();
-  // The list of the last start-up's warnings (a click on "N Warnungen").
+  // The list of the shown warnings (a click on "N Warnungen").
   void showWarnings();
+  // The warnings the status text counts: the last start-up's, or while
+  // editing those of the edited net as it stands.
+  const std::vector<CheckWarning>& shownWarnings() const;
   // The open list of warnings, or null.
   WarningsDialog* warningsDialog() const { return warnings_; }
   // Edit mode and the editor's entries ("Netz bearbeiten", …; window_editing.cpp).

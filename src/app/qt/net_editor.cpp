@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "edit/net_writer.h"
+#include "shell/check/edited_net_check.h"
 #include "views/coordinates.h"
 
 namespace zellnetz {
@@ -66,13 +67,14 @@ NetEditor::~NetEditor() = default;
 void NetEditor::setEditing(bool on) {
   if (on == editing_) return;
   editing_ = on;
-  drag_ = Drag::None;
+  gestures_.reset();
   gesture_ = {};
   if (on) {
     if (!edited_) {
       edited_ = EditedNet{restingCopy(program_.simulation().net), 0};
       path_ = program_.options().netFile;
       rememberNetSize();
+      checkEditedNet();
     }
     revisionAtEnter_ = edited_->revision;
     canvasBeforeEditing_ = canvas_;
@@ -120,7 +122,7 @@ void NetEditor::afterStackChange() {
   if (!edited_) return;
   // An edit, an undo or a redo while the button is held ends the drag: the
   // pressed cell may be gone or stand at another list place now.
-  drag_ = Drag::None;
+  gestures_.reset();
   gesture_ = {};
   // Cells or connections put in or taken out shift the list places, so a
   // selection would name others: it goes (edits that select what they made
@@ -129,8 +131,21 @@ void NetEditor::afterStackChange() {
   if (net.cellCount() != selectedIn_.cells || net.connectionCount() != selectedIn_.connections)
     selection_.clear();
   rememberNetSize();
+  checkEditedNet();
   if (editing_) redraw();
   emit changed();
+}
+
+void NetEditor::checkEditedNet() {
+  if (!edited_) {
+    warnings_.clear();
+    return;
+  }
+  // The input file may have gone since the start: the net's own warnings stay.
+  Options options = program_.options();
+  options.netFile = path_;
+  auto found = editedStartWarnings(edited_->net, options, program_.edition());
+  warnings_ = found ? std::move(*found) : editedNetWarnings(edited_->net, path_);
 }
 
 void NetEditor::rememberNetSize() {
@@ -155,74 +170,93 @@ void NetEditor::selectOnly(std::optional<std::uint32_t> cell,
 
 // ------------------------------------------------------------- the pointer
 
+PointerEvent NetEditor::pointerEvent(PointerAction action, const QMouseEvent& event) const {
+  PointerEvent pointer;
+  pointer.action = action;
+  pointer.button = event.button() == Qt::LeftButton ? PointerButton::Left : PointerButton::Other;
+  pointer.edits = true;
+  pointer.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  pointer.shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  // An undo or a removal during the drag can take the pressed cell away.
+  pointer.pressedCellGone = pressCell_ >= edited_->net.cellCount();
+  return pointer;
+}
+
 void NetEditor::pressed(const QMouseEvent& event) {
-  if (!editing_ || event.button() != Qt::LeftButton) return;
-  drag_ = Drag::None;
-  // A zoomed view begins below the command bar.
-  const QPoint pixel = event.position().toPoint();
-  if (!program_.viewTransform().isIdentity() && pixel.y() < program_.netViewport().top) return;
+  if (!editing_) return;
+  PointerEvent pointer = pointerEvent(PointerAction::Press, event);
   const Net& net = edited_->net;
   const CanvasPoint at = pointOf(event);
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  const QPoint pixel = event.position().toPoint();
+  const std::optional<std::uint32_t> cell = editedCellAt(net, at);
+  const std::optional<std::uint32_t> connection = cell ? std::nullopt : editedConnectionAt(net, at);
+  // A zoomed view begins below the command bar.
+  if (!program_.viewTransform().isIdentity() && pixel.y() < program_.netViewport().top) {
+    pointer.target = PointerTarget::AboveNet;
+  } else if (cell) {
+    pointer.target = selection_.hasCell(*cell) ? PointerTarget::SelectedCell : PointerTarget::Cell;
+  } else if (connection) {
+    pointer.target = PointerTarget::Connection;
+  }
+  pointer.hasSelection = !selection_.empty();
+  const GestureIntent intent = gestures_.on(pointer);
+  if (pointer.button != PointerButton::Left || pointer.target == PointerTarget::AboveNet) return;
   pressAt_ = at;
   pressPixel_ = pixel;
-  addToSelection_ = modifiers.testFlag(Qt::ControlModifier);
-  if (const auto cell = editedCellAt(net, at)) {
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-      drag_ = Drag::Connect;
-      pressCell_ = *cell;
-    } else if (addToSelection_) {
-      toggle(selection_.cells, *cell);
-    } else {
-      if (!selection_.hasCell(*cell)) selectOnly(*cell, std::nullopt);
-      drag_ = Drag::Move;
-      pressCell_ = *cell;
-    }
-  } else if (const auto connection = editedConnectionAt(net, at)) {
-    if (addToSelection_) {
-      toggle(selection_.connections, *connection);
-    } else {
-      selectOnly(std::nullopt, *connection);
-    }
-  } else {
-    drag_ = Drag::Pending;
+  if (cell) pressCell_ = *cell;
+  if (intent == GestureIntent::SelectOnly) selectOnly(cell, connection);
+  if (intent == GestureIntent::ToggleInSelection) {
+    if (cell) toggle(selection_.cells, *cell);
+    if (connection) toggle(selection_.connections, *connection);
   }
   redraw();
 }
 
 void NetEditor::moved(const QMouseEvent& event) {
-  if (!editing_ || drag_ == Drag::None) return;
+  if (!editing_ || gestures_.state().gesture == Gesture::Idle) return;
   const CanvasPoint at = pointOf(event);
-  const QPoint pixel = event.position().toPoint();
-  if (drag_ == Drag::Pending && (pixel - pressPixel_).manhattanLength() >= kDragDistance)
-    drag_ = Drag::Band;
+  PointerEvent pointer = pointerEvent(PointerAction::Move, event);
+  pointer.farFromPress =
+      (event.position().toPoint() - pressPixel_).manhattanLength() >= kDragDistance;
+  const GestureIntent intent = gestures_.on(pointer);
   gesture_ = {};
-  if (drag_ == Drag::Band) gesture_.band = std::pair{pressAt_, at};
-  if (drag_ == Drag::Connect || drag_ == Drag::Move) {
-    // An undo or a removal during the drag can take the pressed cell away.
-    if (pressCell_ < edited_->net.cellCount()) {
-      const Cell& from = edited_->net.cell(pressCell_);
-      const CanvasPoint fromCentre{cellCentreX(from), cellCentreY(from)};
-      const CanvasPoint movedCentre = movedBy(fromCentre, pressAt_, at);
-      gesture_.connection = std::pair{fromCentre, drag_ == Drag::Connect ? at : movedCentre};
-    } else {
-      drag_ = Drag::None;
-    }
+  if (intent == GestureIntent::ShowBand) gesture_.band = std::pair{pressAt_, at};
+  if (intent == GestureIntent::ShowMove || intent == GestureIntent::ShowConnection) {
+    const Cell& from = edited_->net.cell(pressCell_);
+    const CanvasPoint fromCentre{cellCentreX(from), cellCentreY(from)};
+    gesture_.connection =
+        std::pair{fromCentre,
+                  intent == GestureIntent::ShowConnection ? at : movedBy(fromCentre, pressAt_, at)};
   }
   redraw();
 }
 
 void NetEditor::released(const QMouseEvent& event) {
-  if (!editing_ || event.button() != Qt::LeftButton) return;
-  const Drag drag = std::exchange(drag_, Drag::None);
+  if (!editing_) return;
+  const GestureIntent intent = gestures_.on(pointerEvent(PointerAction::Release, event));
+  if (event.button() != Qt::LeftButton) return;
   gesture_ = {};
   const CanvasPoint at = pointOf(event);
-  if (drag == Drag::Pending) addCellAt(pressAt_);
-  if (drag == Drag::Band) finishBand(at);
-  // An undo or a removal during the drag can take the pressed cell away.
-  const bool pressedCellKept = pressCell_ < edited_->net.cellCount();
-  if (drag == Drag::Move && pressedCellKept) finishMove(at);
-  if (drag == Drag::Connect && pressedCellKept) finishConnect(at);
+  switch (intent) {
+    case GestureIntent::PlaceCell:
+      addCellAt(pressAt_);
+      break;
+    case GestureIntent::ClearSelection:
+      selection_.clear();
+      break;
+    case GestureIntent::SelectBand:
+    case GestureIntent::AddBandToSelection:
+      finishBand(at, intent == GestureIntent::AddBandToSelection);
+      break;
+    case GestureIntent::MoveCells:
+      finishMove(at);
+      break;
+    case GestureIntent::Connect:
+      finishConnect(at);
+      break;
+    default:
+      break;
+  }
   redraw();
 }
 
@@ -237,13 +271,13 @@ void NetEditor::doubleClicked(const QMouseEvent& event) {
   } else {
     return;
   }
-  drag_ = Drag::None;
+  gestures_.reset();
   redraw();
   openValues();
 }
 
 void NetEditor::cancelGesture() {
-  drag_ = Drag::None;
+  gestures_.reset();
   gesture_ = {};
   selection_.clear();
   redraw();
@@ -258,9 +292,9 @@ void NetEditor::addCellAt(CanvasPoint at) {
   selectOnly(0u, std::nullopt);
 }
 
-void NetEditor::finishBand(CanvasPoint at) {
+void NetEditor::finishBand(CanvasPoint at, bool addsToSelection) {
   std::vector<std::uint32_t> cells = cellsInBand(edited_->net, pressAt_, at);
-  if (!addToSelection_) selection_.clear();
+  if (!addsToSelection) selection_.clear();
   for (std::uint32_t cell : cells) {
     if (!selection_.hasCell(cell)) toggle(selection_.cells, cell);
   }
@@ -353,6 +387,7 @@ bool NetEditor::saveAs() {
   if (!writeTo(chosen)) return false;
   path_ = chosen;
   program_.useNetFile(chosen);
+  checkEditedNet();
   stack_.setClean();
   emit changed();
   return true;
@@ -364,6 +399,7 @@ void NetEditor::newNet() {
   path_.clear();
   selection_.clear();
   rememberNetSize();
+  checkEditedNet();
   if (!editing_) {
     setEditing(true);
     // The empty net replaces the one that runs when edit mode ends.
@@ -410,6 +446,7 @@ void NetEditor::dropEdits() {
   stack_.clear();
   edited_.reset();
   selection_.clear();
+  warnings_.clear();
   programRunsEdits_ = false;
   emit changed();
 }

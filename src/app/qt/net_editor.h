@@ -8,12 +8,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/file_error.h"
 #include "edit/net_edits.h"
 #include "edit_undo_command.h"
 #include "field_panel.h"
+#include "shell/check/check_warning.h"
 #include "shell/edit_view.h"
+#include "shell/pointer_gesture.h"
 #include "shell/program.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
@@ -93,6 +96,9 @@ class NetEditor : public QObject {
   const Net* editedNet() const { return edited_ ? &edited_->net : nullptr; }
   const EditSelection& selection() const { return selection_; }
   const std::string& filePath() const { return path_; }
+  // What the edited net as it stands warns of, with the input file's
+  // warnings against it; empty before the first edit mode.
+  const std::vector<CheckWarning>& warnings() const { return warnings_; }
 
   void setQuestionHook(QuestionHook hook) { questionHook_ = std::move(hook); }
   void setSavePathHook(SavePathHook hook) { savePathHook_ = std::move(hook); }
@@ -105,14 +111,14 @@ class NetEditor : public QObject {
   void modeChanged();
 
  private:
-  enum class Drag { None, Pending, Band, Move, Connect };
-
   void push(EditCommand command);
   void redraw();
   void afterStackChange();
   // Notes the net's size, against which the next change tells whether list
   // places moved.
   void rememberNetSize();
+  // Checks the edited net again for warnings().
+  void checkEditedNet();
   bool writeTo(const std::string& path);
   // Points of the unzoomed view: under a pixel of the window, under the
   // pointer, at a mouse event.
@@ -121,7 +127,9 @@ class NetEditor : public QObject {
   CanvasPoint pointOf(const QMouseEvent& event) const;
   void finishMove(CanvasPoint at);
   void finishConnect(CanvasPoint at);
-  void finishBand(CanvasPoint at);
+  void finishBand(CanvasPoint at, bool addsToSelection);
+  // The pointer event for the gesture decision, with the buttons and keys of `event`.
+  PointerEvent pointerEvent(PointerAction action, const QMouseEvent& event) const;
   void addCellAt(CanvasPoint at);
   void selectOnly(std::optional<std::uint32_t> cell, std::optional<std::uint32_t> connection);
 
@@ -146,14 +154,14 @@ class NetEditor : public QObject {
   NetSize selectedIn_;
   EditGesture gesture_;
   CellClipboard clipboard_;
-  Drag drag_ = Drag::None;
+  PointerGestures gestures_;
   CanvasPoint pressAt_{0, 0};
   QPoint pressPixel_;
   ViewTransform viewAtEnter_;
   std::uint32_t pressCell_ = 0;
-  bool addToSelection_ = false;
   QuestionHook questionHook_;
   SavePathHook savePathHook_;
+  std::vector<CheckWarning> warnings_;
 };
 
 }  // namespace zellnetz

@@ -12,40 +12,48 @@ namespace zellnetz {
 ViewNavigation::ViewNavigation(Program& program, CommandRunner run)
     : program_(program), run_(std::move(run)) {}
 
+namespace {
+
+PointerButton buttonOf(const QMouseEvent& event) {
+  if (event.button() == Qt::LeftButton) return PointerButton::Left;
+  if (event.button() == Qt::MiddleButton) return PointerButton::Middle;
+  return PointerButton::Other;
+}
+
+}  // namespace
+
 void ViewNavigation::pressed(const QMouseEvent& event) {
-  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-  if (event.button() == Qt::MiddleButton || (event.button() == Qt::LeftButton && ctrl)) {
-    panning_ = true;
-    pannedSincePress_ = false;
+  PointerEvent pointer;
+  pointer.action = PointerAction::Press;
+  pointer.button = buttonOf(event);
+  pointer.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  gestures_.on(pointer);
+  const Gesture gesture = gestures_.state().gesture;
+  if (gesture == Gesture::Pan || gesture == Gesture::ClickOrPan)
     lastPanPoint_ = event.position().toPoint();
-  }
-  if (event.button() == Qt::LeftButton) leftDown_ = true;
 }
 
 void ViewNavigation::moved(const QMouseEvent& event) {
-  if (!panning_ || program_.running()) return;
   const QPoint point = event.position().toPoint();
   const QPoint moved = point - lastPanPoint_;
   if (moved.isNull()) return;
+  PointerEvent pointer;
+  pointer.action = PointerAction::Move;
+  pointer.viewMoves = !program_.running();
+  if (gestures_.on(pointer) != GestureIntent::PanView) return;
   lastPanPoint_ = point;
-  pannedSincePress_ = true;
   run_([this, moved] { program_.panBy(moved.x(), moved.y()); });
 }
 
 void ViewNavigation::released(const QMouseEvent& event, bool overWindow) {
-  const bool dragged = std::exchange(pannedSincePress_, false);
-  if (event.button() == Qt::MiddleButton || event.button() == Qt::LeftButton) panning_ = false;
-  if (event.button() != Qt::LeftButton) return;
-  const bool wasDown = std::exchange(leftDown_, false);
-  // A drag moved the view; only a click without one redraws it.
-  if (wasDown && !dragged && overWindow) run_([this] { program_.redrawView(); });
+  PointerEvent pointer;
+  pointer.action = PointerAction::Release;
+  pointer.button = buttonOf(event);
+  pointer.overWindow = overWindow;
+  if (gestures_.on(pointer) == GestureIntent::RedrawView) run_([this] { program_.redrawView(); });
 }
 
-void ViewNavigation::forgetPress() {
-  panning_ = false;
-  pannedSincePress_ = false;
-  leftDown_ = false;
-}
+void ViewNavigation::forgetPress() { gestures_.reset(); }
 
 // Three positions a notch in the table and the graph.
 void ViewNavigation::wheelTurned(const QWheelEvent& event) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "command_runner.h"
+#include "shell/pointer_gesture.h"
 
 class QMouseEvent;
 class QWheelEvent;
@@ -32,9 +33,7 @@ class ViewNavigation {
  private:
   Program& program_;
   CommandRunner run_;
-  bool panning_ = false;
-  bool pannedSincePress_ = false;
-  bool leftDown_ = false;
+  PointerGestures gestures_;
   QPoint lastPanPoint_;
 };
 

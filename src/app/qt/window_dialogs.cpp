@@ -89,7 +89,7 @@ void MainWindow::showWarnings() {
     warnings_ = new WarningsDialog(this);
     warnings_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  warnings_->showWarnings(program_.loadWarnings());
+  warnings_->showWarnings(shownWarnings());
   warnings_->show();
   warnings_->raise();
   warnings_->activateWindow();

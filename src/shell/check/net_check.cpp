@@ -167,6 +167,21 @@ void NetFileCheck::connectionMade(const MadeConnection& connection) {
       {index, connection.line, std::string(connection.target.substr(0, kShownNameLength))});
 }
 
+std::vector<std::string> unsetCellFields(const Cell& cell) {
+  std::vector<std::string> unset;
+  if (cell.threshold == kUnsetReal) unset.emplace_back("Schwelle (s)");
+  if (cell.decay == kUnsetReal) unset.emplace_back("Abklingfaktor (a)");
+  if (cell.refractoryPeriod == kUnsetInt) unset.emplace_back("Refraktärzeit (r)");
+  return unset;
+}
+
+std::vector<std::string> unsetConnectionFields(const Net& net, std::uint32_t k) {
+  std::vector<std::string> unset;
+  if (net.weight(k) == kUnsetReal) unset.emplace_back("Gewicht (w)");
+  if (net.delay(k) == kUnsetInt) unset.emplace_back("Verzögerung (d)");
+  return unset;
+}
+
 std::vector<CheckWarning> NetFileCheck::warnings(const std::string& file, const Net& net) const {
   std::vector<LineWarning> found;
   if (cellLines_.empty() && firstRecordLine_ > 0) {
@@ -195,10 +210,7 @@ void NetFileCheck::warnOfUnsetCells(const Net& net, std::vector<LineWarning>& ou
   if (cellLines_.size() != net.cellCount()) return;
   for (std::size_t i = 0; i < cellLines_.size(); ++i) {
     const Cell& cell = net.cell(cellLines_.size() - 1 - i);
-    std::vector<std::string> unset;
-    if (cell.threshold == kUnsetReal) unset.emplace_back("Schwelle (s)");
-    if (cell.decay == kUnsetReal) unset.emplace_back("Abklingfaktor (a)");
-    if (cell.refractoryPeriod == kUnsetInt) unset.emplace_back("Refraktärzeit (r)");
+    const std::vector<std::string> unset = unsetCellFields(cell);
     if (!unset.empty()) {
       out.push_back({cellLines_[i], "Zelle " + quoted(cell.name) + " ohne " + listed(unset)});
     }
@@ -208,9 +220,7 @@ void NetFileCheck::warnOfUnsetCells(const Net& net, std::vector<LineWarning>& ou
 void NetFileCheck::warnOfUnsetConnections(const Net& net, std::vector<LineWarning>& out) const {
   if (lineOrder_.size() != net.connectionCount()) return;
   for (std::uint32_t k = 0; k < lineOrder_.size(); ++k) {
-    std::vector<std::string> unset;
-    if (net.weight(k) == kUnsetReal) unset.emplace_back("Gewicht (w)");
-    if (net.delay(k) == kUnsetInt) unset.emplace_back("Verzögerung (d)");
+    const std::vector<std::string> unset = unsetConnectionFields(net, k);
     if (unset.empty()) continue;
     const auto open = std::lower_bound(open_.begin(), open_.end(), lineOrder_[k],
                                        [](const OpenConnection& connection, std::uint32_t index) {

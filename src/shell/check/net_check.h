@@ -79,4 +79,9 @@ class NetFileCheck final : public LoadObserver {
 [[nodiscard]] FileResult<std::vector<CheckWarning>> checkNetFile(const Options& options,
                                                                  const Edition& edition);
 
+// The values a cell needs that it leaves unset, and those of connection
+// `k`, as the warnings name them ("Schwelle (s)", "Gewicht (w)", …).
+std::vector<std::string> unsetCellFields(const Cell& cell);
+std::vector<std::string> unsetConnectionFields(const Net& net, std::uint32_t k);
+
 }  // namespace zellnetz
