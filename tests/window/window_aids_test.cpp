@@ -159,6 +159,9 @@ TEST_P(WindowAids, F1ShowsKeysOptionsAndTheLegendDrawnByTheViews) {
     EXPECT_EQ(picture.value<QImage>(), imageOf(drawLegendPicture(entry, *GetParam(), testFont())));
     EXPECT_TRUE(text.contains(QString::fromUtf8(entry.meaning)));
   }
+  // The model in short, and where it is explained in full.
+  EXPECT_TRUE(text.contains(QStringLiteral("(p + 1)/100")));
+  EXPECT_TRUE(text.contains(QStringLiteral("docs/model.md")));
   // A second F1 shows the same window.
   QTest::keyClick(&form(), Qt::Key_F1);
   EXPECT_EQ(form().helpWindow(), help);

@@ -65,7 +65,18 @@ QString helpHtml(const Edition& edition) {
          QStringLiteral(
              "<h2>Optionen ab dem vierten Parameter</h2>"
              "<p>zellnetz TITEL NETZDATEI EINGABEDATEI [OPTIONEN…]</p>") +
-         optionsTable(edition) + QStringLiteral("<h2>Legende</h2>") + legendTables(edition);
+         optionsTable(edition) + QStringLiteral("<h2>Legende</h2>") + legendTables(edition) +
+         QStringLiteral(
+             "<h2>Das Modell</h2>"
+             "<p>Ein Zeittakt: jede Zelle feuert (Potential \u2265 Schwelle) oder klingt ab, "
+             "dann heben die Eingaben ihre Zellen auf Schwelle + 10, dann treffen die "
+             "f\u00e4lligen "
+             "Spikes ein, lernen bis zum H\u00f6chstgewicht und addieren ihr Gewicht. Eine Zelle "
+             "feuert also im Zeittakt nach dem, in dem ihr Potential die Schwelle erreicht. "
+             "Mit dem Transportwert p geht ein Spike in jedem Zeittakt mit der "
+             "Wahrscheinlichkeit (p + 1)/100 einen Schritt weiter.</p>"
+             "<p>Ausf\u00fchrlich, mit einem durchgerechneten Beispiel: docs/model.md "
+             "(im Paket /usr/share/doc/zellnetz/docs/model.md).</p>");
 }
 
 HelpWindow::HelpWindow(const Edition& edition, const Font& font, QWidget* parent)
