@@ -17,6 +17,7 @@ FileStatus InputReader::openInput(const std::string& path, const Edition& editio
   close();
   nameLength_ = static_cast<std::size_t>(edition.nameLength);
   inputLine_.clear();
+  restStart_ = 0;
   inputName_.clear();
   inputStep_ = -1;
   inputEnded_ = false;
@@ -48,8 +49,8 @@ FileStatus InputReader::openInput(const std::string& path, const Edition& editio
 }
 
 FileStatus InputReader::readInputRecords(Net& net, std::int32_t timeStep, bool& stopFlag) {
-  if (inputStep_ < timeStep) return endInput(stopFlag, inputLine_);
-  std::string_view rest = inputLine_;
+  if (inputStep_ < timeStep) return endInput(stopFlag, pendingRest());
+  std::string_view rest = pendingRest();
   while (inputStep_ == timeStep) {
     apply(net, stopFlag);
     // Records further right on the last line of the file are read like on
@@ -102,14 +103,11 @@ void InputReader::takeStep(std::string_view& rest) {
   inputStep_ = readInt(rest, malformed);
 }
 
-// `rest` is the untaken end of inputLine_; dropping the front keeps the
-// buffer, so reading a step allocates nothing.
+// `rest` is the untaken end of inputLine_. Only the cursor moves: the line
+// stays where it is, so reading a step neither allocates nor copies.
 void InputReader::keepRest(std::string_view rest) {
-  if (rest.empty()) {
-    inputLine_.clear();
-    return;
-  }
-  inputLine_.erase(0, static_cast<std::size_t>(rest.data() - inputLine_.data()));
+  restStart_ =
+      rest.empty() ? inputLine_.size() : static_cast<std::size_t>(rest.data() - inputLine_.data());
 }
 
 bool InputReader::startsWithEndMarker(std::string_view rest) {
@@ -120,6 +118,7 @@ bool InputReader::atEnd() { return !file_ || file_->atEnd(); }
 
 FileStatus InputReader::readLine() {
   if (!file_->atEnd()) ++linesRead_;
+  restStart_ = 0;
   return file_->readLine(inputLine_);
 }
 

@@ -48,6 +48,8 @@ class InputReader {
   void takeName(std::string_view& rest);
   void takeStep(std::string_view& rest);
   void keepRest(std::string_view rest);
+  // The part of inputLine_ that no record has taken yet.
+  std::string_view pendingRest() const { return std::string_view(inputLine_).substr(restStart_); }
   static bool startsWithEndMarker(std::string_view rest);
   bool atEnd();
   // Reads the next line into inputLine_, counting it.
@@ -58,6 +60,9 @@ class InputReader {
   std::optional<TextFileReader> file_;
   std::size_t nameLength_ = 6;
   std::string inputLine_;
+  // Where the untaken part of inputLine_ begins: records are taken by moving
+  // this cursor, never by erasing the front, so a long line is walked once.
+  std::size_t restStart_ = 0;
   std::string inputName_;
   std::int32_t inputStep_ = -1;
   bool inputEnded_ = false;

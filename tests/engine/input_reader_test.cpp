@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/edition.h"
 #include "base/sys_io.h"
+#include "engine/input_observer.h"
 #include "small_nets.h"
 #include "support/test_support.h"
 
@@ -120,6 +122,51 @@ TEST(InputReader, LongLinesAreReadWhole) {
   for (int i = 0; i < 200; ++i) line += "Q 1 ";
   line += "B 1 C 2";
   EXPECT_EQ(traceOf(line + "\r\n", Edition::full()), "1:B 2:C+stop+end");
+}
+
+// Notes where in memory each step word stands when the reader takes it.
+class StepWordPlaces final : public InputObserver {
+ public:
+  void stepRead(std::uint64_t /*line*/, std::string_view word) override {
+    places.push_back(reinterpret_cast<std::uintptr_t>(word.data()));
+  }
+  std::vector<std::uintptr_t> places;
+};
+
+// A line of one record per step is walked where it stands: every step word
+// is taken at its own place in the line. A reader that takes each step's
+// records off the front of the rest moves the whole rest at every step,
+// which makes a long line quadratic in its length.
+TEST(InputReader, ALineOfManyStepsIsWalkedWithoutMovingIt) {
+  constexpr std::int32_t kRecords = 20000;
+  std::string line;
+  std::vector<std::size_t> stepOffsets;
+  for (std::int32_t step = 1; step <= kRecords; ++step) {
+    line += "A ";
+    stepOffsets.push_back(line.size());
+    line += std::to_string(step) + " ";
+  }
+  testing::TempDir dir;
+  const std::string path = (dir / "input.txt").string();
+  testing::writeFile(path, line + "\r\n");
+  Net net = stimulusNet();
+  StepWordPlaces observer;
+  InputReader reader;
+  reader.watch(&observer);
+  ASSERT_FALSE(reader.openInput(path, Edition::full()));
+  bool stopFlag = false;
+  for (std::int32_t step = 1; step <= kRecords; ++step) {
+    ASSERT_FALSE(reader.inputEnded()) << step;
+    ASSERT_FALSE(reader.readInputRecords(net, step, stopFlag));
+  }
+  // The last record is the end of the line and of the input.
+  EXPECT_TRUE(reader.inputEnded());
+  ASSERT_EQ(observer.places.size(), stepOffsets.size());
+  std::size_t misplaced = 0;
+  for (std::size_t i = 0; i < stepOffsets.size(); ++i) {
+    if (observer.places[i] - observer.places[0] != stepOffsets[i] - stepOffsets[0]) ++misplaced;
+  }
+  EXPECT_EQ(misplaced, 0u) << "step words taken after the line was moved";
 }
 
 TEST(InputReader, StimulusSetsThePotentialAboveTheThresholdWhileRefractory) {
