@@ -50,6 +50,13 @@ TEST(DecodeLine, UtfEightBecomesStoredBytesAndEverythingElseStays) {
        "d\xC5\xBA",
        LineDecoding::Unfit, ""},
       {"z \xF0\x9F\x98\x80", LineDecoding::Unfit, ""},
+      // The C1 controls U+0080 and U+009F have no place: their bytes hold
+      // "€" and "Ÿ" in Windows-1252, unlike in Latin-1.
+      {"z \xC2\x80", LineDecoding::Unfit, ""},
+      {"z \xC2\x9F", LineDecoding::Unfit, ""},
+      // U+0081 is one of the five bytes that Windows-1252 leaves undefined:
+      // it keeps its Latin-1 place.
+      {"z \xC2\x81", LineDecoding::Converted, "z \x81"},
   };
   for (const Case& c : cases) {
     std::string converted;
