@@ -15,6 +15,7 @@
 #include "shell/check/input_check.h"
 #include "shell/check/net_check.h"
 #include "shell/check/net_error_text.h"
+#include "shell/check/option_check.h"
 #include "shell/run_step.h"
 #include "views/log_file.h"
 #include "views/primitives.h"
@@ -209,6 +210,9 @@ bool Program::openProtocolAndReadNet() {
   } else if (!outcome.error) {
     loadWarnings_ = netFileWarnings(check, outcome, options_.netFile, edition_);
   }
+  // The command line's warnings come first: they concern the whole run.
+  const std::vector<CheckWarning> letters = optionWarnings(parameters_, edition_);
+  loadWarnings_.insert(loadWarnings_.begin(), letters.begin(), letters.end());
   missingCells_ = std::move(outcome.missingCells);
   sim_.replaceNet(std::move(outcome.net));
   display_.netLoaded(sim_.net);

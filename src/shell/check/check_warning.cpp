@@ -6,6 +6,7 @@
 namespace zellnetz {
 
 std::string warningLine(const CheckWarning& warning) {
+  if (warning.file.empty()) return "Warnung: " + warning.text + " (Befehlszeile)";
   std::string text = "Warnung: " + warning.text + " (" + printableText(warning.file);
   if (warning.line > 0) text += ", Zeile " + std::to_string(warning.line);
   return text + ")";

@@ -9,7 +9,7 @@
 namespace zellnetz {
 
 struct CheckWarning {
-  std::string file;
+  std::string file;        // empty when it concerns the command line
   std::uint64_t line = 0;  // 1-based; 0 when it concerns the file as a whole
   std::string text;        // German, without file and line
 
@@ -17,7 +17,7 @@ struct CheckWarning {
 };
 
 // "Warnung: <text> (<file>, Zeile <line>)", or without the line when there
-// is none; no line end.
+// is none, or "Warnung: <text> (Befehlszeile)"; no line end.
 std::string warningLine(const CheckWarning& warning);
 
 // `word` in quotes, control characters shown as "?".
