@@ -11,6 +11,7 @@
 #include "base/tokenizer.h"
 #include "net/loader.h"
 #include "net/net_format.h"
+#include "net/number_format.h"
 #include "shell/check/name_warnings.h"
 #include "shell/check/number_check.h"
 
@@ -135,6 +136,7 @@ void NetFileCheck::lineRead(std::uint64_t line, std::string_view text, bool hasK
     return;
   }
   if (!isLower(key)) return;
+  if (key == 'm' && hasKey) maxWeightLines_ = true;
   if (!hasKey) {
     lineWarnings_.push_back({line, "unbekannter Schlüssel " + quoted(std::string_view(&key, 1)) +
                                        ": die Zeile wird übersprungen"});
@@ -162,6 +164,8 @@ void NetFileCheck::warnOfNumbers(std::uint64_t line, std::string_view text) {
 void NetFileCheck::connectionMade(const MadeConnection& connection) {
   const std::uint32_t index = connectionsMade_++;
   if (connection.numbersMalformed) warnOfNumbers(connection.line, connection.text);
+  // Every line of the first pass came before the first connection.
+  if (maxWeightLines_) connectionLines_.push_back(connection.line);
   if (connection.weight != kUnsetReal && connection.delay != kUnsetInt) return;
   open_.push_back(
       {index, connection.line, std::string(connection.target.substr(0, kShownNameLength))});
@@ -194,6 +198,7 @@ std::vector<CheckWarning> NetFileCheck::warnings(const std::string& file, const 
     if (net.cellCount() == 0) found.push_back({0, "das Netz hat keine Zelle"});
     warnOfUnsetCells(net, found);
     warnOfUnsetConnections(net, found);
+    warnOfWeightsAboveMaximum(net, found);
     std::stable_sort(found.begin(), found.end(),
                      [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
   }
@@ -230,6 +235,25 @@ void NetFileCheck::warnOfUnsetConnections(const Net& net, std::vector<LineWarnin
     assert(open != open_.end() && open->index == lineOrder_[k]);
     if (open == open_.end() || open->index != lineOrder_[k]) continue;
     out.push_back({open->line, "Verbindung zu " + quoted(open->target) + " ohne " + listed(unset)});
+  }
+}
+
+// A weight that the file sets above the connection's maximum is cut to the
+// maximum the first time a spike arrives over it.
+void NetFileCheck::warnOfWeightsAboveMaximum(const Net& net, std::vector<LineWarning>& out) const {
+  if (connectionLines_.empty() || lineOrder_.size() != net.connectionCount()) return;
+  for (std::uint32_t k = 0; k < lineOrder_.size(); ++k) {
+    const double weight = net.weight(k);
+    const double maximum = net.maxWeight(k);
+    if (weight == kUnsetReal || maximum == kUnsetReal || !(weight > maximum)) continue;
+    // A connection to a missing cell is the net error's to report.
+    if (lineOrder_[k] >= connectionLines_.size() || net.target(k) == kNoCell) continue;
+    const Cell& target = net.cell(static_cast<std::size_t>(net.target(k)));
+    out.push_back({connectionLines_[lineOrder_[k]],
+                   "Verbindung zu " + quoted(target.name) + ": Gewicht " +
+                       formatExactReal(weight, 0) + " liegt \u00fcber dem H\u00f6chstgewicht " +
+                       formatExactReal(maximum, 0) +
+                       " (m) und wird beim ersten Eintreffen darauf begrenzt"});
   }
 }
 

@@ -19,7 +19,8 @@ namespace zellnetz {
 // Watches loading and then warns of: key lines with an upper-case first
 // letter (comments to the loader), unknown key letters, numbers that are not
 // valid (a decimal comma), cells left without threshold, decay or
-// refractory period, connections left without weight or delay, a net
+// refractory period, connections left without weight or delay, weights
+// above the connection's "Höchstgewicht" (cut at the first arrival), a net
 // without cells, and a file that looks like an input file. What is unset is
 // read from the net that loading built; the observer tells which line made
 // it.
@@ -34,8 +35,9 @@ class NetFileCheck final : public LoadObserver {
   void connectionsPlaced(const std::vector<std::uint32_t>& lineOrder) override {
     lineOrder_ = lineOrder;
   }
-  // Only a connection whose own line left a value unset can end up so.
-  bool wantsPlacement() const override { return !open_.empty(); }
+  // Only a connection whose own line left a value unset can end up so, and
+  // only a net with "m" lines can hold a weight above its maximum.
+  bool wantsPlacement() const override { return !open_.empty() || !connectionLines_.empty(); }
 
   // The warnings about `file`, which the watched load turned into `net`; in
   // line order, those about the whole file first.
@@ -57,6 +59,7 @@ class NetFileCheck final : public LoadObserver {
   void warnOfNumbers(std::uint64_t line, std::string_view text);
   void warnOfUnsetCells(const Net& net, std::vector<LineWarning>& out) const;
   void warnOfUnsetConnections(const Net& net, std::vector<LineWarning>& out) const;
+  void warnOfWeightsAboveMaximum(const Net& net, std::vector<LineWarning>& out) const;
 
   std::vector<LineWarning> lineWarnings_;  // from the lines alone, file order
   std::vector<std::uint64_t> cellLines_;   // line of each cell, file order
@@ -64,6 +67,10 @@ class NetFileCheck final : public LoadObserver {
   std::uint32_t connectionsMade_ = 0;
   std::vector<OpenConnection> open_;      // line order
   std::vector<std::uint32_t> lineOrder_;  // of each net connection
+  bool maxWeightLines_ = false;           // the file has "m" lines
+  // The line of every connection made, in line order; kept only in a file
+  // with "m" lines.
+  std::vector<std::uint64_t> connectionLines_;
 };
 
 // Everything a watched load warns of: the check's warnings and the names

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/text_sink.h"
 #include "net/loader.h"
@@ -112,6 +113,51 @@ TEST(NetCheckTest, WarnsOfAnUnsetValueExactlyWhenTheLoadedNetHasIt) {
     }
     // The random nets reach both sides of the equivalence.
     EXPECT_GT(netsWithUnset, 25);
+  }
+}
+
+// "line: text" of each warning about a weight above its maximum in `net`.
+std::vector<std::string> maximumWarnings(const std::string& net) {
+  TempDir dir;
+  Options options;
+  options.netFile = (dir / "net.txt").string();
+  writeFile(options.netFile, net);
+  auto warnings = checkNetFile(options, Edition::full());
+  if (!warnings) return {"file error"};
+  std::vector<std::string> found;
+  for (const CheckWarning& warning : *warnings) {
+    if (warning.text.find("H\u00f6chstgewicht") == std::string::npos) continue;
+    found.push_back(std::to_string(warning.line) + ": " + warning.text);
+  }
+  return found;
+}
+
+// A weight above the connection's "Höchstgewicht" is cut at the first
+// arrival: warned of on the connection's own line, wherever its maximum
+// was set.
+TEST(NetCheckTest, WarnsOfAWeightAboveItsMaximumOnTheConnectionsLine) {
+  const std::string cells = "z B 1 8\ns 10\na 0.5\nr 2\nc A 1 1\n";
+  const std::string cut = " liegt \u00fcber dem H\u00f6chstgewicht ";
+  const std::string tail = " (m) und wird beim ersten Eintreffen darauf begrenzt";
+  struct Case {
+    const char* what;
+    std::string net;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"maximum below, equal and above the weight",
+       "z A 1 2\ns 10\na 0.5\nr 2\nc B 5 1\nm 3\nc B 2 1\nm 2\nc B 0.5 1\nm 4\n" + cells,
+       {"5: Verbindung zu \"B\": Gewicht 5" + cut + "3" + tail}},
+      {"no maximum: it is the weight", "z A 1 2\ns 10\na 0.5\nr 2\nc B 5 1\n" + cells, {}},
+      {"an inhibitory weight above a lower maximum",
+       "z A 1 2\ns 10\na 0.5\nr 2\nc B -0.5 1\nm -2.25\n" + cells,
+       {"5: Verbindung zu \"B\": Gewicht -0.5" + cut + "-2.25" + tail}},
+      {"the maximum filled in below every cell",
+       "z A 1 2\ns 10\na 0.5\nr 2\nc B 1 1\nc B 5 1\n" + cells + "f\nm 2\n",
+       {"6: Verbindung zu \"B\": Gewicht 5" + cut + "2" + tail}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(maximumWarnings(c.net), c.warnings) << c.what;
   }
 }
 
