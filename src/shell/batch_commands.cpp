@@ -198,6 +198,24 @@ void addRunForRecordings(std::vector<BatchCommand>& commands) {
   }
 }
 
+// A recording started after the last command that steps records no step:
+// its file gets the header alone. Without any command that steps (a
+// recording that --record-stop ends at once) that is what was asked for.
+std::vector<std::string> lateRecordingWarnings(const std::vector<BatchCommand>& commands) {
+  const auto lastStep = std::ranges::find_if(commands.rbegin(), commands.rend(), steps);
+  std::vector<std::string> warnings;
+  if (lastStep == commands.rend()) return warnings;
+  for (auto command = commands.rbegin(); command != lastStep; ++command) {
+    if (!startsRecording(*command)) continue;
+    const auto file = std::ranges::find(kFileOptions, command->kind, &FileOption::kind);
+    warnings.insert(warnings.begin(),
+                    "Warnung: " + std::string(file->prefix) + command->path +
+                        " steht nach dem letzten Schritt: die Aufzeichnung erh\u00e4lt keinen "
+                        "Takt, nur die Kopfzeile");
+  }
+  return warnings;
+}
+
 // The command text that a batch command clicks, if it is a click.
 std::optional<CommandText> clickedText(BatchCommandKind kind) {
   switch (kind) {
@@ -315,16 +333,15 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
     return {std::move(plan), {}};
   }
   addRunForRecordings(plan.commands);
+  plan.warnings = lateRecordingWarnings(plan.commands);
   return {std::move(plan), {}};
 }
 
-int runBatch(const BatchPlan& plan, Program& program) {
-  std::string problem;
-  return runBatch(plan, program, problem);
-}
-
-int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
+int runBatch(const BatchPlan& plan, Program& program, HeadlessPort& port, std::string& problem,
              const StopQuery& stopRequested) {
+  port.setAfterRunStep([&] {
+    if (stopRequested && stopRequested()) program.requestStop();
+  });
   if (plan.seed) program.fixSeed(*plan.seed);
   program.paint();
   for (const BatchCommand& command : plan.commands) {
@@ -335,6 +352,7 @@ int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
     }
   }
   program.windowClosing();
+  port.setAfterRunStep({});
   if (!problem.empty()) return kExitUsage;
   if (program.fileErrorReported()) return kExitFileError;
   if (program.netErrorMet()) return kExitNetError;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/headless_port.h"
 #include "shell/program.h"
 
 namespace zellnetz {
@@ -61,6 +62,10 @@ struct BatchPlan {
   bool check = false;
   // --quiet: the warnings of a load are not printed.
   bool quiet = false;
+  // What the commands will do that is likely not meant, one German line
+  // each without its line end: a recording started after the last command
+  // that steps records nothing.
+  std::vector<std::string> warnings;
 };
 
 struct BatchParse {
@@ -88,10 +93,11 @@ using StopQuery = std::function<bool()>;
 // window closes. Returns the exit status. A command that cannot be carried
 // out for what the net holds (--center with a name no placed cell has)
 // ends the commands with kExitUsage and says why in `problem`. Once
-// `stopRequested` answers true, the commands left are not run; the window
-// still closes, so recordings and the log end whole.
-int runBatch(const BatchPlan& plan, Program& program, std::string& problem,
+// `stopRequested` answers true, a run until stop ends after its step (the
+// hook after each step of `port`, the program's window, asks it), and the
+// commands left are not run; the window still closes, so recordings and
+// the log end whole, the last step's rows included.
+int runBatch(const BatchPlan& plan, Program& program, HeadlessPort& port, std::string& problem,
              const StopQuery& stopRequested = {});
-int runBatch(const BatchPlan& plan, Program& program);
 
 }  // namespace zellnetz

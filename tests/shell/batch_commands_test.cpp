@@ -211,6 +211,36 @@ TEST(BatchArguments, RecordingsWithoutAStepRecordARunBeforeTheOtherCommands) {
   }
 }
 
+// A recording that no later command steps records only its header.
+TEST(BatchArguments, ARecordingAfterTheLastStepIsWarnedOf) {
+  const std::string late =
+      " steht nach dem letzten Schritt: die Aufzeichnung erh\u00e4lt keinen "
+      "Takt, nur die Kopfzeile";
+  struct Case {
+    Args options;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {{"--step=30", "--record-spikes=late.csv"}, {"Warnung: --record-spikes=late.csv" + late}},
+      {{"--record-spikes=s.csv", "--run", "--record-potentials", "p.csv", "--dump",
+        "--record-spikes=t.csv"},
+       {"Warnung: --record-potentials=p.csv" + late, "Warnung: --record-spikes=t.csv" + late}},
+      {{"--record-spikes=s.csv", "--step=2", "--record-potentials=p.csv", "--run=all"}, {}},
+      // Without any step the driver runs until stop after the recording, or
+      // a --record-stop ends it at once as asked.
+      {{"--step=0", "--record-spikes=s.csv", "--step"}, {}},
+      {{"--dump", "--record-spikes=s.csv"}, {}},
+      {{"--record-spikes=s.csv", "--record-stop"}, {}},
+  };
+  for (const Case& c : cases) {
+    Args arguments{"D", "n", "e"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    BatchParse parse = parseBatchArguments(arguments);
+    ASSERT_TRUE(parse.plan) << parse.error;
+    EXPECT_EQ(parse.plan->warnings, c.warnings) << c.options[0];
+  }
+}
+
 TEST(BatchArguments, AnOptionInPlaceOfTheInputFileMeansTheCaptionIsMissing) {
   const auto missing = captionMissing(Args{"net.txt", "in.txt", "--check"});
   ASSERT_TRUE(missing);

@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
     return kExitNoFont;
   }
 
+  if (!parse.plan->quiet) {
+    for (const std::string& warning : parse.plan->warnings)
+      std::fprintf(stderr, "%s\n", warning.c_str());
+  }
+
   Canvas canvas(parse.plan->width, parse.plan->height, *font);
   StderrPort port;
   port.setQuiet(parse.plan->quiet || parse.plan->check);
@@ -80,12 +85,9 @@ int main(int argc, char** argv) {
   // Ctrl-C and SIGTERM end the run after the step in progress; the files
   // are then closed as at the end of every run.
   const StopSignals signals;
-  port.setAfterRunStep([&] {
-    if (signals.received() != 0) program.requestStop();
-  });
   std::string problem;
   const int status =
-      runBatch(*parse.plan, program, problem, [&] { return signals.received() != 0; });
+      runBatch(*parse.plan, program, port, problem, [&] { return signals.received() != 0; });
   if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
   // Said once, however many steps met the error.
   if (program.netErrorMet()) std::fprintf(stderr, "%s\n", program.netErrorText().c_str());
