@@ -180,18 +180,60 @@ def test_the_dump_goes_to_zustand_txt_by_default(in_tmp):
     assert (in_tmp / "protok.txt").exists()
 
 
+def warning_line(file, number, text):
+    """A warning as the batch driver prints it."""
+    if file is None:
+        return f"Warnung: {text} (Befehlszeile)"
+    where = f"{file}, Zeile {number}" if number is not None else file
+    return f"Warnung: {text} ({where})"
+
+
 def test_check_gives_the_batch_drivers_warnings(in_tmp, batch):
     net, input = FIXTURES / "warnings.net", FIXTURES / "warnings.inp"
-    done = batch.run(net, input, "", "--check", expect=6)
-    sim = zellnetz.Simulation(net, input)
+    done = batch.run(net, input, "p50", "--check", expect=6)
+    sim = zellnetz.Simulation(net, input, options="p50")
     warnings = sim.check()
     assert warnings and all(isinstance(w, tuple) and len(w) == 3 for w in warnings)
+    assert warnings[0] == (None, None, 'Option "p50": der Wert am Buchstaben wird nicht gelesen; '
+                           'ohne weiteren Parameter gilt der Wert -1 (gemeint ist wohl "p 50")')
+    assert "\n".join(warning_line(*w) for w in warnings) + "\n" == done.stderr.decode()
 
-    def line(file, number, text):
-        where = f"{file}, Zeile {number}" if number is not None else file
-        return f"Warnung: {text} ({where})"
 
-    assert "\n".join(line(*w) for w in warnings) + "\n" == done.stderr.decode()
+def test_the_start_ups_warnings_are_kept_and_checked_without_reading_again(in_tmp, batch):
+    net = in_tmp / "net.txt"
+    net.write_bytes((FIXTURES / "warnings.net").read_bytes())
+    input = FIXTURES / "warnings.inp"
+    sim = zellnetz.Simulation(net, input)
+    # What the batch driver prints at the load, ten at most.
+    loaded = batch.run(net, input, "", "--step", expect=0).stderr.decode().splitlines()
+    assert [warning_line(*w) for w in sim.warnings][:10] == loaded[:10]
+    assert sim.warnings == sim.check()
+    # The files of the last start-up are what check() speaks of.
+    net.write_bytes(b"z A 1 2\r\ns 1\r\na 0.5\r\nr 1\r\n")
+    assert sim.check() == sim.warnings and sim.warnings
+    sim.restart()
+    assert [w[2] for w in sim.warnings] == ['Eintrag "B" (Takt 2): keine Zelle hei\u00dft so',
+                                            'Eintrag "X" (Takt 3): keine Zelle hei\u00dft so']
+
+
+def test_names_are_str_as_the_program_shows_them(in_tmp):
+    # Stored as Windows-1252: "Z\u00f6" is 5A F6, "\u20ac1" 80 31; "Z\u00e4" is missing.
+    net = in_tmp / "namen.txt"
+    net.write_bytes(b"z Z\xf6 1 2\r\ns 10\r\na 0.5\r\nr 2\r\nc \x801 5 1\r\n"
+                    b"z \x801 1 8\r\ns 10\r\na 0.5\r\nr 2\r\nc Z\xe4 5 1\r\n")
+    input = in_tmp / "eingabe.txt"
+    input.write_bytes(b"Z\xf6 0\r\n.\r\n")
+    sim = zellnetz.Simulation(net, input)
+    assert sim.cell_names == ["\u20ac1", "Z\u00f6"]
+    assert sim.cell_names.index("Z\u00f6") == 1
+    with pytest.raises(zellnetz.NetError) as raised:
+        sim.step()
+    assert raised.value.cell == "Z\u00e4"
+    assert raised.value.missing == [("Z\u00e4", 10)]
+    # The same net written in UTF-8 gives the same names.
+    net.write_bytes(net.read_bytes().decode("cp1252").encode("utf-8"))
+    sim.restart()
+    assert sim.cell_names == ["\u20ac1", "Z\u00f6"]
 
 
 def test_the_basic_edition_runs_as_its_batch_driver(in_tmp, tmp_path):

@@ -8,10 +8,12 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "arguments.h"
 #include "net_arrays.h"
 #include "python_errors.h"
+#include "python_text.h"
 #include "session.h"
 
 namespace py = pybind11;
@@ -48,6 +50,20 @@ class SignalCheck {
   std::chrono::steady_clock::time_point lastLook_ = std::chrono::steady_clock::now();
   std::optional<py::error_already_set> raised_;
 };
+
+// (file, line, text) for each warning; None for the file of the command
+// line and for the line of a warning about a whole file.
+py::list warningTuples(const std::vector<CheckWarning>& warnings) {
+  py::list found;
+  for (const CheckWarning& warning : warnings) {
+    const py::object file =
+        warning.file.empty() ? py::object(py::none()) : py::object(fileNameText(warning.file));
+    const py::object line =
+        warning.line == 0 ? py::object(py::none()) : py::object(py::int_(warning.line));
+    found.append(py::make_tuple(file, line, py::str(warning.text)));
+  }
+  return found;
+}
 
 // Marks a session busy for as long as it lives; set and cleared with the
 // interpreter lock held.
@@ -126,16 +142,12 @@ class PythonSimulation {
   }
 
   py::list check() {
-    auto warnings = withoutLock([](Session& session) { return session.check(); });
+    auto warnings = session().check();
     if (!warnings) raiseFileError(warnings.error());
-    py::list found;
-    for (const CheckWarning& warning : *warnings) {
-      const py::object line =
-          warning.line == 0 ? py::object(py::none()) : py::object(py::int_(warning.line));
-      found.append(py::make_tuple(decodedName(warning.file), line, py::str(warning.text)));
-    }
-    return found;
+    return warningTuples(*warnings);
   }
+
+  py::list warnings() { return warningTuples(session().warnings()); }
 
  private:
   // Runs `command` on the session without the interpreter lock; the session
@@ -174,7 +186,7 @@ class PythonSimulation {
 
 py::list cellNames(PythonSimulation& simulation) {
   py::list names;
-  for (const Cell& cell : simulation.session().net().cells()) names.append(decodedName(cell.name));
+  for (const Cell& cell : simulation.session().net().cells()) names.append(nameText(cell.name));
   return names;
 }
 
@@ -273,9 +285,10 @@ void bindCommands(py::class_<PythonSimulation>& simulation) {
       .def("png", &PythonSimulation::png, py::arg("path"),
            "Writes the window's picture as the batch driver's --png does, to path.")
       .def("check", &PythonSimulation::check,
-           "The warnings of the batch driver's --check about the net description\n"
-           "file and the input file, as (file, line, text) tuples with the German\n"
-           "text; line is None for a warning about a whole file.");
+           "The warnings of the batch driver's --check about the command line, the\n"
+           "net description file and the input file as the last start-up found\n"
+           "them, as (file, line, text) tuples with the German text; file is None\n"
+           "for the command line, line None for a warning about a whole file.");
 }
 
 void bindRecordings(py::class_<PythonSimulation>& simulation) {
@@ -305,7 +318,7 @@ void bindRecordings(py::class_<PythonSimulation>& simulation) {
 
 std::string describe(PythonSimulation& simulation) {
   const Program& program = simulation.session().program();
-  const std::string net = py::repr(decodedName(program.options().netFile));
+  const std::string net = py::repr(fileNameText(program.options().netFile));
   return "<zellnetz.Simulation " + net + ", " +
          std::to_string(program.simulation().net.cellCount()) + " cells, time_step " +
          std::to_string(program.simulation().timeStep) + ">";
@@ -332,6 +345,11 @@ void bindState(py::class_<PythonSimulation>& simulation) {
           "source and target (cell list positions), weight, initial_weight, delay,\n"
           "transit (countdown of a spike under way, 0 for none), weight_factor,\n"
           "max_weight, learn_increment, window, last_arrival and recent.")
+      .def_property_readonly(
+          "warnings", &PythonSimulation::warnings,
+          "What the last start-up (the load or restart()) warned of, as the batch\n"
+          "driver prints it on standard error: (file, line, text) tuples as\n"
+          "check() gives them.")
       .def_property_readonly(
           "net_error",
           [](PythonSimulation& self) { return self.session().program().simulation().netError; },

@@ -1,6 +1,8 @@
 // zellnetz.FileError and zellnetz.NetError.
 #include "python_errors.h"
 
+#include "python_text.h"
+
 namespace py = pybind11;
 
 namespace zellnetz {
@@ -31,13 +33,6 @@ constexpr const char* kNetErrorDoc =
 
 }  // namespace
 
-py::str decodedName(const std::string& bytes) {
-  PyObject* text =
-      PyUnicode_DecodeFSDefaultAndSize(bytes.data(), static_cast<Py_ssize_t>(bytes.size()));
-  if (text == nullptr) throw py::error_already_set();
-  return py::reinterpret_steal<py::str>(text);
-}
-
 void addErrorClasses(py::module_& module) {
   fileErrorClass =
       PyErr_NewExceptionWithDoc("zellnetz.FileError", kFileErrorDoc, PyExc_OSError, nullptr);
@@ -50,22 +45,22 @@ void addErrorClasses(py::module_& module) {
 
 void raiseFileError(const FileError& error) {
   const py::object value =
-      py::handle(fileErrorClass)(error.code, py::str(error.text()), decodedName(error.fileName));
+      py::handle(fileErrorClass)(error.code, py::str(error.text()), fileNameText(error.fileName));
   raise(fileErrorClass, value);
 }
 
 void raiseNetError(const std::string& message, std::span<const MissingCell> missing,
                    const std::string& netFile) {
-  const py::object value = py::handle(netErrorClass)(decodedName(message));
+  const py::object value = py::handle(netErrorClass)(fileNameText(message));
   py::list pairs;
   for (const MissingCell& cell : missing)
-    pairs.append(py::make_tuple(decodedName(cell.name), cell.lineNumber));
+    pairs.append(py::make_tuple(nameText(cell.name), cell.lineNumber));
   value.attr("missing") = pairs;
   value.attr("cell") =
-      missing.empty() ? py::object(py::none()) : py::object(decodedName(missing.front().name));
+      missing.empty() ? py::object(py::none()) : py::object(nameText(missing.front().name));
   value.attr("line") =
       missing.empty() ? py::object(py::none()) : py::object(py::int_(missing.front().lineNumber));
-  value.attr("filename") = decodedName(netFile);
+  value.attr("filename") = fileNameText(netFile);
   raise(netErrorClass, value);
 }
 

@@ -23,8 +23,4 @@ void addErrorClasses(pybind11::module_& module);
 [[noreturn]] void raiseNetError(const std::string& message, std::span<const MissingCell> missing,
                                 const std::string& netFile);
 
-// A file name or cell name as Python shows names from the file system:
-// UTF-8, other bytes kept as escapes (os.fsdecode).
-pybind11::str decodedName(const std::string& bytes);
-
 }  // namespace zellnetz

@@ -6,8 +6,7 @@
 #include "base/wrapping.h"
 #include "edit/net_writer.h"
 #include "outputs/state_dump.h"
-#include "shell/check/input_check.h"
-#include "shell/check/net_check.h"
+#include "shell/check/batch_check.h"
 #include "views/primitives.h"
 
 namespace zellnetz {
@@ -114,15 +113,10 @@ FileStatus Session::png(const std::string& path) {
 }
 
 FileResult<std::vector<CheckWarning>> Session::check() const {
-  // The net file is loaded once more, watched: the steps have changed the
-  // net this session holds.
-  const Options& options = program_.options();
-  auto warnings = checkNetFile(options, program_.edition());
-  if (!warnings) return warnings;
-  auto inputWarnings = checkInputFile(options.inputFile, net(), program_.edition());
-  if (!inputWarnings) return inputWarnings;
-  warnings->insert(warnings->end(), inputWarnings->begin(), inputWarnings->end());
-  return warnings;
+  // The start-up checked both files as it read them; one that failed has
+  // only its error to say.
+  if (!program_.started() && startupError_) return *startupError_;
+  return startUpWarnings(program_);
 }
 
 }  // namespace zellnetz

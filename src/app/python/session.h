@@ -69,8 +69,11 @@ class Session {
   // The net as it stands, saved as the window's "Netz speichern" saves it:
   // a description file that loads back to the same net, value for value.
   [[nodiscard]] FileStatus saveNet(const std::string& path) const;
-  // The headless driver's --check warnings, net file first, then input file.
+  // The headless driver's --check warnings of the last start-up: the
+  // command line's, the net file's, then the input file's.
   [[nodiscard]] FileResult<std::vector<CheckWarning>> check() const;
+  // What the last start-up warned of, as the batch driver prints it.
+  const std::vector<CheckWarning>& warnings() const { return program_.loadWarnings(); }
 
   const Program& program() const { return program_; }
   const Net& net() const { return program_.simulation().net; }

@@ -26,7 +26,6 @@ class StepHistory {
   // Turning the potentials on starts with no rows; turning them off keeps
   // the rows for reading.
   void keepPotentials(bool keep);
-  bool keepsPotentials() const { return keepPotentials_; }
 
   std::span<const std::int32_t> spikeSteps() const { return spikeSteps_; }
   std::span<const std::int32_t> spikeCells() const { return spikeCells_; }

@@ -6,14 +6,9 @@
 
 namespace zellnetz {
 
-CheckRun runCheck(Program& program) {
-  // The start-up checks both files, as every start-up does.
-  program.paint();
-  if (program.fileErrorReported()) return {kExitFileError, {}};
-  if (const FileStatus& failure = program.inputCheckFailure()) {
-    // The input file changed or went away after the start-up opened it.
-    return {kExitFileError, "zellnetz-batch: " + failure->text() + ": " + failure->fileName + "\n"};
-  }
+FileResult<std::vector<CheckWarning>> startUpWarnings(const Program& program) {
+  // The input file changed or went away after the start-up opened it.
+  if (const FileStatus& failure = program.inputCheckFailure()) return *failure;
   std::vector<CheckWarning> warnings = program.loadWarnings();
   if (!program.inputChecked()) {
     // Its records went to the start-up, which reads them once only: saying
@@ -22,8 +17,20 @@ CheckRun runCheck(Program& program) {
                         "Eingabedatei nicht gepr\u00fcft: sie l\u00e4sst sich nur einmal lesen "
                         "(keine gew\u00f6hnliche Datei)"});
   }
-  CheckRun run{warnings.empty() ? kExitOk : kExitWarnings, {}};
-  for (const CheckWarning& warning : warnings) run.report += warningLine(warning) + "\n";
+  return warnings;
+}
+
+CheckRun runCheck(Program& program) {
+  // The start-up checks both files, as every start-up does.
+  program.paint();
+  if (program.fileErrorReported()) return {kExitFileError, {}};
+  auto warnings = startUpWarnings(program);
+  if (!warnings) {
+    const FileError& failure = warnings.error();
+    return {kExitFileError, "zellnetz-batch: " + failure.text() + ": " + failure.fileName + "\n"};
+  }
+  CheckRun run{warnings->empty() ? kExitOk : kExitWarnings, {}};
+  for (const CheckWarning& warning : *warnings) run.report += warningLine(warning) + "\n";
   if (const std::string netError = program.netErrorText(); !netError.empty()) {
     run.report += netError + "\n";
     run.status = kExitNetError;
