@@ -117,18 +117,11 @@ struct SpecialKeyName {
 };
 
 constexpr SpecialKeyName kSpecialNames[] = {
-    {SpecialKey::Escape, "Esc", "Esc"},
-    {SpecialKey::F1, "F1", "F1"},
-    {SpecialKey::Delete, "Entf", "Del"},
-    {SpecialKey::Enter, "Eingabe", "Enter"},
-    {SpecialKey::PageUp, "Bild auf", "PageUp"},
-    {SpecialKey::PageDown, "Bild ab", "PageDown"},
-    {SpecialKey::Left, "Pfeil links", "Left"},
-    {SpecialKey::Right, "Pfeil rechts", "Right"},
-    {SpecialKey::Up, "Pfeil hoch", "Up"},
-    {SpecialKey::Down, "Pfeil runter", "Down"},
-    {SpecialKey::WheelUp, "Mausrad vor", "wheel up"},
-    {SpecialKey::WheelDown, "Mausrad zur\u00fcck", "wheel down"},
+    {SpecialKey::Escape, "Esc", "Esc"},         {SpecialKey::F1, "F1", "F1"},
+    {SpecialKey::Delete, "Entf", "Del"},        {SpecialKey::Enter, "Eingabe", "Enter"},
+    {SpecialKey::PageUp, "Bild auf", "PageUp"}, {SpecialKey::PageDown, "Bild ab", "PageDown"},
+    {SpecialKey::Left, "Pfeil links", "Left"},  {SpecialKey::Right, "Pfeil rechts", "Right"},
+    {SpecialKey::Up, "Pfeil hoch", "Up"},       {SpecialKey::Down, "Pfeil runter", "Down"},
 };
 
 std::string_view pick(Language language, std::string_view german, std::string_view english) {

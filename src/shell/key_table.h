@@ -30,8 +30,6 @@ enum class KeyAction : std::uint8_t {
   FindCell,       // the window: asks for a name, centres that cell
   TracePageUp,    // Program: the table's or graph's earlier cells
   TracePageDown,  // Program: its later cells
-  WheelForward,   // the window: zooms in around the pointer, or earlier cells
-  WheelBackward,  // the window: zooms out, or later cells
   // The editor's keys, all the window's.
   ToggleEditing,    // edit mode on and off
   UndoEdit,         // while editing
@@ -67,8 +65,6 @@ enum class SpecialKey : char32_t {
   Right,
   Up,
   Down,
-  WheelUp,
-  WheelDown,
 };
 
 // A key with its modifiers. A character key is the character typed with

@@ -70,7 +70,6 @@ class Canvas {
   PenStyle penStyle() const { return penStyle_; }
   Colour brushColour() const { return brushColour_; }
   BrushStyle brushStyle() const { return brushStyle_; }
-  int fontHeight() const { return fontHeight_; }
   bool fontBold() const { return fontBold_; }
   Colour fontColour() const { return fontColour_; }
   int currentX() const { return currentX_; }

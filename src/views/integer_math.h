@@ -19,11 +19,6 @@ inline std::uint64_t integerSquareRoot(std::uint64_t n) {
   return s;
 }
 
-// numerator / denominator rounded half up; denominator > 0.
-inline std::uint64_t roundedQuotient(UInt128 numerator, std::uint64_t denominator) {
-  return static_cast<std::uint64_t>((2 * numerator + denominator) / (UInt128{denominator} * 2));
-}
-
 // value / 2 rounded toward minus infinity, and toward plus infinity.
 inline std::int64_t floorHalf(std::int64_t value) {
   return value >= 0 ? value / 2 : -((-value + 1) / 2);
