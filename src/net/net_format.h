@@ -15,6 +15,18 @@ struct DumpFormat {
   int decimals;  // -1 for an integer
 };
 
+// How the editor shows, checks and first fills one parameter field. The
+// labels are the ones the window's other texts use.
+struct FieldEditing {
+  std::string_view label;    // German, as the window shows it
+  std::string_view unit;     // empty where the value has none
+  std::string_view tooltip;  // what the field does, in the user's words
+  double minimum;            // the range the editor accepts, ends included
+  double maximum;
+  double newValue;    // what a cell or connection made in the editor gets
+  bool unsetAllowed;  // -1 may be entered: the field stays unset (no load default)
+};
+
 // A cell field set by a pass-1 parameter line ("s 1.0"). `isUnset` is the
 // test of the fill-where-unset walk; `store` writes a value read from the
 // file (integers arrive as doubles, which hold every 32-bit value exactly).
@@ -26,6 +38,10 @@ struct CellFieldRow {
   void (*applyDefault)(Cell&, double editionPlasticity);  // null: no default
   double (*dumped)(const Cell&);                          // the value the dump writes
   DumpFormat dumpFormat;
+  // The Python module's column of the dumped value, and what it is.
+  std::string_view column;
+  std::string_view meaning;
+  FieldEditing editing;
 };
 
 // A connection field set by a pass-2 parameter line. File-wide fields ("w",
@@ -41,6 +57,9 @@ struct ConnectionFieldRow {
   double (*dumped)(const Connection&);
   DumpFormat dumpFormat;
   bool dumpedOnOwnLine;  // false: part of the "c" line
+  // The Python module's column of the dumped value.
+  std::string_view column;
+  FieldEditing editing;
 };
 
 // In the order the dump writes them.
@@ -59,24 +78,25 @@ std::size_t fieldIndex(const ConnectionFieldRow& field);
 void applyCellDefaults(Cell& cell, double editionPlasticity);
 void applyConnectionDefaults(Connection& connection);
 
-// How the editor shows, checks and first fills one parameter field. The
-// labels are the ones the window's other texts use.
+// A parameter field as the editor sees it: its key, whose it is, and the
+// editing facts of its row.
 struct EditableField {
   char key;
-  bool ofConnection;         // a connection field, else a cell field
-  std::string_view label;    // German, as the window shows it
-  std::string_view unit;     // empty where the value has none
-  std::string_view tooltip;  // what the field does, in the user's words
-  double minimum;            // the range the editor accepts, ends included
+  bool ofConnection;  // a connection field, else a cell field
+  std::string_view label;
+  std::string_view unit;
+  std::string_view tooltip;
+  double minimum;
   double maximum;
-  double newValue;    // what a cell or connection made in the editor gets
-  bool unsetAllowed;  // -1 may be entered: the field stays unset (no load default)
+  double newValue;
+  bool unsetAllowed;
 };
 
 // Cell fields in the order of kCellFields, then connection fields in the
 // order of kConnectionFields. A new cell's plasticity is the edition's
 // default plasticity rather than the row's newValue.
-extern const std::array<EditableField, 12> kEditableFields;
+extern const std::array<EditableField, kCellFields.size() + kConnectionFields.size()>
+    kEditableFields;
 
 // The row of a cell field's or a connection field's key letter.
 const EditableField& editableCellField(char key);

@@ -103,8 +103,14 @@ std::string describeConnection(const Net& net, std::uint32_t index) {
   text += "Gewicht w " + connectionValue(connection, 'w') + " (Anfangsgewicht " +
           formatFixed(connection.initialWeight, 2) + "), Verz\u00f6gerung d " +
           connectionValue(connection, 'd') + "\n";
-  text += learningValue(connection, 'm') + ", " + learningValue(connection, 'l') + "\n";
-  text += learningValue(connection, 'i') + ", " + learningValue(connection, 'x') + "\n";
+  // The fields the dump writes on lines of their own (the learning rule),
+  // two to a line.
+  std::size_t shown = 0;
+  for (const ConnectionFieldRow& field : kConnectionFields) {
+    if (!field.dumpedOnOwnLine) continue;
+    text += learningValue(connection, field.key) + (++shown % 2 == 0 ? "\n" : ", ");
+  }
+  if (shown % 2 != 0) text.replace(text.size() - 2, 2, "\n");
   return text + transitText(net.transit(index));
 }
 

@@ -253,10 +253,8 @@ void bindCellFields(py::class_<PythonSimulation>& simulation) {
   for (const CellField& field : cellFields()) {
     auto read = field.read;
     simulation.def_property_readonly(
-        field.name, [read](PythonSimulation& self) { return read(self.session().net()); },
-        (std::string(field.doc) +
-         "\n\nA read-only copy taken now, one entry per cell in list order.")
-            .c_str());
+        field.name.c_str(), [read](PythonSimulation& self) { return read(self.session().net()); },
+        (field.doc + "\n\nA read-only copy taken now, one entry per cell in list order.").c_str());
   }
 }
 

@@ -4,7 +4,10 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "net/net.h"
 
@@ -12,13 +15,14 @@ namespace zellnetz {
 
 // One field of every cell, in list order.
 struct CellField {
-  const char* name;  // the Simulation attribute, e.g. "potentials"
-  const char* doc;
-  pybind11::array (*read)(const Net& net);  // a read-only copy
+  std::string name;  // the Simulation attribute, e.g. "potentials"
+  std::string doc;
+  std::function<pybind11::array(const Net&)> read;  // a read-only copy
 };
 
-// The cell fields the module offers, each a Simulation property.
-std::span<const CellField> cellFields();
+// The cell fields the module offers, each a Simulation property: the
+// state, then one for each field row of the net format.
+std::vector<CellField> cellFields();
 
 // Every connection's values as read-only arrays, keyed by field name.
 pybind11::dict connectionArrays(const Net& net);
