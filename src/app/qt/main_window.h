@@ -102,11 +102,6 @@ class MainWindow : public QWidget {
   void startNewNet();
   NetEditor& netEditor() { return *editor_; }
 
-  // Saves edits that no file holds yet to `path` (nothing happens without
-  // such edits); false when writing failed. For an orderly end from outside,
-  // e.g. on a termination signal: the net's own file is left as it is.
-  bool saveUnsavedEdits(const std::string& path);
-
   // Test hooks: the context menu's choice instead of its exec(), and the
   // save dialog's answer (empty: cancelled) instead of the dialog.
   using MenuHook = std::function<QAction*(QMenu& menu)>;

@@ -90,7 +90,6 @@ void NetEditor::setEditing(bool on) {
   emit modeChanged();
   selection_.clear();
   if (edited_->revision != revisionAtEnter_) {
-    programRunsEdits_ = true;
     program_.restartWithNet(edited_->net);
   } else if (canvasBeforeEditing_ && canvasBeforeEditing_->width() == canvas_.width() &&
              canvasBeforeEditing_->height() == canvas_.height() &&
@@ -447,7 +446,6 @@ void NetEditor::dropEdits() {
   edited_.reset();
   selection_.clear();
   warnings_.clear();
-  programRunsEdits_ = false;
   emit changed();
 }
 

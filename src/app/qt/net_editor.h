@@ -77,8 +77,6 @@ class NetEditor : public QObject {
 
   // Edits that no file holds yet.
   bool hasUnsavedEdits() const { return edited_.has_value() && !stack_.isClean(); }
-  // The program runs a net that differs from its file.
-  bool programRunsUnsavedNet() const { return programRunsEdits_ && hasUnsavedEdits(); }
   // Asks "Änderungen speichern?" when there are unsaved edits and saves on
   // "Speichern"; true when the caller may go on (nothing unsaved, saved, or
   // discarded), false on "Abbrechen" or a failed save.
@@ -142,7 +140,6 @@ class NetEditor : public QObject {
   std::optional<EditedNet> edited_;
   std::string path_;
   bool editing_ = false;
-  bool programRunsEdits_ = false;
   std::uint64_t revisionAtEnter_ = 0;
   std::optional<Canvas> canvasBeforeEditing_;
   EditSelection selection_;

@@ -59,10 +59,6 @@ void MainWindow::startNewNet() {
   refreshStatus();
 }
 
-bool MainWindow::saveUnsavedEdits(const std::string& path) {
-  return !editor_->saveUnsavedEditsTo(path).has_value();
-}
-
 // Edits that no file holds go beside the net file (or the file they were
 // last saved to) instead of being asked about; the note on standard error
 // names the file, or says why it could not be written. Either way the
