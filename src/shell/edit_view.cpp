@@ -167,7 +167,8 @@ void drawEditView(Canvas& canvas, const EditScene& scene, const Options& options
     drawUnzoomedScene(canvas, scene, shown, edition);
   } else if (view.isOverview()) {
     drawOverviewScene(scene,
-                      {shown, edition, canvas, view, netViewport(canvas.width(), canvas.height())});
+                      {shown, edition, canvas, view, netViewport(canvas.width(), canvas.height()),
+                       gridPitchOf(scene.net, shown, edition)});
   } else {
     MagnifiedView magnified(canvas.font());
     magnified.frame(view, netViewport(canvas.width(), canvas.height()));

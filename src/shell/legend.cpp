@@ -103,7 +103,12 @@ void drawOverviewMarks(Canvas& canvas, const Edition& edition) {
       {{legendConnection(1, 5.0)}, {legendConnection(2, 5.0)}, {legendConnection(3, 5.0)}, {}});
   const Options options = netViewOptions();
   const ViewTransform view{0.5, -20.0, -20.0};
-  drawOverview(net, {options, edition, canvas, view, {0, 0, canvas.width(), canvas.height()}});
+  drawOverview(net, {options,
+                     edition,
+                     canvas,
+                     view,
+                     {0, 0, canvas.width(), canvas.height()},
+                     gridPitchOf(net, options, edition)});
 }
 
 void drawBlock(Canvas& canvas, const Edition& edition, State state, double potential) {
@@ -180,9 +185,10 @@ const LegendEntry kEntries[] = {
      drawSelfConnection},
     {"overview", kNetGroup,
      "verkleinert (unter 1:1, Strg+0 zeigt das ganze Netz): jede Zelle ein Quadrat, in Ruhe "
-     "schwarz umrandet mit blauer F\u00fcllung nach dem Potential (klein ganz blau), rot: "
-     "feuert, gr\u00fcn: refrakt\u00e4r; Verbindungen als d\u00fcnne graue Linien (bis "
-     "20000), Namen nur wo Platz ist",
+     "blau, je dunkler, desto n\u00e4her an der Schwelle (gro\u00df schwarz umrandet und bis "
+     "zum Potential gef\u00fcllt), rot: feuert, gr\u00fcn: refrakt\u00e4r; dicht liegende "
+     "Zellen ber\u00fchren sich; Verbindungen als d\u00fcnne graue Linien (bis 20000), Namen "
+     "nur wo Platz ist",
      120, 40, drawOverviewMarks},
     {"block-low", kMatrixGroup, "Block in Ruhe: gelb bei Potential bis 1", 40, 60, drawBlockLow,
      true},

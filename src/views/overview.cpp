@@ -43,16 +43,30 @@ CanvasRect clippedTo(const CanvasRect& rect, const CanvasRect& bounds) {
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
+// The mark's axes at the frame's scale.
+MarkAxes axesOf(const PictureBox& box, const OverviewFrame& frame) {
+  const double share = showsMatrix(frame) ? 1.0 : kRingMarkShare;
+  return markAxes(frame.pitch, (box.right - box.left) * share, (box.bottom - box.top) * share,
+                  frame.view);
+}
+
 // The mark before clipping.
 CanvasRect markRect(const Cell& cell, const OverviewFrame& frame) {
   const PictureBox box = cellPictureBox(cell, frame.options, frame.edition);
-  const double share = showsMatrix(frame) ? 1.0 : kRingMarkShare;
-  const double scale = frame.view.scale;
-  const int width = std::max(1, canvasPixel((box.right - box.left) * share * scale));
-  const int height = std::max(1, canvasPixel((box.bottom - box.top) * share * scale));
-  const int centreX = canvasPixel(frame.view.toCanvasX((box.left + box.right) / 2.0));
-  const int centreY = canvasPixel(frame.view.toCanvasY((box.top + box.bottom) / 2.0));
-  return {centreX - width / 2, centreY - height / 2, width, height};
+  const MarkAxes axes = axesOf(box, frame);
+  const MarkAxis::Span x = axes.x.span((box.left + box.right) / 2.0);
+  const MarkAxis::Span y = axes.y.span((box.top + box.bottom) / 2.0);
+  return {x.first, y.first, x.end - x.first, y.end - y.first};
+}
+
+// Whether the cell's mark shows its level inside an outline: only when
+// every mark is large enough (a mark one pixel wider than its neighbours
+// looks the same) and apart from its neighbours, whose outlines would
+// otherwise form a black grid.
+bool showsLevel(const Cell& cell, const OverviewFrame& frame) {
+  const MarkAxes axes = axesOf(cellPictureBox(cell, frame.options, frame.edition), frame);
+  return axes.x.separated() && axes.y.separated() && axes.x.narrowest() >= kLevelMarkSide &&
+         axes.y.narrowest() >= kLevelMarkSide;
 }
 
 void fill(Canvas& canvas, const CanvasRect& rect, Colour colour) {
@@ -70,7 +84,8 @@ MarkState stateOf(const Cell& cell) {
 }
 
 // The whole rectangle, or the part left of the canvas' top rows, in black
-// outline with white inside and blue from the bottom up to the level.
+// outline with white inside and the level's shade from the bottom up to
+// the level.
 void drawLevelMark(Canvas& canvas, const CanvasRect& whole, const CanvasRect& visible,
                    std::int32_t level) {
   const CanvasRect inner{whole.left + 1, whole.top + 1, whole.width - 2, whole.height - 2};
@@ -78,7 +93,7 @@ void drawLevelMark(Canvas& canvas, const CanvasRect& whole, const CanvasRect& vi
   fill(canvas, clippedTo(inner, visible), clWhite);
   const int filled = inner.height * std::clamp(level, 0, kFullLevel) / kFullLevel;
   const CanvasRect blue{inner.left, inner.bottom() - filled, inner.width, filled};
-  fill(canvas, clippedTo(blue, visible), clBlue);
+  fill(canvas, clippedTo(blue, visible), restingShade(level));
 }
 
 void drawConnections(const Net& net, const OverviewFrame& frame) {
@@ -183,6 +198,16 @@ void drawLabels(const Net& net, const OverviewFrame& frame) {
 
 }  // namespace
 
+// Each channel moves in a straight line from the palest shade to pure blue,
+// so a higher level is never lighter.
+Colour restingShade(std::int32_t level) {
+  constexpr Colour kPalest = 0xC8D2FF;
+  constexpr auto kTop = static_cast<Colour>(kFullLevel);
+  const auto step = static_cast<Colour>(std::clamp(level, 0, kFullLevel));
+  const auto towardBlue = [step](Colour palest) { return palest * (kTop - step) / kTop; };
+  return towardBlue(kPalest >> 16) << 16 | towardBlue((kPalest >> 8) & 0xFF) << 8 | 0xFF;
+}
+
 CanvasRect overviewMarkRect(const Cell& cell, const OverviewFrame& frame) {
   return clippedTo(markRect(cell, frame), frame.viewport);
 }
@@ -200,10 +225,10 @@ void drawOverviewMark(const Cell& cell, const OverviewFrame& frame, MarkState st
       fill(frame.canvas, visible, clLime);
       return;
     case MarkState::Resting:
-      if (whole.width >= kLevelMarkSide && whole.height >= kLevelMarkSide) {
+      if (showsLevel(cell, frame)) {
         drawLevelMark(frame.canvas, whole, visible, level);
       } else {
-        fill(frame.canvas, visible, clBlue);
+        fill(frame.canvas, visible, restingShade(level));
       }
       return;
   }

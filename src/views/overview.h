@@ -7,6 +7,8 @@
 #include "base/options.h"
 #include "net/net.h"
 #include "views/canvas.h"
+#include "views/colour.h"
+#include "views/overview_layout.h"
 #include "views/view_transform.h"
 
 namespace zellnetz {
@@ -16,14 +18,16 @@ namespace zellnetz {
 inline constexpr std::size_t kOverviewConnectionLimit = 20'000;
 
 // What an overview is drawn with: the options and edition (net or matrix
-// view), the canvas, the transform (scale below 1) and the part of the
-// canvas the view covers; nothing is drawn outside it.
+// view), the canvas, the transform (scale below 1), the part of the canvas
+// the view covers (nothing is drawn outside it) and the net's grid pitch
+// (gridPitchOf), which sizes the marks.
 struct OverviewFrame {
   const Options& options;
   const Edition& edition;
   Canvas& canvas;
   const ViewTransform& view;
   CanvasRect viewport;
+  GridPitch pitch;
 };
 
 // A cell's state as the overview shows it: the colours of the rings.
@@ -32,8 +36,16 @@ enum class MarkState { Resting, Fired, Refractory };
 // The canvas pixels of the cell's mark, within the viewport (may be empty).
 CanvasRect overviewMarkRect(const Cell& cell, const OverviewFrame& frame);
 
-// One cell's mark: resting in blue (a large mark fills up to the potential
-// level, `level` of 0 … 29 as the ring shows it), fired red, refractory lime.
+// The colour of a resting cell's mark at the potential level `level`
+// (0 … 29, as the ring shows it): pale blue at the lowest level, darker
+// with every level up to pure blue from level 28 on.
+Colour restingShade(std::int32_t level);
+
+// One cell's mark: resting in its shade of blue (restingShade), fired red,
+// refractory lime. A mark of at least 5 × 5 pixels with gaps around it
+// shows a resting cell's level as a fill in that shade inside a black
+// outline. Marks of a grid whose gaps would be narrower than kMinMarkGap
+// touch: each covers its cell's share of the grid.
 void drawOverviewMark(const Cell& cell, const OverviewFrame& frame, MarkState state,
                       std::int32_t level);
 

@@ -199,7 +199,7 @@ StepDisplay::StepDisplay(const Options& options, const Edition& edition, Canvas&
     : options_(options), edition_(edition), canvas_(canvas), magnified_(canvas.font()) {}
 
 OverviewFrame StepDisplay::overviewFrame() const {
-  return {options_, edition_, canvas_, transform_, viewport()};
+  return {options_, edition_, canvas_, transform_, viewport(), pitch_};
 }
 
 CanvasRect StepDisplay::viewport() const { return netViewport(canvas_.width(), canvas_.height()); }
@@ -276,6 +276,7 @@ Canvas& StepDisplay::netCanvas() { return magnifies() ? magnified_.picture() : c
 void StepDisplay::drawTransformed(const Net& net, bool initial, bool onClick) {
   if (transform_.isOverview()) {
     // The picture stays current: only a step changes what it shows.
+    pitch_ = gridPitchOf(net, options_, edition_);
     drawOverview(net, overviewFrame());
     return;
   }

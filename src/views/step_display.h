@@ -37,6 +37,7 @@ class StepDisplay {
   void netLoaded(const Net& net) {
     levels_.reset(net);
     magnified_.outdate();
+    pitch_ = gridPitchOf(net, options_, edition_);
   }
 
   // Before the cell walk: the log row and the trace row of the step begin.
@@ -101,6 +102,9 @@ class StepDisplay {
   bool counterStale_ = false;
   ViewTransform transform_;
   MagnifiedView magnified_;
+  // The grid pitch the overview's marks are sized by, taken anew whenever
+  // the overview is drawn whole (an edit changes the net between drawings).
+  GridPitch pitch_;
 };
 
 }  // namespace zellnetz

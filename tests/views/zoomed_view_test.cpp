@@ -11,6 +11,7 @@
 #include "views/canvas.h"
 #include "views/magnified_view.h"
 #include "views/net_extent.h"
+#include "views/net_view.h"
 #include "views/overview.h"
 #include "views/step_display.h"
 #include "views/view_transform.h"
@@ -304,8 +305,8 @@ TEST(ZoomedViewGolden, MagnifiedTwiceAndFittedOverview) {
   }
 }
 
-// A 4-connected region of blue pixels, counted by a flood fill.
-int blueRegions(const Canvas& canvas) {
+// A 4-connected region of pixels in `colour`, counted by a flood fill.
+int regionsOf(const Canvas& canvas, Colour colour) {
   const auto pixelIndex = [&canvas](int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width()) +
            static_cast<std::size_t>(x);
@@ -316,7 +317,7 @@ int blueRegions(const Canvas& canvas) {
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
       const std::size_t at = pixelIndex(x, y);
-      if (seen[at] || canvas.row(y)[x] != clBlue) continue;
+      if (seen[at] || canvas.row(y)[x] != colour) continue;
       ++regions;
       stack.assign(1, {x, y});
       seen[at] = true;
@@ -327,7 +328,7 @@ int blueRegions(const Canvas& canvas) {
                                      std::pair{cx, cy + 1}, std::pair{cx, cy - 1}}) {
           if (nx < 0 || ny < 0 || nx >= canvas.width() || ny >= canvas.height()) continue;
           const std::size_t next = pixelIndex(nx, ny);
-          if (seen[next] || canvas.row(ny)[nx] != clBlue) continue;
+          if (seen[next] || canvas.row(ny)[nx] != colour) continue;
           seen[next] = true;
           stack.emplace_back(nx, ny);
         }
@@ -338,7 +339,8 @@ int blueRegions(const Canvas& canvas) {
 }
 
 // 2,000 cells on a grid of 50 x 40 places, 4 columns and 2 rows apart (as
-// the benchmark nets lie): fitted into a window, each is a mark of its own.
+// the benchmark nets lie): fitted into a window large enough for gaps
+// between the marks, each is a mark of its own, filled in its shade.
 TEST(Overview, FittedGridShowsEveryCellAsASeparateMark) {
   std::vector<Cell> cells;
   cells.reserve(2000);
@@ -353,7 +355,8 @@ TEST(Overview, FittedGridShowsEveryCellAsASeparateMark) {
         fittedTo(netPictureBox(net, options, Edition::full()), netViewport(width, height));
     ASSERT_TRUE(fit.isOverview());
     const Canvas canvas = drawnWith(net, options, fit, {width, height});
-    EXPECT_EQ(blueRegions(canvas), 2000) << width << "x" << height;
+    const Colour shade = restingShade(potentialLevel(net.cell(0)));
+    EXPECT_EQ(regionsOf(canvas, shade), 2000) << width << "x" << height;
   }
 }
 
@@ -367,7 +370,9 @@ TEST(Overview, StepsRecolourTheMarksOfCellsThatChanged) {
   const ViewTransform transform{0.5, 0, 0};
   display.setTransform(transform);
   display.redrawView(net, false);
-  const OverviewFrame frame{options, Edition::full(), canvas, transform, netViewport(120, 80)};
+  const OverviewFrame frame{
+      options,   Edition::full(),      canvas,
+      transform, netViewport(120, 80), gridPitchOf(net, options, Edition::full())};
   const CanvasRect a = overviewMarkRect(net.cell(0), frame);
   const CanvasRect b = overviewMarkRect(net.cell(1), frame);
   const auto centre = [&](const CanvasRect& r) {
@@ -385,8 +390,9 @@ TEST(Overview, StepsRecolourTheMarksOfCellsThatChanged) {
   net.cell(0).potential = 10.0;
   ASSERT_FALSE(display.showStep(net, 3));
   EXPECT_EQ(centre(a), clBlue);
-  // B's bottom row is blue, its top row inside the outline is not.
-  EXPECT_EQ(*canvas.getPixel(b.left + b.width / 2, b.bottom() - 2), clBlue);
+  // B's bottom row is in its shade, its top row inside the outline is not.
+  EXPECT_EQ(*canvas.getPixel(b.left + b.width / 2, b.bottom() - 2),
+            restingShade(potentialLevel(net.cell(1))));
   EXPECT_EQ(*canvas.getPixel(b.left + b.width / 2, b.top + 1), clWhite);
   // Nothing of the overview lies on the command bar's rows.
   for (int y = 0; y < netViewport(120, 80).top; ++y) {
