@@ -119,7 +119,7 @@ StatusFacts Program::statusFacts() const {
   const auto lastStep = static_cast<std::int32_t>(static_cast<std::uint32_t>(sim_.timeStep) - 1u);
   return {.timeStep = lastStep,
           .beforeFirstStep = sim_.timeStep == 0,
-          .running = running_,
+          .running = running(),
           .inputEnded = inputEnded(),
           .startupError = startupError_,
           .netError = std::move(netError),
@@ -137,9 +137,9 @@ StatusFacts Program::statusFacts() const {
 // ---------------------------------------------------------------- start-up
 
 void Program::paint() {
-  if (started_) {
+  if (started()) {
     repaintView(false);
-  } else if (!startupFailed_) {
+  } else if (runState_ == RunState::NotStarted) {
     startUp();
   }
 }
@@ -168,14 +168,13 @@ bool Program::startUp() {
   checkInput();
   if (!loadWarnings_.empty()) port_.loadWarned(loadWarnings_);
   sim_.timeStep = 0;
-  started_ = true;
-  startupFailed_ = false;
+  moveRunState(RunEvent::StartupSucceeded);
   look_.windowPointer(Pointer::Default);
   return true;
 }
 
 void Program::startUpFailed() {
-  startupFailed_ = true;
+  moveRunState(RunEvent::StartupFailed);
   startupError_ = lastError_ ? lastError_->text() + ": " + shownFileName(lastError_->fileName)
                              : std::string("Start fehlgeschlagen");
 }
@@ -277,8 +276,7 @@ void Program::restart() {
   canvas_.setPenColour(clWhite);
   canvas_.rectangle(1, 1, canvas_.width(), canvas_.height() - 60);
   canvas_.setPenColour(clBlack);
-  started_ = false;
-  startupFailed_ = false;
+  moveRunState(RunEvent::StartupBegins);
   look_.apply(kRestartBusy);
   drawCommandBar(canvas_);
 
@@ -407,27 +405,26 @@ void Program::runCycle(RunMode mode) {
   }
   const bool runUntilStop = mode == RunMode::UntilStop;
   sim_.stopFlag = false;
-  stopRequested_ = false;
-  running_ = runUntilStop;
+  if (runUntilStop) moveRunState(RunEvent::RunBegins);
   do {
     // The step number as the log prints it: the counter before it advances.
     const std::int32_t step = sim_.timeStep;
     if (auto error = runStep(sim_, display_, options_, edition_)) {
-      running_ = false;
+      moveRunState(RunEvent::RunEnded);
       report(*error);
       return;
     }
     if (!reportRecordings(recordings_.recordStep(sim_.net, step, sim_.report.fired))) {
-      running_ = false;
+      moveRunState(RunEvent::RunEnded);
       return;
     }
     if (!runUntilStop) break;
     port_.presentDuringRun();
     // The pause comes only between two steps of the run.
-    if (pace_.pauseMs() > 0 && !sim_.stopFlag && !stopRequested_)
+    if (pace_.pauseMs() > 0 && !sim_.stopFlag && !stopRequested())
       port_.pauseDuringRun(pace_.pauseMs());
-  } while (!sim_.stopFlag && !stopRequested_);
-  running_ = false;
+  } while (!sim_.stopFlag && !stopRequested());
+  moveRunState(RunEvent::RunEnded);
 }
 
 std::string Program::netErrorText() const {

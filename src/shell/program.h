@@ -16,6 +16,7 @@
 #include "shell/key_table.h"
 #include "shell/recordings.h"
 #include "shell/run_pace.h"
+#include "shell/run_state.h"
 #include "shell/status_text.h"
 #include "shell/view_state.h"
 #include "shell/window_port.h"
@@ -62,7 +63,7 @@ class Program {
   // Click on "Simulation bis Stop".
   void clickRunUntilStop();
   // Escape during a run until stop: the run ends after the current step.
-  void requestStop() { stopRequested_ = true; }
+  void requestStop() { moveRunState(RunEvent::StopAsked); }
   // Click on "Neustart".
   void restart();
   // Restarts as "Neustart" does, but on `net` (a net built in the editor)
@@ -117,7 +118,7 @@ class Program {
   bool centreOnCell(const std::string& name);
   const ViewTransform& viewTransform() const { return display_.transform(); }
   const ViewState& viewState() const { return view_; }
-  bool zoomable() const { return started_ && options_.drawsNet(); }
+  bool zoomable() const { return started() && options_.drawsNet(); }
   // The unzoomed picture's box of all placed cells, and the part of the
   // canvas the zoomed view covers.
   PictureBox netExtent() const;
@@ -164,9 +165,9 @@ class Program {
   Simulation& simulation() { return sim_; }
   StepDisplay& display() { return display_; }
   const Edition& edition() const { return edition_; }
-  bool started() const { return started_; }
+  bool started() const { return hasStarted(runState_); }
   // The last start-up failed; the program waits for "Neustart".
-  bool startupFailed() const { return startupFailed_; }
+  bool startupFailed() const { return runState_ == RunState::FailedStart; }
   bool logOpen() const { return display_.log().isOpen(); }
   // Whether a command text is shown, as last set through the port.
   bool textVisible(CommandText text) const { return look_.visible(text); }
@@ -177,8 +178,9 @@ class Program {
   // A file error was reported since the program started.
   bool fileErrorReported() const { return fileErrorReported_; }
   // A run until stop is going on (its steps present the window).
-  bool running() const { return running_; }
-  bool stopRequested() const { return stopRequested_; }
+  bool running() const { return isRunning(runState_); }
+  bool stopRequested() const { return runState_ == RunState::Stopping; }
+  RunState runState() const { return runState_; }
   int pauseMs() const { return pace_.pauseMs(); }
   // The input file is used up; only single steps run until "Neustart".
   bool inputEnded() const { return sim_.input.inputEnded(); }
@@ -234,7 +236,8 @@ class Program {
   enum class RunMode { OneStep, UntilStop };
   void runCycle(RunMode mode);
   // Runs the step commands only when the start-up has completed.
-  bool canStep() const { return started_; }
+  bool canStep() const { return hasStarted(runState_); }
+  void moveRunState(RunEvent event) { runState_ = nextRunState(runState_, event); }
   void report(const FileError& error);
   void startUpFailed();
   void noteWritten(const std::string& name);
@@ -252,12 +255,9 @@ class Program {
   Recordings recordings_;
   std::optional<std::uint32_t> fixedSeed_;
   std::optional<std::uint32_t> clockSeed_;
-  bool started_ = false;
-  bool startupFailed_ = false;
+  RunState runState_ = RunState::NotStarted;
   bool netErrorMet_ = false;
   bool fileErrorReported_ = false;
-  bool running_ = false;
-  bool stopRequested_ = false;
   RunPace pace_;
   std::optional<FileError> lastError_;
   std::optional<std::string> startupError_;

@@ -100,7 +100,7 @@ void Program::scrollViewTo(ScrollDirection direction, int value) {
 }
 
 bool Program::centreOnCell(const std::string& name) {
-  if (!started_) return false;
+  if (!started()) return false;
   const std::int32_t index = sim_.net.findCell(name);
   if (index < 0) return false;
   const Cell& cell = sim_.net.cell(static_cast<std::size_t>(index));
@@ -114,7 +114,7 @@ bool Program::centreOnCell(const std::string& name) {
 }
 
 std::optional<std::size_t> Program::cellAt(int x, int y) const {
-  if (!started_) return std::nullopt;
+  if (!started()) return std::nullopt;
   const ViewTransform& view = display_.transform();
   if (!options_.drawsNet() || view.isIdentity()) {
     return cellAtPoint(sim_.net, options_, edition_, x, y);
@@ -129,7 +129,7 @@ std::optional<std::size_t> Program::cellAt(int x, int y) const {
 }
 
 std::optional<std::uint32_t> Program::connectionAt(int x, int y) const {
-  if (!started_ || !options_.drawsNet()) return std::nullopt;
+  if (!started() || !options_.drawsNet()) return std::nullopt;
   const ViewTransform& view = display_.transform();
   // The overview draws no connections.
   if (view.isOverview()) return std::nullopt;
@@ -164,7 +164,7 @@ int Program::traceWindowSize() const {
 }
 
 void Program::scrollTrace(int positions) {
-  if (!started_ || options_.drawsNet() || options_.spikeList) return;
+  if (!started() || options_.drawsNet() || options_.spikeList) return;
   const auto cells = static_cast<std::int64_t>(sim_.net.cellCount());
   // A start beyond the last full window (option "d") is not pulled back by
   // scrolling on.
