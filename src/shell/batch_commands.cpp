@@ -90,8 +90,34 @@ constexpr FileOption kFileOptions[] = {
 };
 
 // Options whose value may also come as the next parameter (GNU style).
-constexpr std::string_view kValueOptions[] = {"--record-spikes", "--record-potentials", "--seed",
-                                              "--size"};
+constexpr std::string_view kValueOptions[] = {
+    "--record-spikes", "--record-potentials", "--seed", "--size", "--raster", "--plot", "--trace"};
+
+// The options that name the plots' outputs and cells.
+struct PlotOption {
+  std::string_view prefix;
+  std::string_view what;  // for the message when the value is missing
+};
+
+constexpr PlotOption kPlotOptions[] = {
+    {"--raster=", "file name"}, {"--plot=", "file name"}, {"--trace=", "cell name"}};
+
+// The plot option's value into the plan; nothing when it is none of them.
+std::optional<std::optional<std::string>> takePlotOption(std::string_view option, BatchPlan& plan) {
+  for (const PlotOption& plot : kPlotOptions) {
+    if (!option.starts_with(plot.prefix)) continue;
+    const std::string value(option.substr(plot.prefix.size()));
+    if (value.empty()) return "missing " + std::string(plot.what) + " in " + std::string(option);
+    if (plot.prefix == "--raster=") plan.rasterPath = value;
+    if (plot.prefix == "--plot=") plan.plotPath = value;
+    if (plot.prefix == "--trace=") {
+      if (plan.traces.size() == kMaxTraces) return "at most 8 cells may be traced (--trace)";
+      plan.traces.push_back(value);
+    }
+    return std::optional<std::string>();
+  }
+  return std::nullopt;
+}
 
 bool allDigits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -113,6 +139,7 @@ std::optional<std::string> takeOption(std::string_view option, BatchPlan& plan) 
       return std::nullopt;
     }
   }
+  if (auto plot = takePlotOption(option, plan)) return *plot;
   if (option.starts_with("--seed=")) {
     plan.seed = parseUnsigned<std::uint32_t>(option.substr(7));
     if (!plan.seed) return "malformed seed in " + std::string(option);
@@ -337,20 +364,44 @@ BatchParse parseBatchArguments(std::span<const std::string> arguments) {
   return {std::move(plan), {}};
 }
 
+namespace {
+
+// Before a completed start-up there is no net to look in.
+std::optional<std::string> traceCells(const BatchPlan& plan, Program& program) {
+  if (!program.started()) return std::nullopt;
+  for (const std::string& name : plan.traces) {
+    if (program.traceCell(name)) continue;
+    std::string refusal = "no cell named ";
+    refusal.append(name).append(" for --trace=").append(name);
+    return refusal;
+  }
+  return std::nullopt;
+}
+
+void writePlots(const BatchPlan& plan, Program& program) {
+  if (!plan.rasterPath.empty()) program.saveRaster(plan.rasterPath);
+  if (!plan.plotPath.empty()) program.savePlot(plan.plotPath, plan.width, plan.height);
+}
+
+}  // namespace
+
 int runBatch(const BatchPlan& plan, Program& program, HeadlessPort& port, std::string& problem,
              const StopQuery& stopRequested) {
   port.setAfterRunStep([&] {
     if (stopRequested && stopRequested()) program.requestStop();
   });
   if (plan.seed) program.fixSeed(*plan.seed);
+  program.keepPlots(plan.keepsPlots());
   program.paint();
+  if (auto refused = traceCells(plan, program)) problem = *refused;
   for (const BatchCommand& command : plan.commands) {
-    if (stopRequested && stopRequested()) break;
+    if (!problem.empty() || (stopRequested && stopRequested())) break;
     if (auto refused = runCommand(command, program, stopRequested)) {
       problem = *refused;
       break;
     }
   }
+  if (problem.empty()) writePlots(plan, program);
   program.windowClosing();
   port.setAfterRunStep({});
   if (!problem.empty()) return kExitUsage;

@@ -66,6 +66,14 @@ struct BatchPlan {
   // each without its line end: a recording started after the last command
   // that steps records nothing.
   std::vector<std::string> warnings;
+  // --raster=FILE and --plot=FILE, written after the last command from what
+  // the plots hold then; --trace=CELL, the cells whose potentials the plot
+  // follows from the first step on.
+  std::string rasterPath;
+  std::string plotPath;
+  std::vector<std::string> traces;
+
+  bool keepsPlots() const { return !rasterPath.empty() || !plotPath.empty(); }
 };
 
 struct BatchParse {

@@ -26,6 +26,12 @@ constexpr KeyBinding kKeys[] = {
      "saves the whole window as bild.png"},
     {SpecialKey::F1, ShowHelp, "diese Hilfe",
      "opens the help window: keys, clicks, option letters and the legend of the views"},
+    {SpecialKey::F2, ShowPlot,
+     "öffnet den Verlauf: Spikes aller Zellen, Feuerrate und Potentiale über die Zeit",
+     "opens the plot window \"Verlauf\": spike raster, firing rate and potential traces over "
+     "time"},
+    {'v', PlotCell, "zeigt das Potential der Zelle unter dem Mauszeiger im Verlauf",
+     "follows the potential of the cell under the pointer in the plot window"},
     {{'+', KeyModifiers::Ctrl},
      ZoomIn,
      "vergr\u00f6\u00dfert die Netzansicht um ihre Mitte",
@@ -117,11 +123,17 @@ struct SpecialKeyName {
 };
 
 constexpr SpecialKeyName kSpecialNames[] = {
-    {SpecialKey::Escape, "Esc", "Esc"},         {SpecialKey::F1, "F1", "F1"},
-    {SpecialKey::Delete, "Entf", "Del"},        {SpecialKey::Enter, "Eingabe", "Enter"},
-    {SpecialKey::PageUp, "Bild auf", "PageUp"}, {SpecialKey::PageDown, "Bild ab", "PageDown"},
-    {SpecialKey::Left, "Pfeil links", "Left"},  {SpecialKey::Right, "Pfeil rechts", "Right"},
-    {SpecialKey::Up, "Pfeil hoch", "Up"},       {SpecialKey::Down, "Pfeil runter", "Down"},
+    {SpecialKey::Escape, "Esc", "Esc"},
+    {SpecialKey::F1, "F1", "F1"},
+    {SpecialKey::F2, "F2", "F2"},
+    {SpecialKey::Delete, "Entf", "Del"},
+    {SpecialKey::Enter, "Eingabe", "Enter"},
+    {SpecialKey::PageUp, "Bild auf", "PageUp"},
+    {SpecialKey::PageDown, "Bild ab", "PageDown"},
+    {SpecialKey::Left, "Pfeil links", "Left"},
+    {SpecialKey::Right, "Pfeil rechts", "Right"},
+    {SpecialKey::Up, "Pfeil hoch", "Up"},
+    {SpecialKey::Down, "Pfeil runter", "Down"},
 };
 
 std::string_view pick(Language language, std::string_view german, std::string_view english) {

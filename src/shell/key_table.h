@@ -41,6 +41,9 @@ enum class KeyAction : std::uint8_t {
   SaveNet,          // the edited net to its file
   SaveNetAs,        // the edited net to a file chosen in a dialog
   NewNet,           // an empty net in edit mode
+  // The plot window's keys, the window's.
+  ShowPlot,  // the plot window "Verlauf"
+  PlotCell,  // the cell under the pointer into the plot's traces
 };
 
 // Modifier keys held with a key, as a bit set.
@@ -57,6 +60,7 @@ constexpr bool hasModifier(KeyModifiers set, KeyModifiers one) {
 enum class SpecialKey : char32_t {
   Escape = 0x110000,
   F1,
+  F2,
   Delete,
   Enter,
   PageUp,

@@ -155,6 +155,8 @@ bool Program::startUp() {
     return false;
   }
   sim_.timeStep = 0;
+  // The plots start afresh with every net loaded.
+  plots_.reset(sim_.net, sim_.timeStep);
   if (options_.anyGraph()) display_.trace().traceRow = kTraceTopRow;
   applyView();
   if (options_.drawsNet()) display_.drawInitialView(sim_.net);
@@ -414,6 +416,7 @@ void Program::runCycle(RunMode mode) {
       report(*error);
       return;
     }
+    if (plotsKept_) plots_.recordStep(sim_.net, sim_.report.fired);
     if (!reportRecordings(recordings_.recordStep(sim_.net, step, sim_.report.fired))) {
       moveRunState(RunEvent::RunEnded);
       return;

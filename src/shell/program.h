@@ -21,6 +21,7 @@
 #include "shell/view_state.h"
 #include "shell/window_port.h"
 #include "views/canvas.h"
+#include "views/plot_history.h"
 #include "views/step_display.h"
 #include "views/view_scroll.h"
 
@@ -151,6 +152,26 @@ class Program {
   void stopPotentialRecording();
   void stopRecordings();
   bool recordingSpikes() const { return recordings_.spikes(); }
+
+  // The plots' history of the run: from each load on, the firings and the
+  // chosen cells' potentials of the last steps (within its budget). Kept
+  // while plotsKept(), as it is from the start.
+  const PlotHistory& plotHistory() const { return plots_; }
+  PlotHistory& plotHistory() { return plots_; }
+  void keepPlots(bool keep) { plotsKept_ = keep; }
+  bool plotsKept() const { return plotsKept_; }
+  // Writes the raw raster of the steps the plots hold as a PNG at `path`
+  // (--raster), and the plot as its window shows it, fitted, on a canvas of
+  // `width` × `height` (--plot).
+  void saveRaster(const std::string& path);
+  void savePlot(const std::string& path, int width, int height);
+  // The plot's numbers: the held firings as the spike recording writes them
+  // to `path`, the rate per step with its moving average over `window`
+  // steps beside it (ratePathBeside).
+  void savePlotData(const std::string& path, int window);
+  // Follows the cell of that name in the plots' traces; false when the net
+  // has none or eight are followed already.
+  bool traceCell(const std::string& name);
   bool recordingPotentials() const { return recordings_.potentials(); }
 
   // Seeds the random generator with `seed` now and, with option "P", at
@@ -253,6 +274,8 @@ class Program {
   StepDisplay display_;
   CommandLook look_;
   Recordings recordings_;
+  PlotHistory plots_;
+  bool plotsKept_ = true;
   std::optional<std::uint32_t> fixedSeed_;
   std::optional<std::uint32_t> clockSeed_;
   RunState runState_ = RunState::NotStarted;

@@ -39,6 +39,13 @@ constexpr BatchCommandDescription kBatchCommands[] = {
     {"--record-potentials=FILE",
      "from here on, every cell's potential after each step as a CSV row into FILE"},
     {"--record-stop", "ends both recordings (they also end whole after the last command)"},
+    {"--raster=FILE",
+     "after the last command: the spike raster of the steps the plots hold as a PNG, a "
+     "black pixel per firing (step x cell; bins beyond 4096 pixels a side)"},
+    {"--plot=FILE",
+     "after the last command: the plot window \"Verlauf\" at --size as a PNG (raster, "
+     "firing rate, traces)"},
+    {"--trace=CELL", "not a command: the plot follows CELL's potential (up to 8, repeatable)"},
     {"--seed=N",
      "not a command: the random generator's seed before the first step, in place of the "
      "clock's with option P (which prints its seed as \"Startwert: N\")"},

@@ -19,6 +19,7 @@ const ContextMenuEntry kEntries[] = {
     {"Spikes aufzeichnen\u2026", &MainWindow::recordingSpikes, &MainWindow::toggleSpikeRecording},
     {"Potentiale aufzeichnen\u2026", &MainWindow::recordingPotentials,
      &MainWindow::togglePotentialRecording},
+    {"Verlauf anzeigen", nullptr, &MainWindow::showPlot},
     {"Hilfe", nullptr, &MainWindow::showHelp},
 };
 

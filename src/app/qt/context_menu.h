@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include <QPoint>
+
 class QMenu;
 
 namespace zellnetz {
@@ -22,5 +24,9 @@ std::span<const ContextMenuEntry> contextMenuEntries();
 
 // Fills `menu` with the entries, wired to `window`.
 void fillContextMenu(QMenu& menu, MainWindow& window);
+
+// "Im Verlauf zeigen" for the cell at the window point, when there is one
+// (window_plot.cpp).
+void addPlotCellEntry(QMenu& menu, MainWindow& window, QPoint point);
 
 }  // namespace zellnetz

@@ -125,6 +125,7 @@ void MainWindow::run(const std::function<void()>& command) {
   carryOut(deferral_.on(WindowEvent::CommandEnded));
   refreshStatus();
   followView();
+  followPlot();
   if (canvas_.revision() != shownRevision_) update();
 }
 
@@ -269,6 +270,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
   QMenu menu(this);
   fillContextMenu(menu, *this);
+  addPlotCellEntry(menu, *this, event->pos());
   if (menuHook_) {
     if (QAction* chosen = menuHook_(menu)) chosen->trigger();
   } else {

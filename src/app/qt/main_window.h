@@ -15,6 +15,7 @@
 #include "command_text_label.h"
 #include "help_window.h"
 #include "net_editor.h"
+#include "plot_window.h"
 #include "qt_window_port.h"
 #include "shell/program.h"
 #include "shell/window_deferral.h"
@@ -101,6 +102,16 @@ class MainWindow : public QWidget {
   void saveNetAs();
   void startNewNet();
   NetEditor& netEditor() { return *editor_; }
+  // The plot window "Verlauf" (F2, "Verlauf anzeigen"; window_plot.cpp):
+  // shown beside this one, following the run; null until first shown.
+  void showPlot();
+  PlotWindow* plotWindow() const { return plot_; }
+  // The cell's potential into the plot's traces, the plot shown ("Im
+  // Verlauf zeigen", the key v over a cell).
+  void plotCell(std::size_t cell);
+  void plotCellAtPointer();
+  // The plot draws what the steps added; `now` shows it at once (in a run).
+  void followPlot(bool now = false);
 
   // Test hooks: the context menu's choice instead of its exec(), and the
   // save dialog's answer (empty: cancelled) instead of the dialog.
@@ -169,6 +180,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<CommandBar> bar_;
   QPointer<HelpWindow> help_;
   QPointer<WarningsDialog> warnings_;
+  QPointer<PlotWindow> plot_;
   MenuHook menuHook_;
   SaveDialogHook saveDialogHook_;
   ViewNavigation navigation_;

@@ -69,6 +69,7 @@ void QtWindowPort::presentDuringRun() {
   // while keys and clicks that arrive during the run wait until it is over.
   form_.refreshStatus();
   form_.repaint();
+  form_.followPlot(true);
   gate_.processPendingEvents();
   sincePresent_.start();
 }
@@ -77,6 +78,7 @@ void QtWindowPort::presentDuringRun() {
 void QtWindowPort::pauseDuringRun(int milliseconds) {
   form_.refreshStatus();
   form_.presentCanvas();
+  form_.followPlot(true);
   QElapsedTimer paused;
   paused.start();
   while (!form_.program().stopRequested()) {

@@ -80,6 +80,12 @@ void answerKey(MainWindow& window, KeyAction action) {
     case KeyAction::FindCell:
       window.findCell();
       return;
+    case KeyAction::ShowPlot:
+      window.showPlot();
+      return;
+    case KeyAction::PlotCell:
+      window.plotCellAtPointer();
+      return;
     default:
       window.run([&program, action] { program.keyAction(action); });
       return;
