@@ -41,6 +41,13 @@ constexpr HelpRow kMouse[] = {
     {"Bearbeiten: Klick auf Zelle, Linie oder Gewichtskreis",
      "w\u00e4hlt sie; Strg+Klick oder ein Rahmen w\u00e4hlt mehrere"},
     {"Bearbeiten: Doppelklick", "Werte der Zelle oder Verbindung in der Werteleiste"},
+    {"Verlauf (F2, Rechtsklick: Verlauf anzeigen)",
+     "Spikes aller Zellen, Feuerrate mit gleitendem Mittelwert und die Potentiale von bis zu 8 "
+     "Zellen \u00fcber die Zeit; Mausrad: Zeitachse um den Mauszeiger vergr\u00f6\u00dfern, "
+     "Ziehen: verschieben, Strg+0: ganzer Verlauf; Klick auf eine Zeile zeigt die Zelle im "
+     "Verlauf, Klick auf eine Marke zeigt sie auch in der Mitte der Netzansicht; Zellen auch "
+     "\u00fcber das Namensfeld, Rechtsklick: Im Verlauf zeigen, oder die Taste v; Bild "
+     "speichern\u2026 (PNG, SVG), Daten speichern\u2026 (CSV)"},
     {"Maus \u00fcber einer Zelle, einem Block oder einer Spalte",
      "zeigt Potential, Schwelle, Refrakt\u00e4rzeit, Plastizit\u00e4t und Verbindungen der Zelle"},
 };

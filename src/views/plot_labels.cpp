@@ -56,11 +56,14 @@ void rasterNames(Canvas& canvas, const PlotLayout& layout, const PlotScales& sca
       static_cast<std::size_t>(std::max(1.0, std::ceil(kPlotTextHeight / rowsPerCell)));
   const int width = panel.left - 8;
   setTextStyle(canvas, clBlack);
+  int freeFrom = panel.top;  // below the name written last
   for (std::size_t slot = 0; slot < cells; slot += every) {
     const int middle =
         panel.top + static_cast<int>((static_cast<double>(slot) + 0.5) * rowsPerCell);
     const int y =
         std::clamp(middle - kPlotTextHeight / 2, panel.top, panel.bottom - kPlotTextHeight + 4);
+    if (y < freeFrom) continue;
+    freeFrom = y + kPlotTextHeight;
     canvas.textOut(4, y, fitted(canvas, data.net.cell(scales.cellAtSlot[slot]).name, width));
   }
 }

@@ -47,12 +47,13 @@ void PlotTimeAxis::fit(std::int64_t first, std::int64_t end, int width) {
 
 void PlotTimeAxis::zoomAt(int notches, int column, int maxLevel) {
   // The step under the column, in 1/32 steps so that zooming in keeps it exact.
-  const std::int64_t fine =
-      origin_ * 32 + (level_ < 0 ? column * 32 / columnsPerStep() : column * 32 * stepsPerColumn());
+  const std::int64_t at = column;
+  const auto fineOffset = [&] {
+    return level_ < 0 ? at * 32 / columnsPerStep() : at * 32 * stepsPerColumn();
+  };
+  const std::int64_t fine = origin_ * 32 + fineOffset();
   level_ = std::clamp(level_ - notches, kMinLevel, std::max(std::min(maxLevel, kMaxLevel), 0));
-  const std::int64_t offset =
-      level_ < 0 ? column * 32 / columnsPerStep() : column * 32 * stepsPerColumn();
-  origin_ = floorDiv(fine - offset, 32);
+  origin_ = floorDiv(fine - fineOffset(), 32);
 }
 
 void PlotTimeAxis::panBy(int columns) {

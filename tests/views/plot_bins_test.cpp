@@ -45,6 +45,7 @@ TEST(RawRaster, BinSideIsOneUpTo4096ThenTheCeilingOfTheShare) {
 
 TEST(RawRaster, MarksABinWhereAnyOfItsCellsFiredInAnyOfItsSteps) {
   std::vector<Cell> cells;
+  cells.reserve(5000);
   for (int i = 0; i < 5000; ++i) cells.push_back(testing::restingCell("c" + std::to_string(i), 0));
   const Net net = testing::netOf(std::move(cells));
   PlotHistory history;

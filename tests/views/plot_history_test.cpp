@@ -42,8 +42,8 @@ TEST(PlotHistory, KeepsTheNewestStepsWithinItsBudget) {
   const BudgetCase cases[] = {
       {"within both limits", {1000, 1 << 20}, 50, 300, 300},
       {"the step limit", {100, 1 << 20}, 50, 300, 100},
-      {"the firing limit", {100'000, 4 * 1000}, 50, 2000, 0},
-      {"one step of all cells beyond the firing limit", {100, 4 * 10}, 50, 30, 0},
+      {"the firing limit", {100'000, 4000}, 50, 2000, 0},
+      {"one step of all cells beyond the firing limit", {100, 40}, 50, 30, 0},
       {"a growing ring", {100'000, 1 << 20}, 2000, 600, 0},
   };
   for (const BudgetCase& c : cases) {

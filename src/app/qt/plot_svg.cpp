@@ -2,6 +2,7 @@
 #include "plot_svg.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -39,7 +40,7 @@ QByteArray svgOf(const Canvas& canvas) {
 
 FileStatus writePlotSvg(const Canvas& canvas, const QString& path) {
   const QByteArray svg = svgOf(canvas);
-  const std::string name = path.toStdString();
+  const std::string name = QFile::encodeName(path).toStdString();
   FileResult<FileWriter> writer = FileWriter::create(name, FileWriter::Mode::Replace);
   if (!writer) return writer.error();
   if (FileStatus status = writer->write(std::string_view(svg.constData(), svg.size()))) {

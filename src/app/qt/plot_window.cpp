@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,10 +15,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "base/text_encoding.h"
 #include "canvas_image.h"
 #include "plot_area.h"
 #include "plot_svg.h"
+#include "qt_text.h"
 #include "shell/program.h"
 
 namespace zellnetz {
@@ -134,7 +135,7 @@ void PlotWindow::updateNames() {
   QStringList names;
   const Net& net = program_.simulation().net;
   for (std::uint32_t cell = 0; cell < net.cellCount(); ++cell) {
-    const QString name = QString::fromStdString(utf8FromStored(net.cell(cell).name));
+    const QString name = qtTextOfStored(net.cell(cell).name);
     // The first cell of a name, as a search by name finds it.
     if (!cellsByName_.contains(name)) {
       cellsByName_.insert(name, cell);
@@ -169,7 +170,7 @@ void PlotWindow::clickAt(QPoint point) {
 }
 
 QString PlotWindow::toolTipAt(QPoint point) const {
-  return QString::fromStdString(view_.hitAt(point.x(), point.y(), data()).text);
+  return qtText(view_.hitAt(point.x(), point.y(), data()).text);
 }
 
 void PlotWindow::showMenu(QPoint point, QPoint globalPoint) {
@@ -177,20 +178,18 @@ void PlotWindow::showMenu(QPoint point, QPoint globalPoint) {
   const PlotHit hit = view_.hitAt(point.x(), point.y(), data());
   if (hit.cell) {
     const std::uint32_t cell = *hit.cell;
-    const QString name =
-        QString::fromStdString(utf8FromStored(program_.simulation().net.cell(cell).name));
+    const QString name = qtTextOfStored(program_.simulation().net.cell(cell).name);
     QAction* show = menu.addAction(QStringLiteral("Im Verlauf zeigen"), this,
                                    [this, cell] { chooseCell(cell); });
     show->setToolTip(name);
   }
   for (const TraceCell& trace : program_.plotHistory().traces()) {
     const std::uint32_t cell = trace.cell;
-    menu.addAction(
-        QStringLiteral("Nicht mehr zeigen: ") + QString::fromStdString(utf8FromStored(trace.name)),
-        this, [this, cell] {
-          program_.plotHistory().removeTrace(cell);
-          follow();
-        });
+    menu.addAction(QStringLiteral("Nicht mehr zeigen: ") + qtTextOfStored(trace.name), this,
+                   [this, cell] {
+                     program_.plotHistory().removeTrace(cell);
+                     follow();
+                   });
   }
   menu.addSeparator();
   menu.addAction(QStringLiteral("Ganzer Verlauf (Strg+0)"), this, [this] {
@@ -234,14 +233,16 @@ void PlotWindow::savePictureTo(const QString& path) {
   }
   QString png = path;
   if (!png.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) png += QStringLiteral(".png");
-  run_([this, &png] { program_.savePng(canvas_, png.toStdString()); });
+  run_([this, &png] { program_.savePng(canvas_, QFile::encodeName(png).toStdString()); });
 }
 
 void PlotWindow::saveData() {
   QString path = askPath(QStringLiteral("Daten speichern"), QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
-  run_([this, &path] { program_.savePlotData(path.toStdString(), view_.rateWindow()); });
+  run_([this, &path] {
+    program_.savePlotData(QFile::encodeName(path).toStdString(), view_.rateWindow());
+  });
 }
 
 }  // namespace zellnetz

@@ -13,13 +13,12 @@ struct QtSpecialKey {
 };
 
 constexpr QtSpecialKey kSpecialKeys[] = {
-    {Qt::Key_Escape, SpecialKey::Escape},     {Qt::Key_F1, SpecialKey::F1},
-    {Qt::Key_F2, SpecialKey::F2},
-    {Qt::Key_Delete, SpecialKey::Delete},     {Qt::Key_Return, SpecialKey::Enter},
-    {Qt::Key_Enter, SpecialKey::Enter},       {Qt::Key_PageUp, SpecialKey::PageUp},
-    {Qt::Key_PageDown, SpecialKey::PageDown}, {Qt::Key_Left, SpecialKey::Left},
-    {Qt::Key_Right, SpecialKey::Right},       {Qt::Key_Up, SpecialKey::Up},
-    {Qt::Key_Down, SpecialKey::Down},
+    {Qt::Key_Escape, SpecialKey::Escape}, {Qt::Key_F1, SpecialKey::F1},
+    {Qt::Key_F2, SpecialKey::F2},         {Qt::Key_Delete, SpecialKey::Delete},
+    {Qt::Key_Return, SpecialKey::Enter},  {Qt::Key_Enter, SpecialKey::Enter},
+    {Qt::Key_PageUp, SpecialKey::PageUp}, {Qt::Key_PageDown, SpecialKey::PageDown},
+    {Qt::Key_Left, SpecialKey::Left},     {Qt::Key_Right, SpecialKey::Right},
+    {Qt::Key_Up, SpecialKey::Up},         {Qt::Key_Down, SpecialKey::Down},
 };
 
 KeyModifiers modifiersOf(Qt::KeyboardModifiers held) {
