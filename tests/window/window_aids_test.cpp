@@ -192,12 +192,12 @@ TEST_P(WindowAids, RightClickMenuTogglesOnTopSavesAPictureAndShowsHelp) {
 
   EXPECT_TRUE(form().staysOnTop());
   rightClick(QStringLiteral("Immer im Vordergrund"));
-  EXPECT_EQ(texts,
-            (QStringList{QStringLiteral("Immer im Vordergrund"),
-                         QStringLiteral("Bild als PNG speichern\u2026"),
-                         QStringLiteral("Spikes aufzeichnen\u2026"),
-                         QStringLiteral("Potentiale aufzeichnen\u2026"), QStringLiteral("Hilfe"),
-                         QString(), QStringLiteral("Netz bearbeiten")}));
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Immer im Vordergrund"),
+                                QStringLiteral("Bild als PNG speichern\u2026"),
+                                QStringLiteral("Spikes aufzeichnen\u2026"),
+                                QStringLiteral("Potentiale aufzeichnen\u2026"),
+                                QStringLiteral("Verlauf anzeigen"), QStringLiteral("Hilfe"),
+                                QString(), QStringLiteral("Netz bearbeiten")}));
   EXPECT_TRUE(onTopChecked);
   EXPECT_FALSE(form().staysOnTop());
   EXPECT_TRUE(form().isVisible());
