@@ -13,6 +13,7 @@ FileStatus stepEngine(Simulation& sim, const EngineStepOptions& options, StepObs
   updateCellsInParts(sim.net, split, sim.timeStep, sim.report, sim.scratch);
   observer.cellWalkDone(sim.net, sim.report);
   if (auto error = sim.input.readInputRecords(sim.net, sim.timeStep, sim.stopFlag)) return error;
+  sim.givenStimuli.applyDue(sim.net, sim.timeStep);
   deliverSpikesInParts(sim.net, split,
                        {sim.timeStep, options.transport, options.resetsPlasticityOnArrival},
                        sim.random, sim.scratch);

@@ -23,7 +23,8 @@ struct EngineStepOptions {
 };
 
 // The cell walk (updateCells), the observer, the input records of the step
-// (a stimulus of step t makes its cell fire in step t + 1 at the earliest),
+// and the stimuli given for it (a stimulus of step t makes its cell fire in
+// step t + 1 at the earliest),
 // then the transport phase (deliverSpikes), all at sim.timeStep and split
 // among the simulation's threads. The step counter is left to the caller.
 // An input error ends the step before the transport phase.

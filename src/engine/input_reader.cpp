@@ -4,14 +4,9 @@
 #include <string_view>
 
 #include "base/tokenizer.h"
+#include "engine/given_stimuli.h"
 
 namespace zellnetz {
-
-namespace {
-
-constexpr double kStimulus = 10.0;  // a stimulated cell stands this far above its threshold
-
-}  // namespace
 
 FileStatus InputReader::openInput(const std::string& path, const Edition& edition) {
   close();
@@ -82,10 +77,8 @@ void InputReader::apply(Net& net, bool& stopFlag) const {
     stopFlag = true;
     return;
   }
-  const std::int32_t index = net.findCell(inputName_);
-  if (index == kNoCell) return;
-  Cell& cell = net.cells()[static_cast<std::size_t>(index)];
-  cell.potential = cell.threshold + kStimulus;
+  // A name that no cell has is ignored.
+  stimulateCell(net, inputName_);
 }
 
 void InputReader::takeName(std::string_view& rest) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/engine_threads.h"
+#include "engine/given_stimuli.h"
 #include "engine/input_reader.h"
 #include "engine/random.h"
 #include "engine/step_report.h"
@@ -39,6 +40,8 @@ struct Simulation {
   std::int32_t timeStep = 0;
   Random random;
   InputReader input;
+  // Stimuli given during the run, applied after the input file's records.
+  GivenStimuli givenStimuli;
   // Raised by the input at a stop marker or at its end; the shell lowers
   // it before a command's steps.
   bool stopFlag = false;

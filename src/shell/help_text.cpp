@@ -26,10 +26,15 @@ constexpr HelpRow kMouse[] = {
      "erscheinen, wenn das Netz gr\u00f6\u00dfer als das Fenster ist, und verschieben die "
      "Netzansicht"},
     {"Linksklick auf die Zeichenfl\u00e4che", "zeichnet die Ansicht und die Befehlsleiste neu"},
+    {"Umschalt+Klick auf eine Zelle, einen Block oder eine Spalte",
+     "reizt die Zelle wie ein Eingabesatz des n\u00e4chsten Takts: ihr Potential wird dort "
+     "Schwelle + 10, sie feuert im Takt danach; jeder Reiz bleibt ein Eingabesatz des Laufs"},
     {"Rechtsklick auf die Zeichenfl\u00e4che",
      "Men\u00fc: Immer im Vordergrund, Bild als PNG speichern\u2026, Spikes aufzeichnen\u2026, "
      "Potentiale aufzeichnen\u2026 (erneut gew\u00e4hlt: Aufzeichnung beenden), Hilfe, "
-     "Netz bearbeiten; nach dem ersten Bearbeiten auch Netz speichern, Netz speichern "
+     "nach Umschalt+Klicks Reize in die Eingabe \u00fcbernehmen (Strg+S speichert die "
+     "Eingabedatei), Netz bearbeiten; nach dem ersten Bearbeiten auch Netz speichern, Netz "
+     "speichern "
      "unter\u2026, Neues Netz, beim Bearbeiten R\u00fcckg\u00e4ngig und Wiederholen mit dem, "
      "was sie tun"},
     {"Bearbeiten: Klick auf eine freie Stelle",

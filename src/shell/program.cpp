@@ -117,21 +117,25 @@ StatusFacts Program::statusFacts() const {
   }
   // The counter names the next step; the canvas shows the one before it.
   const auto lastStep = static_cast<std::int32_t>(static_cast<std::uint32_t>(sim_.timeStep) - 1u);
-  return {.timeStep = lastStep,
-          .beforeFirstStep = sim_.timeStep == 0,
-          .running = running(),
-          .inputEnded = inputEnded(),
-          .startupError = startupError_,
-          .netError = std::move(netError),
-          .pauseMs = pace_.pauseMs(),
-          .pauseKeys = true,
-          .clockSeed = clockSeed_,
-          .lastWritten = lastWritten_,
-          .recordingSpikes = recordingSpikes(),
-          .recordingPotentials = recordingPotentials(),
-          .zoomPercent =
-              zoomable() ? std::optional<double>(display_.transform().scale * 100.0) : std::nullopt,
-          .warnings = loadWarnings_.size()};
+  StatusFacts facts{.timeStep = lastStep,
+                    .beforeFirstStep = sim_.timeStep == 0,
+                    .running = running(),
+                    .inputEnded = inputEnded(),
+                    .startupError = startupError_,
+                    .netError = std::move(netError),
+                    .pauseMs = pace_.pauseMs(),
+                    .pauseKeys = true,
+                    .clockSeed = clockSeed_,
+                    .lastWritten = lastWritten_,
+                    .recordingSpikes = recordingSpikes(),
+                    .recordingPotentials = recordingPotentials(),
+                    .zoomPercent = zoomable()
+                                       ? std::optional<double>(display_.transform().scale * 100.0)
+                                       : std::nullopt,
+                    .warnings = loadWarnings_.size()};
+  facts.offerNewNet = netFileMissing_;
+  if (lastStimulus_ && lastStimulus_->step == sim_.timeStep) facts.waitingStimulus = lastStimulus_;
+  return facts;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -157,6 +161,9 @@ bool Program::startUp() {
   sim_.timeStep = 0;
   // The plots start afresh with every net loaded.
   plots_.reset(sim_.net, sim_.timeStep);
+  // The stimuli given belong to the run that ends here.
+  sim_.givenStimuli.clear();
+  lastStimulus_.reset();
   if (options_.anyGraph()) display_.trace().traceRow = kTraceTopRow;
   applyView();
   if (options_.drawsNet()) display_.drawInitialView(sim_.net);
@@ -188,6 +195,7 @@ bool Program::openProtocolAndReadNet() {
   loadWarnings_.clear();
   inputCheckFailure_.reset();
   inputChecked_ = false;
+  netFileMissing_ = false;
   auto protocol = FileWriter::create(kProtocolFile, FileWriter::Mode::Stream);
   if (!protocol) {
     report(protocol.error());
@@ -221,6 +229,9 @@ bool Program::openProtocolAndReadNet() {
   sim_.netError = outcome.netError;
   if (outcome.error) {
     protocol->abandon();
+    netFileMissing_ =
+        options_.netFile.empty() || (outcome.error->cause == FileErrorCause::NotFound &&
+                                     outcome.error->fileName == options_.netFile);
     report(*outcome.error);
     return false;
   }
@@ -303,6 +314,11 @@ void Program::restartWithNet(Net net) {
 void Program::useNetFile(const std::string& path) {
   if (parameters_.size() < 2) parameters_.resize(2);
   parameters_[1] = path;
+}
+
+void Program::useInputFile(const std::string& path) {
+  if (parameters_.size() < 3) parameters_.resize(3);
+  parameters_[2] = path;
 }
 
 void Program::windowClosing() { closeFilesOnExit(); }

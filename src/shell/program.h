@@ -74,6 +74,20 @@ class Program {
   // From now on "Neustart" loads the net description file at `path` (the
   // editor saved the net there under a new name).
   void useNetFile(const std::string& path);
+  // The same for the input file (a new net saved without one).
+  void useInputFile(const std::string& path);
+  // Shift+click on a cell, Python's stimulate: the cell named `name` is
+  // stimulated at the input phase of the next step, as an input record of
+  // that step would; the stimulus is kept among givenStimuli(). False (and
+  // nothing is given) before a start-up completed and for a name that no
+  // cell has.
+  bool stimulate(const std::string& name);
+  // The stimuli given since the last start-up, in the order given.
+  const std::vector<InputRecord>& givenStimuli() const { return sim_.givenStimuli.given(); }
+  // The cell of that name waits for a given stimulus in the next step.
+  bool stimulusWaiting(const std::string& name) const {
+    return sim_.givenStimuli.waiting(name, sim_.timeStep);
+  }
   // The window closes: an open log file is closed, running recordings end.
   void windowClosing();
   // Click on "Zustandsausgabe": writes "zustand.txt".
@@ -208,6 +222,10 @@ class Program {
   // The German text of the error that ended the last start-up, with the
   // file name; empty while the last start-up did not fail.
   const std::optional<std::string>& startupError() const { return startupError_; }
+  // The last start-up failed because the net description file does not
+  // exist (or no name was given for it): the window offers a new net that
+  // its first save creates under that name.
+  bool netFileMissing() const { return netFileMissing_; }
   // Full path of the last file a command wrote.
   const std::optional<std::string>& lastWritten() const { return lastWritten_; }
   StatusFacts statusFacts() const;
@@ -264,6 +282,8 @@ class Program {
   void noteWritten(const std::string& name);
 
   std::vector<std::string> parameters_;
+  // The last stimulus given, for the status text.
+  std::optional<InputRecord> lastStimulus_;
   const Edition& edition_;
   Canvas& canvas_;
   WindowPort& port_;
@@ -291,6 +311,7 @@ class Program {
   std::vector<CheckWarning> loadWarnings_;
   FileStatus inputCheckFailure_;
   bool inputChecked_ = false;
+  bool netFileMissing_ = false;
   std::string protocolPath_ = kProtocolFile;  // full path, as far as it can be found
 };
 

@@ -5,13 +5,25 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/printable_text.h"
 #include "shell/run_pace.h"
 
 namespace zellnetz {
 
 namespace {
 
+std::string newNetText(const std::string& file) {
+  if (file.empty()) return "Neues Netz \u2014 Strg+S speichert es unter einem neuen Namen";
+  return "Neues Netz " + file + " \u2014 Strg+S legt die Datei an";
+}
+
 std::string stateText(const StatusFacts& facts) {
+  // A new net is what goes on now, whatever kept the last start-up from
+  // its end.
+  if (facts.newNetFile) return newNetText(*facts.newNetFile);
+  if (facts.startupError && facts.offerNewNet) {
+    return *facts.startupError + " \u2014 " + kNewNetHint + " \u2014 Neustart versucht es erneut";
+  }
   if (facts.startupError) return *facts.startupError + " \u2014 Neustart versucht es erneut";
   if (facts.netError) return *facts.netError;
   if (facts.running) return "l\u00e4uft";
@@ -68,8 +80,14 @@ std::string statusText(const StatusFacts& facts) {
                                           : "Zeittakt " + std::to_string(facts.timeStep));
   }
   if (facts.editing) parts.emplace_back("Bearbeiten");
-  if (facts.unsavedEdits) parts.emplace_back("Netz ungespeichert (Strg+S speichert)");
+  if (facts.unsavedEdits && !facts.newNetFile)
+    parts.emplace_back("Netz ungespeichert (Strg+S speichert)");
+  if (facts.unsavedInput) parts.emplace_back("Eingabe ungespeichert (Strg+S speichert)");
   if (std::string state = stateText(facts); !state.empty()) parts.push_back(std::move(state));
+  if (facts.waitingStimulus) {
+    parts.push_back(shownText(facts.waitingStimulus->name) + " wird im Takt " +
+                    std::to_string(facts.waitingStimulus->step) + " gereizt");
+  }
   if (facts.warnings > 0) parts.push_back(warningsText(facts.warnings));
   if (std::string recording = recordingText(facts); !recording.empty())
     parts.push_back(std::move(recording));

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "net/input_record.h"
+
 namespace zellnetz {
 
 // What the status text tells. `startupError` is set while the last
@@ -35,9 +37,24 @@ struct StatusFacts {
   // The window is in edit mode; edits that no file holds yet exist.
   bool editing = false;
   bool unsavedEdits = false;
+  // The cell that a Shift+click stimulates at the input phase of the next
+  // step, with that step.
+  std::optional<InputRecord> waitingStimulus{};
+  // The editor holds a new net that no file holds yet: the file its first
+  // save writes, or an empty name when that save asks for one.
+  std::optional<std::string> newNetFile{};
+  // The start-up failed because the net file does not exist: the status
+  // says how to begin it.
+  bool offerNewNet = false;
+  // The stimuli of the run were taken into the input, which Ctrl+S saves.
+  bool unsavedInput = false;
   // Warnings of the last load, "N Warnungen".
   std::size_t warnings = 0;
 };
+
+// How to go on when the net description file does not exist yet (the
+// status text and the window's message).
+inline constexpr const char* kNewNetHint = "Strg+N legt es als neues Netz an";
 
 // The keys the status text names at its end.
 inline constexpr const char* kStatusKeys = "Leertaste u Esc + \u2212 q b F1";

@@ -160,10 +160,13 @@ TEST(RunControlStartUp, AFailedStartUpKeepsItsErrorUntilARestartSucceeds) {
   program.paint();
   ASSERT_FALSE(program.started());
   EXPECT_EQ(program.statusFacts().startupError, "Datei nicht gefunden: netz.txt");
+  EXPECT_TRUE(program.netFileMissing());
 
   writeFile(dir.path() / "netz.txt", kNet);
   program.restart();
   EXPECT_EQ(program.statusFacts().startupError, "Datei nicht gefunden: eingabe.txt");
+  // Only a missing net file offers a new net.
+  EXPECT_FALSE(program.netFileMissing());
   writeFile(dir.path() / "eingabe.txt", kLongInput);
   program.restart();
   EXPECT_TRUE(program.started());

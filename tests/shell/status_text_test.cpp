@@ -36,6 +36,33 @@ TEST(StatusText, PartsInOrderOfImportance) {
        facts([](StatusFacts& f) { f.startupError = "Datei nicht gefunden: netz.txt"; }),
        "Datei nicht gefunden: netz.txt \u2014 Neustart versucht es erneut \u00b7 ohne Pause" +
            keys},
+      {"new net while the start-up failed", facts([](StatusFacts& f) {
+         f.startupError = "Datei nicht gefunden: neu.txt";
+         f.editing = true;
+         f.unsavedEdits = true;
+         f.newNetFile = "neu.txt";
+       }),
+       "Bearbeiten \u00b7 Neues Netz neu.txt \u2014 Strg+S legt die Datei an \u00b7 ohne Pause" +
+           keys},
+      {"net file missing", facts([](StatusFacts& f) {
+         f.startupError = "Datei nicht gefunden: neu.txt";
+         f.offerNewNet = true;
+       }),
+       "Datei nicht gefunden: neu.txt \u2014 Strg+N legt es als neues Netz an \u2014 Neustart "
+       "versucht es erneut \u00b7 ohne Pause" +
+           keys},
+      {"new net without a name", facts([](StatusFacts& f) { f.newNetFile = ""; }),
+       "Zeittakt 0 \u00b7 Neues Netz \u2014 Strg+S speichert es unter einem neuen Namen \u00b7 "
+       "ohne Pause" +
+           keys},
+      {"stimulus waiting, input taken", facts([](StatusFacts& f) {
+         f.timeStep = 4;
+         f.waitingStimulus = InputRecord{"\xC4RGER", 5};
+         f.unsavedInput = true;
+       }),
+       "Zeittakt 4 \u00b7 Eingabe ungespeichert (Strg+S speichert) \u00b7 \u00c4RGER wird im "
+       "Takt 5 gereizt \u00b7 ohne Pause" +
+           keys},
       {"net error met", facts([](StatusFacts& f) {
          f.netError =
              "Netzfehler: Zelle \"XY\" fehlt (netz.txt, Zeile 7); Details in /tmp/protok.txt";

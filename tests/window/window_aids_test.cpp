@@ -73,7 +73,8 @@ TEST_P(WindowAids, StatusTextShowsAFailedStartUpAndTheRetry) {
   form().showMaximizedOnScreen();
   ASSERT_TRUE(waitUntil([&] { return !window_->reportedErrors().empty(); }));
   EXPECT_TRUE(status().startsWith(
-      QStringLiteral("Datei nicht gefunden: fehlt.txt \u2014 Neustart versucht es erneut")))
+      QStringLiteral("Datei nicht gefunden: fehlt.txt \u2014 Strg+N legt es als neues Netz an "
+                     "\u2014 Neustart versucht es erneut")))
       << status().toStdString();
 }
 
@@ -111,7 +112,8 @@ TEST_P(WindowAids, TooltipOverACellShowsItsValues) {
           "Abklingen a 0.5000\n"
           "Plastizit\u00e4t v %1 (Ruhewert %1), g 1.0000, h 0.0000\n"
           "Ausgehende Verbindungen: 1\n"
-          "  \u2192 B: Gewicht w 1.00, Verz\u00f6gerung d 1, kein Spike unterwegs")
+          "  \u2192 B: Gewicht w 1.00, Verz\u00f6gerung d 1, kein Spike unterwegs\n"
+          "Umschalt+Klick reizt sie im Takt 0")
           .arg(plasticity);
   EXPECT_EQ(form().cellToolTip(26, 56), expected);
   EXPECT_EQ(form().cellToolTip(26 + 16, 56), expected) << "the ring's edge";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "base/text_encoding.h"
 #include "net_arrays.h"
 #include "python_errors.h"
 #include "python_text.h"
@@ -135,6 +136,12 @@ class PythonSimulation {
       raiseFileError(*error);
   }
 
+  void saveInput(const py::object& path) {
+    const std::string file = pathArgument(path, "path");
+    if (auto error = withoutLock([&file](Session& session) { return session.saveInput(file); }))
+      raiseFileError(*error);
+  }
+
   void png(const py::object& path) {
     const std::string file = pathArgument(path, "path");
     if (auto error = withoutLock([&file](Session& session) { return session.png(file); }))
@@ -183,6 +190,22 @@ class PythonSimulation {
   std::unique_ptr<Session> session_;
   bool busy_ = false;
 };
+
+// A cell's name as str, in the stored characters.
+void stimulate(PythonSimulation& simulation, const std::string& name) {
+  std::string stored;
+  const LineDecoding decoding = decodeLine(name, stored);
+  const std::string& asStored = decoding == LineDecoding::Converted ? stored : name;
+  if (decoding == LineDecoding::Unfit || !simulation.session().stimulate(asStored))
+    throw py::key_error("no cell is named " + name);
+}
+
+py::list stimuli(PythonSimulation& simulation) {
+  py::list records;
+  for (const InputRecord& record : simulation.session().program().givenStimuli())
+    records.append(py::make_tuple(decodedName(record.name), record.step));
+  return records;
+}
 
 py::list cellNames(PythonSimulation& simulation) {
   py::list names;
@@ -280,6 +303,19 @@ void bindCommands(py::class_<PythonSimulation>& simulation) {
            "Saves the net as it stands (learned weights included) to path as the\n"
            "window's \"Netz speichern\" does: a net description file that loads\n"
            "back to the same net, every value exact and the list order kept.")
+      .def("stimulate", &stimulate, py::arg("name"),
+           "Stimulates the cell of that name at the input phase of the next step,\n"
+           "exactly as an input record (name, time_step) would: its potential\n"
+           "becomes its threshold + 10, and it fires in the step after. The name is\n"
+           "cut as the input file cuts names. Raises KeyError when no cell has it.")
+      .def("stimuli", &stimuli,
+           "The stimuli given by stimulate() since the load or restart(), as\n"
+           "(name, step) tuples in the order given: the input records that replay\n"
+           "them.")
+      .def("save_input", &PythonSimulation::saveInput, py::arg("path"),
+           "Saves the input file's records with the stimuli() put in at their\n"
+           "steps to path, one record per line: the net's input file for a replay\n"
+           "of this run (by zellnetz-batch, the window or another Simulation).")
       .def("png", &PythonSimulation::png, py::arg("path"),
            "Writes the window's picture as the batch driver's --png does, to path.")
       .def("check", &PythonSimulation::check,

@@ -1,6 +1,9 @@
 // Running the program's commands for Python and recording each step.
 #include "session.h"
 
+#include "edit/input_records.h"
+#include "shell/input_file_records.h"
+
 #include <utility>
 
 #include "base/wrapping.h"
@@ -107,6 +110,12 @@ FileStatus Session::saveNet(const std::string& path) const {
   return writeNetDescription(net(), program_.options(), path);
 }
 
+FileStatus Session::saveInput(const std::string& path) const {
+  auto input = readInputFileRecords(program_.options().inputFile, program_.edition());
+  if (!input) return input.error();
+  return writeInputFile(withStimuli(std::move(*input), program_.givenStimuli()), path);
+}
+
 FileStatus Session::png(const std::string& path) {
   program_.savePng(canvas_, path);
   return port_.takeFileError();
@@ -117,6 +126,11 @@ FileResult<std::vector<CheckWarning>> Session::check() const {
   // only its error to say.
   if (!program_.started() && startupError_) return *startupError_;
   return startUpWarnings(program_);
+}
+
+bool Session::stimulate(const std::string& name) {
+  const auto length = static_cast<std::size_t>(program_.edition().nameLength);
+  return program_.stimulate(name.substr(0, length));
 }
 
 }  // namespace zellnetz

@@ -69,12 +69,20 @@ class Session {
   // The net as it stands, saved as the window's "Netz speichern" saves it:
   // a description file that loads back to the same net, value for value.
   [[nodiscard]] FileStatus saveNet(const std::string& path) const;
+  // The input file's records with the stimuli given by stimulate() put in,
+  // saved to `path` as a canonical input file: run from step 0 on the same
+  // net, it stimulates the same cells in the same steps.
+  [[nodiscard]] FileStatus saveInput(const std::string& path) const;
   // The headless driver's --check warnings of the last start-up: the
   // command line's, the net file's, then the input file's.
   [[nodiscard]] FileResult<std::vector<CheckWarning>> check() const;
   // What the last start-up warned of, as the batch driver prints it.
   const std::vector<CheckWarning>& warnings() const { return program_.loadWarnings(); }
 
+  // The cell named `name` (stored characters, cut as the input file cuts
+  // names) is stimulated at the input phase of the next step; false when no
+  // cell has that name.
+  bool stimulate(const std::string& name);
   const Program& program() const { return program_; }
   const Net& net() const { return program_.simulation().net; }
   StepHistory& history() { return history_; }

@@ -23,6 +23,11 @@ const ContextMenuEntry kEntries[] = {
     {"Hilfe", nullptr, &MainWindow::showHelp},
 };
 
+// Once cells were stimulated by Shift+click: the run's stimuli into the input.
+const ContextMenuEntry kStimuliEntry[] = {
+    {"Reize in die Eingabe \u00fcbernehmen", nullptr, &MainWindow::takeStimuliIntoInput},
+};
+
 // Edit mode on and off, always there (as Ctrl+E).
 const ContextMenuEntry kEditModeEntry[] = {
     {"Netz bearbeiten", &MainWindow::editing, &MainWindow::toggleEditing},
@@ -81,6 +86,7 @@ static void addWarningsEntry(QMenu& menu, MainWindow& window) {
 void fillContextMenu(QMenu& menu, MainWindow& window) {
   addEntries(menu, window, contextMenuEntries());
   addWarningsEntry(menu, window);
+  if (!window.program().givenStimuli().empty()) addEntries(menu, window, kStimuliEntry);
   menu.addSeparator();
   addEntries(menu, window, kEditModeEntry);
   if (window.netEditor().editedNet() == nullptr) return;

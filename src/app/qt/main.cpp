@@ -94,12 +94,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Started from a menu or a file manager: the files are asked for.
-  if (parameters.empty()) {
-    auto chosen = askForStartFiles(openFileWithDialog);
-    if (!chosen) return 0;
-    parameters = std::move(*chosen);
-  }
+  // Started from a menu or a file manager: the files are asked for. When
+  // the questions are cancelled, the window opens without a net, and Ctrl+N
+  // begins one.
+  if (parameters.empty())
+    parameters = askForStartFiles(openFileWithDialog).value_or(noStartFiles());
 
   MainWindow form(std::move(parameters), edition, *font);
   // SIGTERM and SIGHUP (the session or the system ends) close the window as

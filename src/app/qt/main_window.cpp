@@ -87,6 +87,8 @@ void MainWindow::refreshStatus() {
   facts.editing = editor_ != nullptr && editor_->editing();
   facts.warnings = shownWarnings().size();
   facts.unsavedEdits = editor_ != nullptr && editor_->hasUnsavedEdits();
+  if (editor_ != nullptr && editor_->newNetUnsaved()) facts.newNetFile = editor_->filePath();
+  facts.unsavedInput = unsavedInput_.has_value();
   bar_->status().setFullText(qtText(statusText(facts)));
   bar_->status().setClickablePart(qtText(warningsText(facts.warnings)));
   if (warnings_) warnings_->showWarnings(shownWarnings());
@@ -208,6 +210,11 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     return showWarnings();
   }
   if (editor_->editing() && event->button() != Qt::MiddleButton) return editor_->pressed(*event);
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ShiftModifier &&
+      stimulateCellAt(at.x(), at.y())) {
+    return;
+  }
   navigation_.pressed(*event);
 }
 

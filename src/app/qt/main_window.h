@@ -13,6 +13,7 @@
 #include "cell_finder.h"
 #include "command_bar.h"
 #include "command_text_label.h"
+#include "edit/input_records.h"
 #include "help_window.h"
 #include "net_editor.h"
 #include "plot_window.h"
@@ -76,6 +77,19 @@ class MainWindow : public QWidget {
   // The tooltip text over (x, y) of the drawing area: the cell there, else
   // the connection; empty over neither.
   QString cellToolTip(int x, int y) const;
+
+  // Shift+click outside edit mode (window_stimuli.cpp): the cell shown at
+  // (x, y) is stimulated at the input phase of the next step; false over no
+  // cell.
+  bool stimulateCellAt(int x, int y);
+  // The tooltip's line on stimulating the cell at list index `cell`.
+  std::string stimulusNote(std::size_t cell) const;
+  // "Reize in die Eingabe übernehmen": the input file's records with the
+  // stimuli given since the start put in at their steps become the input
+  // that Ctrl+S saves; a replay of the run from step 0 gives the same steps.
+  void takeStimuliIntoInput();
+  // The input waits for Ctrl+S.
+  bool inputUnsaved() const { return unsavedInput_.has_value(); }
 
   // The entries of the context menu (context_menu.cpp).
   bool staysOnTop() const;
@@ -165,6 +179,11 @@ class MainWindow : public QWidget {
   // While editing, the value panel takes a strip along the right edge,
   // beside the canvas, and the status text ends before it.
   int editPanelWidth() const;
+  // Edit mode may begin: the program has a net, or its net file is missing.
+  bool mayEdit() const;
+  void createMissingInputFile();
+  // Writes the input that waits for Ctrl+S; false when that failed.
+  bool saveUnsavedInput();
   void layOutEditPanel();
   void rescueUnsavedEdits();
   // The file chosen in a save dialog (or its test hook), given the suffix of
@@ -189,6 +208,8 @@ class MainWindow : public QWidget {
 
   // Owned here (not a Qt child) so it goes before the program it edits.
   std::unique_ptr<NetEditor> editor_;
+  // The input with the stimuli taken into it, until Ctrl+S saves it.
+  std::optional<InputRecords> unsavedInput_;
   WindowDeferral deferral_;
   // A termination signal closes the window whatever a question answers.
   bool endingOnSignal_ = false;

@@ -368,6 +368,7 @@ bool NetEditor::save() {
   if (!edited_) return false;
   if (path_.empty()) return saveAs();
   if (!writeTo(path_)) return false;
+  newNet_ = false;
   stack_.setClean();
   emit changed();
   return true;
@@ -385,6 +386,7 @@ bool NetEditor::saveAs() {
   const std::string chosen = QFile::encodeName(path).toStdString();
   if (!writeTo(chosen)) return false;
   path_ = chosen;
+  newNet_ = false;
   program_.useNetFile(chosen);
   checkEditedNet();
   stack_.setClean();
@@ -392,10 +394,11 @@ bool NetEditor::saveAs() {
   return true;
 }
 
-void NetEditor::newNet() {
+void NetEditor::newNet(const std::string& path) {
   stack_.clear();
   edited_ = EditedNet{Net(), edited_ ? edited_->revision + 1 : 1};
-  path_.clear();
+  path_ = path;
+  newNet_ = true;
   selection_.clear();
   rememberNetSize();
   checkEditedNet();
@@ -446,6 +449,7 @@ void NetEditor::dropEdits() {
   edited_.reset();
   selection_.clear();
   warnings_.clear();
+  newNet_ = false;
   emit changed();
 }
 

@@ -72,8 +72,11 @@ class NetEditor : public QObject {
   bool save();
   // Asks for a file name and saves there; later saves and "Neustart" use it.
   bool saveAs();
-  // An empty net to build from scratch (ask mayDiscardEdits first).
-  void newNet();
+  // An empty net to build from scratch (ask mayDiscardEdits first); the
+  // first save writes it to `path`, or asks for a name when that is empty.
+  void newNet(const std::string& path = {});
+  // The net is a new one that no file holds yet.
+  bool newNetUnsaved() const { return newNet_ && edited_.has_value(); }
 
   // Edits that no file holds yet.
   bool hasUnsavedEdits() const { return edited_.has_value() && !stack_.isClean(); }
@@ -140,6 +143,7 @@ class NetEditor : public QObject {
   std::optional<EditedNet> edited_;
   std::string path_;
   bool editing_ = false;
+  bool newNet_ = false;
   std::uint64_t revisionAtEnter_ = 0;
   std::optional<Canvas> canvasBeforeEditing_;
   EditSelection selection_;

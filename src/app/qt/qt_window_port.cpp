@@ -28,10 +28,12 @@ Qt::CursorShape cursorShape(Pointer pointer) {
 
 }  // namespace
 
-void showFileErrorBox(const FileError& error, QWidget* parent) {
+void showFileErrorBox(const FileError& error, QWidget* parent, const QString& hint) {
   auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
                               qtText(error.text()), QMessageBox::Ok, parent);
-  box->setInformativeText(qtTextOfLocal(shownFileName(error.fileName)));
+  QString below = qtTextOfLocal(shownFileName(error.fileName));
+  if (!hint.isEmpty()) below += QStringLiteral("\n") + hint;
+  box->setInformativeText(below);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   // A window on top would hide its message otherwise.
@@ -42,7 +44,12 @@ void showFileErrorBox(const FileError& error, QWidget* parent) {
 
 QtWindowPort::QtWindowPort(MainWindow& form)
     : form_(form),
-      errorHook_([&form](const FileError& error) { showFileErrorBox(error, &form); }),
+      errorHook_([&form](const FileError& error) {
+        // A missing net file is where a new net begins.
+        const bool offerNewNet =
+            form.program().netFileMissing() && error.fileName == form.program().options().netFile;
+        showFileErrorBox(error, &form, offerNewNet ? qtText(kNewNetHint) : QString());
+      }),
       gate_([&form] { form.program().requestStop(); }) {}
 
 void QtWindowPort::setCaption(const std::string& caption) {

@@ -50,6 +50,7 @@ class QtWindowPort : public WindowPort {
 
 // The message box of a file error: the German cause, the file name below it.
 // It does not wait for the user, so no event is handled inside a command.
-void showFileErrorBox(const FileError& error, QWidget* parent);
+// `hint` (when not empty) says below the name how to go on.
+void showFileErrorBox(const FileError& error, QWidget* parent, const QString& hint = {});
 
 }  // namespace zellnetz

@@ -24,6 +24,8 @@ std::optional<std::vector<std::string>> askForStartFiles(const OpenFileDialog& a
                                   fileParameter(net), fileParameter(input)};
 }
 
+std::vector<std::string> noStartFiles() { return {"zellnetz", "", "", "v"}; }
+
 QString openFileWithDialog(const QString& title, const QString& filter) {
   return QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
 }

@@ -1,6 +1,8 @@
 // The window's side of edit mode: its menu entries, and what commands do to unsaved edits.
 #include <cstdio>
+#include <filesystem>
 
+#include "edit/input_records.h"
 #include "edit/rescue_file.h"
 #include "main_window.h"
 
@@ -36,16 +38,41 @@ bool MainWindow::leaveEditingFor(void (Program::*handler)()) {
   return true;
 }
 
+bool MainWindow::mayEdit() const {
+  if (program_.running()) return false;
+  return program_.started() || editor_->editing() || editor_->editedNet() != nullptr ||
+         program_.netFileMissing();
+}
+
 void MainWindow::toggleEditing() {
-  if (program_.running() || !program_.started()) return;
+  if (!mayEdit()) return;
+  // Without a net to begin from, edit mode begins a new one for the file
+  // that is missing.
+  if (!program_.started() && editor_->editedNet() == nullptr) return startNewNet();
   editor_->toggleEditing();
   refreshStatus();
   if (canvas_.revision() != shownRevision_) update();
 }
 
 void MainWindow::saveNet() {
-  if (editor_->editedNet() != nullptr) editor_->save();
+  if (editor_->editedNet() != nullptr && editor_->save()) createMissingInputFile();
+  saveUnsavedInput();
   refreshStatus();
+}
+
+// A net saved for the first time gets an input file to run with, unless
+// one is there: beside the net when none was named.
+void MainWindow::createMissingInputFile() {
+  std::string input = program_.options().inputFile;
+  if (input.empty()) {
+    std::filesystem::path beside(editor_->filePath());
+    beside.replace_filename(beside.stem().string() + "_eingabe.txt");
+    input = beside.string();
+    program_.useInputFile(input);
+  }
+  std::error_code ignored;
+  if (std::filesystem::exists(input, ignored)) return;
+  if (const FileStatus error = writeInputFile(newNetInput(), input)) port_.reportFileError(*error);
 }
 
 void MainWindow::saveNetAs() {
@@ -54,8 +81,10 @@ void MainWindow::saveNetAs() {
 }
 
 void MainWindow::startNewNet() {
-  if (program_.running() || !program_.started() || !editor_->mayDiscardEdits()) return;
-  editor_->newNet();
+  if (!mayEdit() || !editor_->mayDiscardEdits()) return;
+  // The net file named on the command line that is not there yet is the
+  // one the new net is saved to.
+  editor_->newNet(program_.netFileMissing() ? program_.options().netFile : std::string());
   refreshStatus();
 }
 

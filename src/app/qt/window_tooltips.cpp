@@ -31,7 +31,8 @@ QString MainWindow::cellToolTip(int x, int y) const {
   // While editing the value panel shows the values of the edited net.
   if (!program_.started() || editor_->editing()) return {};
   const Net& net = program_.simulation().net;
-  if (const auto cell = program_.cellAt(x, y)) return qtText(describeCell(net, *cell));
+  if (const auto cell = program_.cellAt(x, y))
+    return qtText(describeCell(net, *cell) + "\n" + stimulusNote(*cell));
   if (const auto connection = program_.connectionAt(x, y)) {
     return qtText(describeConnection(net, *connection));
   }
