@@ -62,9 +62,11 @@ FileResult<InputRecords> readInputFileRecords(const std::string& path, const Edi
 InputRecords withStimuli(InputRecords input, const std::vector<InputRecord>& stimuli) {
   std::vector<InputRecord>& records = input.records;
   for (const InputRecord& stimulus : stimuli) {
-    records.insert(
-        records.begin() + static_cast<std::ptrdiff_t>(stimulusPlace(records, stimulus.step)),
-        stimulus);
+    const auto place =
+        records.begin() + static_cast<std::ptrdiff_t>(stimulusPlace(records, stimulus.step));
+    // The same record before that place is applied already: the stimuli of
+    // a run taken in twice are not doubled.
+    if (std::find(records.begin(), place, stimulus) == place) records.insert(place, stimulus);
   }
   return input;
 }

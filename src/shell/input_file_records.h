@@ -20,8 +20,9 @@ namespace zellnetz {
                                                             const Edition& edition);
 
 // `input` with `stimuli` (of steps in ascending order) put in: each before
-// the first record of a later step, so that a file of these records applies
-// the input's records and the stimuli in the same steps.
+// the first record of a later step (or out of step order), unless the same
+// record stands before that place already, so that a file of these records
+// applies the input's records and the stimuli in the same steps.
 InputRecords withStimuli(InputRecords input, const std::vector<InputRecord>& stimuli);
 
 }  // namespace zellnetz

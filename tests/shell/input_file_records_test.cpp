@@ -104,6 +104,14 @@ TEST(InputFileRecords, GivenStimuliPutInReplayTheSameSteps) {
   }
 }
 
+TEST(InputFileRecords, StimuliTakenInTwiceAreNotDoubled) {
+  const InputRecords input{{{"A", 1}, {"B", 4}}, true};
+  const std::vector<InputRecord> given{{"C", 2}, {"A", 1}};
+  const InputRecords once = withStimuli(input, given);
+  EXPECT_EQ(once.records, (std::vector<InputRecord>{{"A", 1}, {"C", 2}, {"B", 4}}));
+  EXPECT_EQ(withStimuli(once, given), once);
+}
+
 TEST(InputFileRecords, CanonicalTextIsOneRecordALineWithCrLf) {
   const InputRecords input{{{"A", 0}, {"***", 12}, {"\xC4RGER", 3}}, true};
   EXPECT_EQ(canonicalInputText(input), "A 0\r\n*** 12\r\n\xC4RGER 3\r\n.\r\n");
