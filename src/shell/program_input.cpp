@@ -4,7 +4,7 @@
 namespace zellnetz {
 
 bool Program::stimulate(const std::string& name) {
-  if (!started_ || name.empty() || sim_.net.findCell(name) == kNoCell) return false;
+  if (!started() || name.empty() || sim_.net.findCell(name) == kNoCell) return false;
   // The input phase that comes next is the one of the step the counter names.
   if (!sim_.givenStimuli.waiting(name, sim_.timeStep)) sim_.givenStimuli.give(name, sim_.timeStep);
   lastStimulus_ = InputRecord{name, sim_.timeStep};

@@ -72,6 +72,9 @@ TEST_P(StartFromNothing, MissingFilesOfferANewNetThatTheFirstSaveCreates) {
       << statusOf(form).toStdString();
 
   QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, placeCentre(3, 4));
+  // The new cell stays selected: the first click on a free place clears the
+  // selection, the second adds a cell there.
+  QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, placeCentre(6, 12));
   QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, placeCentre(6, 12));
   ASSERT_EQ(form.netEditor().editedNet()->cellCount(), 2u);
   QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);

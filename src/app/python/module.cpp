@@ -191,7 +191,7 @@ class PythonSimulation {
   bool busy_ = false;
 };
 
-// A cell's name as str, in the stored characters.
+// Stimulates the cell that a str names, in the stored characters; KeyError when no cell has that name.
 void stimulate(PythonSimulation& simulation, const std::string& name) {
   std::string stored;
   const LineDecoding decoding = decodeLine(name, stored);
@@ -203,7 +203,7 @@ void stimulate(PythonSimulation& simulation, const std::string& name) {
 py::list stimuli(PythonSimulation& simulation) {
   py::list records;
   for (const InputRecord& record : simulation.session().program().givenStimuli())
-    records.append(py::make_tuple(decodedName(record.name), record.step));
+    records.append(py::make_tuple(nameText(record.name), record.step));
   return records;
 }
 
