@@ -191,7 +191,7 @@ class PythonSimulation {
   bool busy_ = false;
 };
 
-// Stimulates the cell that a str names, in the stored characters; KeyError when no cell has that name.
+// Stimulates the cell that a str names (stored characters); KeyError when none has that name.
 void stimulate(PythonSimulation& simulation, const std::string& name) {
   std::string stored;
   const LineDecoding decoding = decodeLine(name, stored);
